@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kovanta
 
 ApplicationWindow {
     id: window
@@ -9,11 +10,44 @@ ApplicationWindow {
     height: 680
     visible: true
     title: "Kovanta"
-    Material.theme: Material.Light
+    Material.theme: Themes.darkMode ? Material.Dark : Material.Light
+    Material.accent: Themes.darkMode ? undefined : Themes.buttonColor
 
-    Label {
-        anchors.centerIn: parent
-        text: "Kovanta"
-        font.pixelSize: 32
+    // The width classes follow the whole window, whatever page is open.
+    Binding {
+        target: AppResponsiveWidget
+        property: "windowWidth"
+        value: window.width
+    }
+
+    Item {
+        id: pageArea
+
+        anchors.fill: parent
+
+        // The one page stack; the navigator opens the splash page in it first.
+        AppStack {
+            anchors.fill: parent
+        }
+    }
+
+    // Banners belong to the window, not to a page: they stay across page changes.
+    BannerStrip {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        z: 1
+    }
+
+    // Confirmation questions and the snack bar belong to the window, like the banners.
+    ConfirmationHost {
+        anchors.fill: parent
+    }
+
+    SnackBarHost {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        z: 1
     }
 }

@@ -1,21 +1,14 @@
 #include "bannerService.h"
 
-#include "banners.h"
-
-#include <nlohmann/json.hpp>
+#include "bannerTimerSource.h"
 
 namespace {
 BannerService *currentInstance = nullptr;
-
-QString normalisedKind(const QString &msgType)
-{
-    if (msgType == QLatin1String("warning") || msgType == QLatin1String("error"))
-        return msgType;
-    return QStringLiteral("success");
-}
 } // namespace
 
-BannerService::BannerService(QObject *parent) : QObject(parent)
+BannerService::BannerService(QObject *parent)
+    : QObject(parent)
+    , m_timers(std::make_unique<QtBannerTimerSource>())
 {
     currentInstance = this;
 }
@@ -31,36 +24,127 @@ BannerService *BannerService::instance()
     return currentInstance;
 }
 
+void BannerService::setTimings(const BannerTimings &timings)
+{
+    m_timings = timings;
+}
+
+void BannerService::setTimerSource(std::unique_ptr<BannerTimerSource> source)
+{
+    m_timers = std::move(source);
+}
+
 void BannerService::request(const QString &kind, const QString &text)
 {
     emit bannerRequested(kind, text);
-}
-
-void myMaterialBanner(const QString &message, const QString &msgType)
-{
-    if (auto *service = BannerService::instance())
-        service->request(normalisedKind(msgType), message);
-}
-
-void myMaterialBanner(const nlohmann::ordered_json &messageMap, const QString &msgType)
-{
-    QString text;
-    if (messageMap.is_object() && messageMap.contains("message")) {
-        const auto &message = messageMap["message"];
-        text = message.is_string() ? QString::fromStdString(message.get<std::string>())
-                                   : QString::fromStdString(message.dump());
+    Banner banner{m_nextId++, bannerStyleFor(kind, m_timings), text};
+    if (!banner.style.delayed) {
+        enqueue(std::move(banner));
+        return;
     }
-    myMaterialBanner(text, msgType);
+    // Not cancelled: a banner asked for just before its page closes still shows.
+    m_timers->singleShot(m_timings.showDelayMs, this, [this, banner = std::move(banner)]() mutable {
+        enqueue(std::move(banner));
+    });
 }
 
-void myMaterialRetryBanner(const QString &text)
+void BannerService::enqueue(Banner banner)
 {
-    if (auto *service = BannerService::instance())
-        service->request(QStringLiteral("retry"), text);
+    m_waiting.push_back(std::move(banner));
+    showNextIfIdle();
 }
 
-void networkFoundBanner(const QString &kind)
+void BannerService::showNextIfIdle()
 {
-    if (auto *service = BannerService::instance())
-        service->request(QStringLiteral("network"), QStringLiteral("You are Connected to ") + kind);
+    if (m_showing || m_waiting.empty())
+        return;
+    m_showing = std::move(m_waiting.front());
+    m_waiting.pop_front();
+    const quint64 shownId = m_showing->id;
+    const int visibleMs = m_showing->style.visibleMs;
+    emit bannerChanged();
+    if (visibleMs <= 0)
+        return;
+    // The timer hides only the banner that started it: one hidden early by its button or
+    // a connectivity change must not cut short the banner that follows it.
+    m_timers->singleShot(visibleMs, this, [this, shownId] {
+        if (m_showing && m_showing->id == shownId)
+            hideShowing();
+    });
+}
+
+void BannerService::hideShowing()
+{
+    if (!m_showing)
+        return;
+    m_showing.reset();
+    emit bannerChanged();
+    showNextIfIdle();
+}
+
+void BannerService::triggerAction()
+{
+    if (!m_showing)
+        return;
+    if (m_showing->style.action == BannerStyle::Action::Dismiss)
+        dismiss();
+    else
+        retry();
+}
+
+void BannerService::dismiss()
+{
+    hideShowing();
+}
+
+void BannerService::retry()
+{
+    if (!m_showing)
+        return;
+    const BannerStyle::Action action = m_showing->style.action;
+    hideShowing();
+    if (action == BannerStyle::Action::RetryStartUp)
+        emit retryRequested();
+    else if (action == BannerStyle::Action::RetryConnectivity)
+        emit connectivityCheckRequested();
+}
+
+void BannerService::hideNow()
+{
+    hideShowing();
+}
+
+QString BannerService::text() const
+{
+    return m_showing ? m_showing->text : QString();
+}
+
+QString BannerService::kind() const
+{
+    return m_showing ? m_showing->style.kind : QString();
+}
+
+QColor BannerService::backgroundColor() const
+{
+    return m_showing ? m_showing->style.background : QColor(Qt::transparent);
+}
+
+QColor BannerService::textColor() const
+{
+    return m_showing ? m_showing->style.textColor : QColor(Qt::black);
+}
+
+QColor BannerService::actionColor() const
+{
+    return m_showing ? m_showing->style.actionColor : QColor(Qt::black);
+}
+
+QString BannerService::actionLabel() const
+{
+    return bannerActionLabel(m_showing ? m_showing->style.action : BannerStyle::Action::Dismiss);
+}
+
+QUrl BannerService::iconSource() const
+{
+    return m_showing ? m_showing->style.icon : QUrl();
 }

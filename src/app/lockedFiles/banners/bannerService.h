@@ -1,23 +1,89 @@
 #pragma once
 
+#include "bannerStyle.h"
+
+#include <QColor>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
-// App-wide banner queue. (Placeholder: queueing and timers come next.)
+#include <deque>
+#include <memory>
+#include <optional>
+
+class BannerTimerSource;
+
+// App-wide banner queue: one banner shows at a time, at the top of the window, whatever
+// page is open. A message shows 500 ms after it was asked for, or when the banner before
+// it hides, whichever is later, and hides 1 s after it became visible. The connected
+// banner shows at once and hides after 2 s; the retry banners stay until their button
+// or another hide.
 class BannerService : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool visible READ isVisible NOTIFY bannerChanged)
+    Q_PROPERTY(QString text READ text NOTIFY bannerChanged)
+    Q_PROPERTY(QString kind READ kind NOTIFY bannerChanged)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY bannerChanged)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY bannerChanged)
+    Q_PROPERTY(QColor actionColor READ actionColor NOTIFY bannerChanged)
+    Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY bannerChanged)
+    Q_PROPERTY(QUrl iconSource READ iconSource NOTIFY bannerChanged)
+
 public:
     explicit BannerService(QObject *parent = nullptr);
     ~BannerService() override;
 
-    // The instance the free banner functions talk to; null before one is made.
+    // The instance the free banner functions and QML talk to (the latest made), or null.
     static BannerService *instance();
 
-    // kind: "success", "warning", "error", "retry" or "network".
+    // kind: "success", "warning", "error", "retry", "network" or "noNetwork".
     void request(const QString &kind, const QString &text);
+
+    // Tests shorten the delays or drive them by hand.
+    void setTimings(const BannerTimings &timings);
+    void setTimerSource(std::unique_ptr<BannerTimerSource> source);
+
+    bool isVisible() const { return m_showing.has_value(); }
+    QString text() const;
+    QString kind() const;
+    QColor backgroundColor() const;
+    QColor textColor() const;
+    QColor actionColor() const;
+    QString actionLabel() const;
+    QUrl iconSource() const;
+
+    // The banner's single button: "Dismiss" hides it, "Retry" hides it and asks again.
+    Q_INVOKABLE void triggerAction();
+    Q_INVOKABLE void dismiss();
+    Q_INVOKABLE void retry();
+    // A connectivity change clears the strip before it shows its own banner.
+    Q_INVOKABLE void hideNow();
 
 signals:
     // Emitted at once for every banner asked for, before any delay (tests and logs read it).
     void bannerRequested(const QString &kind, const QString &text);
+    void bannerChanged();
+    // "Retry" of the start-up retry banner: the start-up loading runs again.
+    void retryRequested();
+    // "Retry" of the no-network banner: the connectivity state is checked again.
+    void connectivityCheckRequested();
+
+private:
+    struct Banner
+    {
+        quint64 id = 0;
+        BannerStyle style;
+        QString text;
+    };
+
+    void enqueue(Banner banner);
+    void showNextIfIdle();
+    void hideShowing();
+
+    BannerTimings m_timings;
+    std::unique_ptr<BannerTimerSource> m_timers;
+    std::deque<Banner> m_waiting;
+    std::optional<Banner> m_showing;
+    quint64 m_nextId = 1;
 };

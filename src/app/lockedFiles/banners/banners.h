@@ -8,6 +8,8 @@
 
 // msgType "success" (also any unknown kind), "warning" or "error".
 void myMaterialBanner(const QString &message, const QString &msgType = QStringLiteral("success"));
+// A string literal would otherwise match the QString and the JSON overloads alike.
+void myMaterialBanner(const char *message, const QString &msgType = QStringLiteral("success"));
 // A message map whose "message" entry is shown as text (a whole server answer may be passed).
 void myMaterialBanner(const nlohmann::ordered_json &messageMap,
                       const QString &msgType = QStringLiteral("success"));
@@ -15,3 +17,5 @@ void myMaterialBanner(const nlohmann::ordered_json &messageMap,
 void myMaterialRetryBanner(const QString &text);
 // "You are Connected to " + kind, shown at once for 2 s.
 void networkFoundBanner(const QString &kind);
+// "No Network Connectivity!" in red, at once, until hidden; its "Retry" checks the connection.
+void noNetworkBanner();

@@ -1,0 +1,31 @@
+#include "appShell.h"
+
+#include "app/dynamicFiles/frameSessionHooks.h"
+#include "app/lockedFiles/storage/myStorage.h"
+#include "app/theme/appLocale.h"
+
+#include <QCoreApplication>
+
+AppShell::AppShell(bool isDarkMode, bool isSecondLanguage)
+    : m_locale(appLocale(isSecondLanguage))
+    , m_themes(isDarkMode)
+    , m_translations(m_locale.name())
+    , m_navigator(&m_registry)
+{
+    QLocale::setDefault(m_locale);
+    QCoreApplication::installTranslator(&m_translations);
+    m_registry.dependencies();
+    setSessionHooks(std::make_shared<FrameSessionHooks>(m_registry, m_navigator));
+}
+
+AppShell::~AppShell()
+{
+    setSessionHooks(nullptr);
+    QCoreApplication::removeTranslator(&m_translations);
+}
+
+AppShell AppShell::fromStore()
+{
+    return AppShell(getMyStorage(QStringLiteral("isDarkMode")).toBool(),
+                    getMyStorage(QStringLiteral("isSecondLanguage")).toBool());
+}

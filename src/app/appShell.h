@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/dynamicFiles/mainBinding.h"
+#include "app/routes/navigator.h"
+#include "app/theme/themes.h"
+#include "app/theme/translationMeta.h"
+
+#include <QLocale>
+
+// The application shell's settings and services, made once the store holds its defaults:
+// theme, locale, translations, route table and the controller registrations.
+class AppShell
+{
+public:
+    AppShell(bool isDarkMode, bool isSecondLanguage);
+    ~AppShell();
+
+    // Reads "isDarkMode" and "isSecondLanguage" from the store.
+    static AppShell fromStore();
+
+    const QLocale &locale() const { return m_locale; }
+    MainBinding &registry() { return m_registry; }
+    Navigator &navigator() { return m_navigator; }
+
+private:
+    QLocale m_locale;
+    Themes m_themes;
+    TranslationMeta m_translations;
+    MainBinding m_registry;
+    Navigator m_navigator;
+};

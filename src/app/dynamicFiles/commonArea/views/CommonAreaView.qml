@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kovanta
+
+// The generic form page: the opener's form with a title, a busy save button and, for an
+// EDIT form that offers it, a confirmed delete.
+RoutePage {
+    id: page
+
+    readonly property CommonAreaController area: controller as CommonAreaController
+
+    Component.onCompleted: {
+        if (area)
+            area.start(pageArguments);
+    }
+    StackView.onActivated: {
+        if (area)
+            area.pageShown();
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            ToolButton {
+                text: "\u2190"
+                Accessible.name: "Back"
+                ToolTip.text: "Back"
+                onClicked: Navigator.back()
+            }
+
+            Label {
+                objectName: "pageTitle"
+                text: page.area ? page.area.pageTitle : ""
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                font.pixelSize: 18
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                Layout.fillWidth: true
+            }
+
+            Rectangle {
+                visible: page.area !== null && page.area.showsDeleteButton
+                color: "#d32f2f"
+                Layout.preferredWidth: 48
+                Layout.fillHeight: true
+
+                ToolButton {
+                    objectName: "deleteButton"
+                    anchors.centerIn: parent
+                    icon.source: CommonActions.assetUrl("assets/widgetIcons/remove.svg")
+                    icon.color: "white"
+                    ToolTip.text: "Delete Data"
+                    ToolTip.visible: hovered
+                    Accessible.name: "Delete Data"
+                    onClicked: page.area.askDelete()
+                }
+            }
+        }
+    }
+
+    WrapPageWithUnfocusSafeArea {
+        anchors.fill: parent
+
+        FormView {
+            objectName: "formView"
+            anchors.fill: parent
+            form: page.area ? page.area.formFields : null
+        }
+    }
+
+    RoundButton {
+        id: saveButton
+
+        objectName: "saveButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        focusPolicy: Qt.StrongFocus
+        highlighted: true
+        icon.source: page.area && page.area.isProcessing ? ""
+                                                         : CommonActions.assetUrl("assets/widgetIcons/checkCircle.svg")
+        ToolTip.text: "Save"
+        ToolTip.visible: hovered
+        Accessible.name: "Save"
+        onClicked: {
+            saveButton.forceActiveFocus();
+            page.area.save();
+        }
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: 32
+            height: 32
+            visible: page.area !== null && page.area.isProcessing
+            running: visible
+            palette.dark: "white"
+        }
+    }
+}

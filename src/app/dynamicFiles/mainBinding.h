@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <vector>
+
+class QJSEngine;
+class QQmlEngine;
+class GlobalController;
+class DashboardController;
+
+// The controller registry: type name -> how to make it. The app-wide and dashboard
+// controllers are made at once and live for the run; every other controller is made at
+// its first look-up and owned by whoever looked it up (normally a page), so it dies with it.
+class MainBinding : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using Factory = std::function<QObject *()>;
+
+    explicit MainBinding(QObject *parent = nullptr);
+    ~MainBinding() override;
+
+    // The registry the app uses; null before one is made.
+    static MainBinding *instance();
+    static MainBinding *create(QQmlEngine *, QJSEngine *);
+
+    // Every registration of the app, in order. Starts the app-wide controller's start-up work.
+    void dependencies();
+
+    // Registers a controller that lives for the run; the registry takes ownership.
+    void put(QObject *controller);
+    // Registers a factory run at the first look-up of that type.
+    void lazyPut(const QByteArray &type, Factory factory);
+    template <class T> void lazyPut()
+    {
+        lazyPut(T::staticMetaObject.className(), [] { return new T; });
+    }
+
+    // The live controller of that type, or a new one owned by owner (by the registry when
+    // owner is null). Null for a type that is not registered.
+    QObject *find(const QByteArray &type, QObject *owner = nullptr);
+    template <class T> T *find(QObject *owner = nullptr)
+    {
+        return qobject_cast<T *>(find(T::staticMetaObject.className(), owner));
+    }
+    // A fresh controller for a page opened on top, owned by that page; the long-lived
+    // controllers are handed out as they are.
+    QObject *createFor(const QByteArray &type, QObject *owner);
+
+    // For pages shown inside another page (the dashboard's body).
+    Q_INVOKABLE QObject *controllerFor(const QString &type, QObject *owner);
+
+    bool isRegistered(const QByteArray &type) const;
+    bool isLongLived(const QByteArray &type) const;
+    QList<QByteArray> registrationOrder() const;
+
+    GlobalController *globalController();
+    DashboardController *dashboardController();
+
+    // Sign-out: controllers that no page owns are dropped with the session.
+    void disposeUnownedControllers();
+
+private:
+    struct Registration
+    {
+        QByteArray type;
+        Factory factory;
+        QPointer<QObject> longLived;
+        std::vector<QPointer<QObject>> instances;
+    };
+    Registration *registration(const QByteArray &type);
+    const Registration *registration(const QByteArray &type) const;
+    QObject *makeOwned(Registration &entry, QObject *owner);
+
+    std::vector<Registration> m_registrations;
+};

@@ -1,0 +1,3 @@
+#include "apiLog.h"
+
+Q_LOGGING_CATEGORY(lcApi, "kovanta.api", QtInfoMsg)

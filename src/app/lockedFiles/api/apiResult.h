@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
+// The outcome of one server request: the decoded answer, or a failure text.
+// Failures have already been shown to the user (error banner) where that applies;
+// callers only reset their busy state.
+class ApiResult
+{
+public:
+    ApiResult(); // a failure with no text (needed by QCoro::waitFor and containers)
+
+    static ApiResult success(nlohmann::ordered_json answer);
+    static ApiResult failure(QString text, bool startedSignOut = false);
+
+    bool ok() const { return m_answer != nullptr; }
+    explicit operator bool() const { return ok(); }
+
+    // The decoded answer (a JSON object) on success; null on failure.
+    const nlohmann::ordered_json &answer() const;
+    // On failure, the message shown to the user (or the reason, when nothing was shown).
+    const QString &errorText() const { return m_errorText; }
+    // True when this failure already started the local sign-out ("Invalid Login!",
+    // "Invalid Token" on a request made with the token).
+    bool startedSignOut() const { return m_startedSignOut; }
+
+private:
+    std::shared_ptr<const nlohmann::ordered_json> m_answer;
+    QString m_errorText;
+    bool m_startedSignOut = false;
+};

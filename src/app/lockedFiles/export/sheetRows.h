@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <variant>
+#include <vector>
+
+// A spreadsheet cell: a text (always written as a string, never as a formula) or a number.
+using SheetCell = std::variant<QString, double>;
+using SheetRow = std::vector<SheetCell>;
+// Rows in order, the first being the page's header row.
+using SheetRows = std::vector<SheetRow>;

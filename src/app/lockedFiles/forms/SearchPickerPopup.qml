@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import Kovanta
+
+// The open searchable picker: a search box over the entries. A dialog 500 wide (at most 600
+// high) at desktop widths, a bottom sheet (at most 500 high) elsewhere.
+Popup {
+    id: picker
+
+    property FormField field: null
+    property string searchText
+    readonly property bool asDialog: AppResponsiveWidget.isDesktop
+    readonly property var shown: field ? field.filteredOptions(searchText) : []
+
+    parent: Overlay.overlay
+    modal: true
+    padding: 8
+    width: asDialog ? 500 : (parent ? parent.width : 500)
+    height: Math.min(asDialog ? 600 : 500, (parent ? parent.height : 600))
+    x: parent ? (asDialog ? (parent.width - width) / 2 : 0) : 0
+    y: parent ? (asDialog ? (parent.height - height) / 2 : parent.height - height) : 0
+
+    onOpened: {
+        searchText = "";
+        search.text = "";
+        search.forceActiveFocus();
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 8
+
+        TextField {
+            id: search
+
+            objectName: "pickerSearch"
+            width: parent.width
+            placeholderText: "Search..."
+            Accessible.name: "Search..."
+            background: Rectangle {
+                border.color: "#9e9e9e"
+                radius: 4
+            }
+            onTextEdited: picker.searchText = text
+        }
+
+        ListView {
+            width: parent.width
+            height: parent.height - search.height - 8
+            clip: true
+            model: picker.shown
+
+            delegate: ItemDelegate {
+                id: row
+
+                required property var modelData
+                readonly property bool isEntry: typeof modelData === "object" && modelData !== null
+                readonly property bool picked: picker.field ? picker.field.isPicked(modelData) : false
+
+                width: ListView.view.width
+                Accessible.name: isEntry ? modelData.mainValue : String(modelData)
+                background: Rectangle {
+                    color: "white"
+                    radius: 5
+                    border.width: row.picked ? 1 : 0
+                    border.color: row.palette.highlight
+                }
+                contentItem: Column {
+                    Label {
+                        text: row.isEntry ? row.modelData.mainValue : String(row.modelData)
+                        textFormat: Text.PlainText
+                    }
+                    Label {
+                        visible: row.isEntry && row.modelData.subText !== ""
+                        text: row.isEntry ? row.modelData.subText : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        opacity: 0.7
+                    }
+                }
+                onClicked: {
+                    picker.field.value = modelData;
+                    picker.close();
+                }
+            }
+        }
+    }
+}

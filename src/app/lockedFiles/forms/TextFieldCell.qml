@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Kovanta
+
+// Text, number, password, phone and PIN fields.
+FieldFrame {
+    id: cell
+
+    TextField {
+        objectName: cell.field ? cell.field.key : ""
+        width: cell.width
+        text: cell.field ? cell.field.displayText : ""
+        placeholderText: cell.field ? cell.field.label : ""
+        readOnly: cell.field ? cell.field.readOnly : false
+        enabled: cell.field ? cell.field.enabled : true
+        echoMode: cell.field && (cell.field.kind === "password" || cell.field.kind === "pin")
+                  ? TextInput.Password : TextInput.Normal
+        inputMethodHints: {
+            if (!cell.field)
+                return Qt.ImhNone;
+            if (cell.field.kind === "number")
+                return Qt.ImhFormattedNumbersOnly;
+            if (cell.field.kind === "phone")
+                return Qt.ImhDialableCharactersOnly;
+            if (cell.field.kind === "pin")
+                return Qt.ImhDigitsOnly;
+            return Qt.ImhNone;
+        }
+        Accessible.name: cell.field ? cell.field.label : ""
+        ToolTip.text: cell.field ? cell.field.hint : ""
+        ToolTip.visible: activeFocus && ToolTip.text !== ""
+        onTextEdited: cell.field.value = text
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Kovanta
+
+// A text with suggestions from the server while typing; picking one sets the field.
+FieldFrame {
+    id: cell
+
+    TextField {
+        id: input
+
+        objectName: cell.field ? cell.field.key : ""
+        width: cell.width
+        text: cell.field ? cell.field.displayText : ""
+        placeholderText: cell.field ? cell.field.label : ""
+        enabled: cell.field ? cell.field.enabled && !cell.field.readOnly : true
+        Accessible.name: cell.field ? cell.field.label : ""
+        onTextEdited: {
+            cell.field.typed(text);
+            suggestions.open();
+        }
+
+        Popup {
+            id: suggestions
+
+            y: input.height
+            width: input.width
+            height: Math.min(list.contentHeight, 240)
+            padding: 0
+            visible: input.activeFocus && cell.field && cell.field.suggestions.length > 0
+
+            ListView {
+                id: list
+
+                anchors.fill: parent
+                clip: true
+                model: cell.field ? cell.field.suggestions : []
+
+                delegate: ItemDelegate {
+                    required property string modelData
+
+                    width: ListView.view.width
+                    text: modelData
+                    Accessible.name: modelData
+                    onClicked: {
+                        cell.field.value = modelData;
+                        input.text = modelData;
+                        suggestions.close();
+                    }
+                }
+            }
+        }
+    }
+}

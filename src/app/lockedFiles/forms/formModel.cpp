@@ -1,0 +1,95 @@
+#include "formModel.h"
+
+#include "app/lockedFiles/listPage/jsonVariant.h"
+#include "formCells.h"
+#include "formField.h"
+
+FormModel::FormModel(QObject *parent)
+    : QObject(parent)
+    , m_cells(new FormCells(this))
+{}
+
+FormModel::~FormModel() = default;
+
+FormField *FormModel::makeField(FieldSpec spec)
+{
+    auto *made = new FormField(std::move(spec), this);
+    m_fields.push_back(made);
+    return made;
+}
+
+FormModel &FormModel::add(FieldSpec spec)
+{
+    m_cells->appendField(makeField(std::move(spec)));
+    return *this;
+}
+
+FormModel &FormModel::add(GroupSpec spec)
+{
+    auto *groupCells = new FormCells(this);
+    for (FieldSpec &member : spec.fields)
+        groupCells->appendField(makeField(std::move(member)));
+    m_cells->appendGroup(spec.title, spec.icon, spec.spans, groupCells);
+    return *this;
+}
+
+void FormModel::setFormKey(int key)
+{
+    if (key == m_formKey)
+        return;
+    m_formKey = key;
+    emit formKeyChanged();
+}
+
+FormField *FormModel::field(const QString &key) const
+{
+    for (FormField *f : m_fields) {
+        if (f->key() == key)
+            return f;
+    }
+    return nullptr;
+}
+
+bool FormModel::validate()
+{
+    bool valid = true;
+    for (FormField *f : m_fields)
+        valid = f->validate() && valid;
+    return valid;
+}
+
+std::vector<std::pair<QString, QVariant>> FormModel::values() const
+{
+    std::vector<std::pair<QString, QVariant>> list;
+    list.reserve(m_fields.size());
+    for (const FormField *f : m_fields)
+        list.emplace_back(f->key(), f->value());
+    return list;
+}
+
+nlohmann::ordered_json FormModel::valuesJson(bool dropBlank) const
+{
+    nlohmann::ordered_json map = nlohmann::ordered_json::object();
+    for (const FormField *f : m_fields) {
+        nlohmann::ordered_json value = f->jsonValue();
+        if (dropBlank && value.is_null() && !f->isRequired())
+            continue;
+        map[f->key().toStdString()] = std::move(value);
+    }
+    return map;
+}
+
+void FormModel::fillFrom(const nlohmann::ordered_json &record)
+{
+    if (!record.is_object())
+        return;
+    for (FormField *f : m_fields) {
+        const auto found = record.find(f->key().toStdString());
+        if (found == record.end())
+            continue;
+        if (found->is_number())
+            f->setValue(QString::fromStdString(found->dump()));
+        else
+            f->setValue(jsonToVariant(*found));
+    }
+}

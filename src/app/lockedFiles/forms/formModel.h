@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include "fieldSpec.h"
+#include "formCells.h"
+#include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
+
+class FormField;
+
+// A form as data: cells (fields and titled groups of fields) in order. The one renderer
+// (FormView.qml) draws any form from `cells`; validation runs here with the fields' messages;
+// values come back as an ordered list in field order.
+//
+//     auto *form = new FormModel;
+//     form->add(field("staffName", "Staff Name").required());
+//     form->add(group("Contact", {field("staffContact", "Contact", FieldKind::phone).required()}));
+class FormModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the controller that opens a form")
+    Q_PROPERTY(FormCells *cells READ cells CONSTANT)
+    Q_PROPERTY(int formKey READ formKey NOTIFY formKeyChanged)
+
+public:
+    explicit FormModel(QObject *parent = nullptr);
+    ~FormModel() override;
+
+    FormModel &add(FieldSpec spec);
+    FormModel &add(GroupSpec spec);
+
+    FormCells *cells() const { return m_cells; }
+    int formKey() const { return m_formKey; }
+    void setFormKey(int key);
+
+    // Every field in form order, groups flattened.
+    const std::vector<FormField *> &fields() const { return m_fields; }
+    Q_INVOKABLE FormField *field(const QString &key) const;
+
+    // Validates every field (each shows its own message); true when all pass.
+    Q_INVOKABLE bool validate();
+    // (key, value) in field order.
+    std::vector<std::pair<QString, QVariant>> values() const;
+    // The values as a request map, in field order (FormField::jsonValue); blank optional
+    // values are left out when dropBlank is set.
+    nlohmann::ordered_json valuesJson(bool dropBlank = true) const;
+    // Sets each field whose key the record has to the record's value (texts as they read;
+    // numbers as their text).
+    void fillFrom(const nlohmann::ordered_json &record);
+
+signals:
+    void formKeyChanged();
+
+private:
+    FormField *makeField(FieldSpec spec);
+
+    FormCells *m_cells;
+    std::vector<FormField *> m_fields;
+    int m_formKey = 0;
+};

@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+
+// Tab 1's list area. The filter button runs filterAction when given, else opens leftDrawer.
+ListDisplayArea {
+    id: area
+
+    property var filterAction: null
+    property Drawer leftDrawer: null
+
+    tabIndex: 0
+    onFilterPressed: {
+        if (filterAction)
+            filterAction();
+        else if (leftDrawer)
+            leftDrawer.open();
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import Kovanta
+
+// The tab bar of a list page: one tab per title; a tap selects the tab and reloads it from
+// its first page (the shown tab too). Pages put it in a bar 50 high.
+TabBar {
+    id: bar
+
+    property ListPageController controller: null
+
+    currentIndex: controller ? controller.selectedTab : 0
+    implicitHeight: 50
+
+    Repeater {
+        model: bar.controller ? bar.controller.totalTabs : 0
+
+        TabButton {
+            id: button
+
+            required property int index
+            readonly property ListTab tab: bar.controller.tab(index)
+
+            objectName: "tab" + (index + 1)
+            height: bar.height
+            font.bold: bar.controller.selectedTab === index
+            Accessible.name: tab ? tab.title : ""
+            contentItem: Label {
+                text: button.tab ? button.tab.title : ""
+                textFormat: Text.PlainText
+                font: button.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+            }
+            onClicked: bar.controller.selectTab(index)
+        }
+    }
+}

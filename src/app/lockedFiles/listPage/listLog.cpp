@@ -1,0 +1,3 @@
+#include "listLog.h"
+
+Q_LOGGING_CATEGORY(lcLists, "kovanta.lists")

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "app/lockedFiles/forms/formModel.h"
+#include "listQuery.h"
+#include "listTab.h"
+#include "recordListModel.h"
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+// What a list tab is: its label in the tab bar, its server model and its query basics.
+struct TabSpec
+{
+    QString title;
+    std::string model;                          // "useModel", e.g. "AdminStaff"
+    std::optional<nlohmann::ordered_json> sort; // "useSort"; none leaves the key out
+    std::string message;                        // "useMessage"; also the title of its forms
+    int pageSize = 25;                          // "useLimit"
+    QStringList searchFields;                   // fields the search box matches
+    nlohmann::ordered_json statusFilter = listQuery::liveStatus();
+    QString fetchApi = QStringLiteral("common/getAll");
+};
+
+// Base of every list page controller: one to three tabs, the selected tab and the record
+// open in a form. The shared list routines (listPageRoutines.h) drive any page through it.
+//
+// A feature controller declares its tabs in its constructor and starts the first fetch:
+//
+//     addTab<StaffInfo>({.title = "Staff", .model = "AdminStaff", .sort = "staffName",
+//                        .message = "Staff Info", .searchFields = {"staffName", "staffContact"}},
+//                       staffInfoFromJson);
+//     resetThenFetchNewData(*this, 0, "init");
+//
+// and overrides what differs: tabFilters (extra filter maps), myFormTab (its forms) and
+// saveFormData1/2 (its saves). The list fetch itself is the shared pattern unless overridden.
+class ListPageController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Base of the list page controllers")
+    Q_PROPERTY(int totalTabs READ totalTabs NOTIFY tabsChanged)
+    Q_PROPERTY(int selectedTab READ selectedTab WRITE setSelectedTab NOTIFY selectedTabChanged)
+    Q_PROPERTY(QString formEditReference READ formEditReference WRITE setFormEditReference NOTIFY
+                   formEditReferenceChanged)
+    Q_PROPERTY(ListTab *tab1 READ tab1 NOTIFY tabsChanged)
+    Q_PROPERTY(ListTab *tab2 READ tab2 NOTIFY tabsChanged)
+    Q_PROPERTY(ListTab *tab3 READ tab3 NOTIFY tabsChanged)
+    Q_PROPERTY(ListTab *shownTab READ shownTab NOTIFY selectedTabChanged)
+    // 1 connected, 0 none (the app-wide controller's; 1 when there is none).
+    Q_PROPERTY(int connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
+
+public:
+    explicit ListPageController(QObject *parent = nullptr);
+    ~ListPageController() override;
+
+    int totalTabs() const { return int(m_tabs.size()); }
+    Q_INVOKABLE ListTab *tab(int tabIndex) const;
+    ListTab *tab1() const { return tab(0); }
+    ListTab *tab2() const { return tab(1); }
+    ListTab *tab3() const { return tab(2); }
+    ListTab *shownTab() const { return tab(m_selectedTab); }
+    int selectedTab() const { return m_selectedTab; }
+    void setSelectedTab(int tabIndex);
+    QString formEditReference() const { return m_formEditReference; }
+    void setFormEditReference(const QString &reference);
+    int connectionStatus() const;
+
+    // The list fetches, by tab; the reason says where the reload came from.
+    Q_INVOKABLE void fetchDataTab1(const QString &reason) { fetchDataTab(0, reason); }
+    Q_INVOKABLE void fetchDataTab2(const QString &reason) { fetchDataTab(1, reason); }
+    Q_INVOKABLE void fetchDataTab3(const QString &reason) { fetchDataTab(2, reason); }
+    // The forms, by tab: formMode "NEW" or "EDIT", editReference the record's "_id".
+    Q_INVOKABLE void myFormTab1(const QString &formMode, const QString &editReference = {})
+    {
+        myFormTab(0, formMode, editReference);
+    }
+    Q_INVOKABLE void myFormTab2(const QString &formMode, const QString &editReference = {})
+    {
+        myFormTab(1, formMode, editReference);
+    }
+    Q_INVOKABLE void myFormTab3(const QString &formMode, const QString &editReference = {})
+    {
+        myFormTab(2, formMode, editReference);
+    }
+    // Saves of the open form: the first while tab 1 is shown, the second otherwise.
+    Q_INVOKABLE virtual void saveFormData1() {}
+    Q_INVOKABLE virtual void saveFormData2() {}
+
+    // What the list screens do.
+    Q_INVOKABLE void selectTab(int tabIndex);                         // a tab tapped
+    Q_INVOKABLE void searchEdited(int tabIndex, const QString &text); // each change
+    Q_INVOKABLE void searchSubmitted(int tabIndex);                   // enter or done
+    Q_INVOKABLE void openForm(const QString &formMode, const QString &editReference = {});
+    Q_INVOKABLE void reload(int tabIndex, const QString &reason);
+
+    // The shared list fetch: only while more pages remain, and never a second request of
+    // the same tab and generation while one runs. Pages that call the server themselves
+    // override it.
+    virtual void fetchDataTab(int tabIndex, const QString &reason);
+    // The page's filter maps of a tab, in order (nulls are left out); the status filter
+    // follows. By default the search over the tab's search fields.
+    virtual std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const;
+    virtual void myFormTab(int tabIndex, const QString &formMode, const QString &editReference);
+
+    // The form open on the form page (null when none).
+    FormModel *currentForm() const { return m_currentForm; }
+
+signals:
+    void tabsChanged();
+    void selectedTabChanged();
+    void formEditReferenceChanged();
+    void connectionStatusChanged();
+
+protected:
+    template <class T, class Reader> ListTab &addTab(TabSpec spec, Reader reader)
+    {
+        auto model = std::make_unique<RecordList<T>>(typename RecordList<T>::Reader(reader));
+        return addTabWithModel(std::move(spec), std::move(model));
+    }
+    ListTab &addTabWithModel(TabSpec spec, std::unique_ptr<RecordListModel> model);
+
+    // The search filter of a tab's search text over its search fields (null while empty).
+    nlohmann::ordered_json searchFilterOf(int tabIndex) const;
+
+    // The typed records of a tab.
+    template <class T> const RecordList<T> *recordsOf(int tabIndex) const
+    {
+        ListTab *t = tab(tabIndex);
+        return t ? dynamic_cast<const RecordList<T> *>(t->data()) : nullptr;
+    }
+
+    // The usual form opening: checks the right (add for "NEW", edit for "EDIT"), notes the
+    // record's id, fills the form from that record (when it is loaded) and opens the generic
+    // form page titled with the tab's "useMessage". Save runs innerPageValidation, delete the
+    // soft delete of the tab. Takes the form; false when refused.
+    bool openRecordForm(int tabIndex, const QString &formMode, const QString &editReference,
+                        FormModel *form, bool showDelete = true);
+    // Sends the open form's save and closes the form page on success (listPageRoutines.h).
+    void submitForm(int tabIndex, const QString &command, const QString &method,
+                    nlohmann::ordered_json body);
+
+private:
+    std::vector<ListTab *> m_tabs;
+    QPointer<FormModel> m_currentForm;
+    int m_selectedTab = 0;
+    QString m_formEditReference = QStringLiteral("0");
+};

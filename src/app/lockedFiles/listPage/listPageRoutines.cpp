@@ -1,0 +1,164 @@
+#include "listPageRoutines.h"
+
+#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/api/apiErrorMessage.h"
+#include "app/lockedFiles/api/apiJsonHelper.h"
+#include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/banners/banners.h"
+#include "appGlobal.h"
+#include "formPages.h"
+#include "listLog.h"
+#include "listPageController.h"
+#include "listQuery.h"
+
+namespace {
+const QString post = QStringLiteral("POST");
+
+void reportUnreadable(const ListTab &tab, const QString &why)
+{
+    qCWarning(lcLists).noquote() << "list answer of" << tab.message() << "refused:" << why;
+    myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+}
+
+// Runs a save or delete request under the app-wide busy flag; a second one while the flag
+// is up is ignored, so nothing is sent twice.
+QCoro::Task<bool> sendFormRequest(QPointer<ListPageController> controller, int tabIndex,
+                                  QString command, QString method, nlohmann::ordered_json body)
+{
+    QPointer<GlobalController> global = appGlobal();
+    if (global && global->isProcessing())
+        co_return false;
+    if (global)
+        global->setIsProcessing(true);
+    const ApiResult result = co_await BasicApiProvider::jsonApi(command, method, body, true);
+    if (result) {
+        FormPages::current().close();
+        myMaterialBanner(result.answer(), QStringLiteral("success"));
+        if (controller)
+            resetThenFetchNewData(*controller, tabIndex, QStringLiteral("Server"));
+    }
+    if (global)
+        global->setIsProcessing(false);
+    co_return result.ok();
+}
+} // namespace
+
+void preparePageVariables(ListPageController &controller, int tabIndex)
+{
+    ListTab *tab = controller.tab(tabIndex);
+    if (!tab)
+        return;
+    tab->nextGeneration();
+    tab->setFetchingGeneration(-1);
+    tab->data()->clear();
+    tab->setUsePage(1);
+    tab->setMoreData(true);
+}
+
+void resetThenFetchNewData(ListPageController &controller, int tabIndex, const QString &reason)
+{
+    preparePageVariables(controller, tabIndex);
+    controller.fetchDataTab(tabIndex, reason);
+}
+
+QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabIndex,
+                            nlohmann::ordered_json query, QString useApi)
+{
+    ListTab *tab = controller ? controller->tab(tabIndex) : nullptr;
+    if (!tab)
+        co_return;
+    const int generation = tab->generation();
+    tab->setLoading(true);
+    tab->setLastQuery(query);
+    tab->setFetchingGeneration(generation);
+
+    const ApiResult result = co_await BasicApiProvider::jsonApi(useApi, post, query, true);
+    if (!controller || tab->generation() != generation)
+        co_return; // the page is gone, or a reset has started a newer fetch
+    tab->setFetchingGeneration(-1);
+    if (result)
+        preparePageData(*controller, tabIndex, result.answer());
+    tab->setLoading(false);
+}
+
+bool preparePageData(ListPageController &controller, int tabIndex,
+                     const nlohmann::ordered_json &answer)
+{
+    ListTab *tab = controller.tab(tabIndex);
+    if (!tab)
+        return false;
+    const auto data = answer.is_object() ? answer.find("data") : answer.end();
+    const bool hasData = data != answer.end() && data->is_object();
+    const auto more = hasData ? data->find("hasNextPage") : answer.end();
+    if (!hasData || more == data->end() || !more->is_boolean()) {
+        reportUnreadable(*tab, QStringLiteral("data.hasNextPage: not true/false"));
+        tab->setLoading(false);
+        return false;
+    }
+    const bool hasNextPage = more->get<bool>();
+    const auto next = data->find("nextPage");
+    if (hasNextPage && (next == data->end() || !next->is_number_integer())) {
+        reportUnreadable(*tab, QStringLiteral("data.nextPage: not a whole number"));
+        tab->setLoading(false);
+        return false;
+    }
+    if (auto refused = tab->data()->appendPage(answerDataText(answer, /*docs=*/true))) {
+        const std::string where = refused->path.empty()            ? ": " + refused->reason
+                                  : refused->path.starts_with('[') ? refused->describe()
+                                                                   : "." + refused->describe();
+        reportUnreadable(*tab, QString::fromStdString("data.docs" + where));
+        tab->setLoading(false);
+        return false;
+    }
+    tab->setMoreData(hasNextPage);
+    if (hasNextPage)
+        tab->setUsePage(int(next->get<std::int64_t>()));
+    tab->setLoading(false);
+    return true;
+}
+
+QCoro::Task<> commonDeleteFormData(QPointer<ListPageController> controller, int tabIndex)
+{
+    ListTab *tab = controller ? controller->tab(tabIndex) : nullptr;
+    if (!tab)
+        co_return;
+    GlobalController *global = appGlobal();
+    if (global && global->isProcessing())
+        co_return;
+    if (global && !global->isDeleteAllowed())
+        co_return;
+    const nlohmann::ordered_json body =
+        listQuery::softDelete(tab->lastQuery(), controller->formEditReference());
+    co_await sendFormRequest(controller, tabIndex, QStringLiteral("common/updateOne"),
+                             QStringLiteral("PUT"), body);
+}
+
+QCoro::Task<bool> submitFormData(QPointer<ListPageController> controller, int tabIndex,
+                                 QString command, QString method, nlohmann::ordered_json body)
+{
+    co_return co_await sendFormRequest(controller, tabIndex, command, method, std::move(body));
+}
+
+QCoro::Task<TypeAheadResult> searchTypeaHead(QString fieldName, QString model,
+                                             nlohmann::ordered_json filter)
+{
+    const ApiResult result =
+        co_await BasicApiProvider::jsonApi(QStringLiteral("common/typeData"), post,
+                                           listQuery::typeAhead(fieldName, model, filter), true);
+    if (!result)
+        co_return TypeAheadResult{false, {}, result.errorText()};
+    const nlohmann::ordered_json &answer = result.answer();
+    const auto data = answer.find("data");
+    if (data == answer.end() || !data->is_array()) {
+        qCWarning(lcLists).noquote() << "type-ahead answer of" << fieldName << "refused: data";
+        myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+        co_return TypeAheadResult{false, {}, unreadableAnswerMessage};
+    }
+    TypeAheadResult suggestions{true, {}, {}};
+    for (const auto &item : *data) {
+        suggestions.suggestions.append(item.is_string()
+                                           ? QString::fromStdString(item.get<std::string>())
+                                           : QString::fromStdString(item.dump()));
+    }
+    co_return suggestions;
+}

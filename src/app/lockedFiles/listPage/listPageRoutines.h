@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+
+class ListPageController;
+
+// The shared routines that drive any list page through ListPageController. A tab is
+// addressed by its zero-based index.
+
+// Empties the tab (a new generation: answers still on their way are dropped) and starts its
+// list fetch with the reason, without waiting for it.
+void resetThenFetchNewData(ListPageController &controller, int tabIndex, const QString &reason);
+// Empties the tab's records, page number 1, more-data true, and a new generation.
+void preparePageVariables(ListPageController &controller, int tabIndex);
+// Sends one list query (stored as the tab's last query) and appends its answer. Never fails;
+// an answer for an older generation, or for a controller that is gone, is dropped.
+QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabIndex,
+                            nlohmann::ordered_json query,
+                            QString useApi = QStringLiteral("common/getAll"));
+// Appends one answer page. A page the reader refuses, or without a true/false "hasNextPage"
+// (or a whole "nextPage" when there is one), changes nothing and shows the error banner.
+bool preparePageData(ListPageController &controller, int tabIndex,
+                     const nlohmann::ordered_json &answer);
+// Soft-deletes the record open in the form (status 0 through "common/updateOne"): needs the
+// delete right, is ignored while another save or delete runs; on success closes the form
+// page, shows the answer's message and reloads the tab.
+QCoro::Task<> commonDeleteFormData(QPointer<ListPageController> controller, int tabIndex);
+// A form save of the same shape: busy while it runs (a second press is ignored); on success
+// the form page closes, the answer's message shows and the tab reloads. True on success.
+QCoro::Task<bool> submitFormData(QPointer<ListPageController> controller, int tabIndex,
+                                 QString command, QString method, nlohmann::ordered_json body);
+
+struct TypeAheadResult
+{
+    bool ok = false;
+    QStringList suggestions;
+    QString errorText;
+};
+// Suggestions for a type-ahead field ("common/typeData"): the text form of each element of
+// the answer's "data", in order.
+QCoro::Task<TypeAheadResult> searchTypeaHead(QString fieldName, QString model,
+                                             nlohmann::ordered_json filter);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The list queries every list page sends, built in the server's key order.
+namespace listQuery {
+
+using Json = nlohmann::ordered_json;
+
+// {"status": 1}: live records only.
+Json liveStatus();
+// {"status": {"$ne": 0}}: every record not deleted (the access-level list).
+Json notDeletedStatus();
+
+// The search filter over one field ({field: {"$regex", "$options": "i"}}) or several
+// ({"$or": [...]}); the text is escaped first. Null while the text is empty.
+Json search(const QStringList &fields, const QString &text);
+// {"$and": [{field: {"$gte": from}}, {field: {"$lte": to}}]}; null unless both ends are set.
+Json dateRange(const QString &field, const QString &from, const QString &to);
+// {field: value}; null while the value is null or an empty text.
+Json equals(const QString &field, const Json &value);
+
+// {"$and": [the filters that are not null, in order, then the status filter]}.
+Json where(const std::vector<Json> &filters, const Json &status);
+
+// What a tab starts with: {"useModel", "useWhere": {}, "useSort" (when given), "useLimit",
+// "useMessage"}.
+Json base(const std::string &model, const std::optional<Json> &sort, int pageSize,
+          const std::string &message);
+
+// The next list query: "useModel", "useSort" (only when the last query has one) and
+// "useMessage" copied from the last query, then "useWhere", "useLimit" and "usePage".
+Json next(const Json &lastQuery, const Json &where, int pageSize, int page);
+
+// The last list query with "useData" {"status": 0}, "useUpdateWhere", "skipMiddleWare" and
+// "isDelete" set (appended where absent); "useWhere", "useLimit", "usePage" stay.
+Json softDelete(const Json &lastQuery, const QString &recordId);
+
+// {"textId", "useModel", "useWhere", "useMessage": "Type Data"}.
+Json typeAhead(const QString &field, const QString &model, const Json &filter);
+
+} // namespace listQuery

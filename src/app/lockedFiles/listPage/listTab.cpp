@@ -1,0 +1,87 @@
+#include "listTab.h"
+
+namespace {
+constexpr qreal loadMoreDistance = 100;
+} // namespace
+
+ListTab::ListTab(int tabIndex, std::unique_ptr<RecordListModel> data,
+                 nlohmann::ordered_json baseQuery, int pageSize, QStringList searchFields,
+                 nlohmann::ordered_json statusFilter, QObject *parent)
+    : QObject(parent)
+    , m_tabIndex(tabIndex)
+    , m_data(data.release())
+    , m_lastQuery(std::move(baseQuery))
+    , m_pageSize(pageSize)
+    , m_searchFields(std::move(searchFields))
+    , m_statusFilter(std::move(statusFilter))
+{
+    m_data->setParent(this);
+    connect(m_data, &RecordListModel::countChanged, this, &ListTab::shownPartsChanged);
+}
+
+ListTab::~ListTab() = default;
+
+void ListTab::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged();
+}
+
+void ListTab::setUsePage(int page)
+{
+    if (page == m_usePage)
+        return;
+    m_usePage = page;
+    emit usePageChanged();
+    emit shownPartsChanged();
+}
+
+void ListTab::setMoreData(bool more)
+{
+    if (more == m_moreData)
+        return;
+    m_moreData = more;
+    emit moreDataChanged();
+    emit shownPartsChanged();
+}
+
+void ListTab::setLoading(bool loading)
+{
+    if (!loading)
+        m_scrollTriggered = false;
+    if (loading == m_isLoading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+    emit shownPartsChanged();
+}
+
+void ListTab::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    emit searchTextChanged();
+    emit shownPartsChanged();
+}
+
+QString ListTab::message() const
+{
+    const auto found = m_lastQuery.find("useMessage");
+    if (found == m_lastQuery.end() || !found->is_string())
+        return {};
+    return QString::fromStdString(found->get<std::string>());
+}
+
+void ListTab::listScrolled(qreal position, qreal maximumExtent)
+{
+    // At the end itself too: a jump there (End key, a set position) passes no point before it.
+    const bool nearEnd = maximumExtent >= position && maximumExtent - position <= loadMoreDistance;
+    const bool pastEnd = position > maximumExtent;
+    if (!(nearEnd || pastEnd) || m_scrollTriggered)
+        return;
+    m_scrollTriggered = true;
+    emit loadMoreRequested();
+}

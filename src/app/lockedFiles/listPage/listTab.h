@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "recordListModel.h"
+#include <memory>
+#include <nlohmann/json.hpp>
+
+// The state of one list tab: what the tab bar and its list area show, and what the shared
+// list routines read and write. Made by ListPageController::addTab.
+class ListTab : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by ListPageController::addTab")
+    Q_PROPERTY(int tabIndex READ tabIndex CONSTANT)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(int usePage READ usePage NOTIFY usePageChanged)
+    Q_PROPERTY(bool moreData READ moreData NOTIFY moreDataChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(RecordListModel *data READ data CONSTANT)
+    // The first page is loading: the area shows a skeleton only.
+    Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY shownPartsChanged)
+    // Rows are shown (loading, or at least one record); otherwise the empty view.
+    Q_PROPERTY(bool showsRows READ showsRows NOTIFY shownPartsChanged)
+    // The spinner row after the records: more pages and no search text.
+    Q_PROPERTY(bool showsLoadMoreRow READ showsLoadMoreRow NOTIFY shownPartsChanged)
+
+public:
+    ListTab(int tabIndex, std::unique_ptr<RecordListModel> data, nlohmann::ordered_json baseQuery,
+            int pageSize, QStringList searchFields, nlohmann::ordered_json statusFilter,
+            QObject *parent);
+    ~ListTab() override;
+
+    int tabIndex() const { return m_tabIndex; }
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    int usePage() const { return m_usePage; }
+    void setUsePage(int page);
+    bool moreData() const { return m_moreData; }
+    void setMoreData(bool more);
+    bool isLoading() const { return m_isLoading; }
+    void setLoading(bool loading);
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    RecordListModel *data() const { return m_data; }
+
+    bool showsSkeleton() const { return m_usePage == 1 && m_isLoading; }
+    bool showsRows() const { return m_isLoading || m_data->count() > 0; }
+    bool showsLoadMoreRow() const { return m_moreData && m_searchText.isEmpty(); }
+
+    // The last list query sent (the base query until the first fetch).
+    const nlohmann::ordered_json &lastQuery() const { return m_lastQuery; }
+    void setLastQuery(nlohmann::ordered_json query) { m_lastQuery = std::move(query); }
+    int pageSize() const { return m_pageSize; }
+    // The command its list queries go to ("common/getAll" for most pages).
+    const QString &fetchApi() const { return m_fetchApi; }
+    void setFetchApi(const QString &command) { m_fetchApi = command; }
+    const QStringList &searchFields() const { return m_searchFields; }
+    const nlohmann::ordered_json &statusFilter() const { return m_statusFilter; }
+    // The "useMessage" of the last query: the tab's label and its forms' title.
+    QString message() const;
+
+    // Bumped by every reset; answers of an older generation are dropped.
+    int generation() const { return m_generation; }
+    void nextGeneration() { ++m_generation; }
+    // The generation whose list request is running, or -1.
+    int fetchingGeneration() const { return m_fetchingGeneration; }
+    void setFetchingGeneration(int generation) { m_fetchingGeneration = generation; }
+
+    // The list area reports its scroll position: near the end (at most 100 px before it or
+    // at it, or dragged past it) asks once for the next page; the next ask waits until a loading
+    // has finished.
+    Q_INVOKABLE void listScrolled(qreal position, qreal maximumExtent);
+
+signals:
+    void titleChanged();
+    void usePageChanged();
+    void moreDataChanged();
+    void isLoadingChanged();
+    void searchTextChanged();
+    void shownPartsChanged();
+    void loadMoreRequested();
+
+private:
+    int m_tabIndex;
+    RecordListModel *m_data; // owned (child)
+    nlohmann::ordered_json m_lastQuery;
+    int m_pageSize;
+    QString m_fetchApi = QStringLiteral("common/getAll");
+    QStringList m_searchFields;
+    nlohmann::ordered_json m_statusFilter;
+    QString m_title;
+    int m_usePage = 1;
+    bool m_moreData = true;
+    bool m_isLoading = true;
+    QString m_searchText;
+    int m_generation = 0;
+    int m_fetchingGeneration = -1;
+    bool m_scrollTriggered = false;
+};

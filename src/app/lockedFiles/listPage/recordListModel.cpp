@@ -1,0 +1,97 @@
+#include "recordListModel.h"
+
+#include "jsonVariant.h"
+
+#include <QString>
+
+RecordListModel::RecordListModel(QByteArrayList keys, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_keys(std::move(keys))
+{}
+
+int RecordListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant RecordListModel::data(const QModelIndex &index, int role) const
+{
+    const int column = role - Qt::UserRole;
+    if (!index.isValid() || index.row() >= count() || column < 0 || column >= m_keys.size())
+        return {};
+    return m_rows[std::size_t(index.row())][column];
+}
+
+QHash<int, QByteArray> RecordListModel::roleNames() const
+{
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < m_keys.size(); ++i)
+        names.insert(Qt::UserRole + i, m_keys[i]);
+    return names;
+}
+
+void RecordListModel::clear()
+{
+    if (m_rows.empty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    clearRecords();
+    endResetModel();
+    emit countChanged();
+}
+
+int RecordListModel::indexOfId(const QString &id) const
+{
+    const int column = int(m_keys.indexOf(QByteArrayLiteral("_id")));
+    if (column < 0 || id.isEmpty())
+        return -1;
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row][column].toString() == id)
+            return int(row);
+    }
+    return -1;
+}
+
+QVariantMap RecordListModel::get(int row) const
+{
+    QVariantMap values;
+    if (row < 0 || row >= count())
+        return values;
+    for (int i = 0; i < m_keys.size(); ++i)
+        values.insert(QString::fromUtf8(m_keys[i]), m_rows[std::size_t(row)][i]);
+    return values;
+}
+
+bool RecordListModel::isSecretKey(std::string_view key)
+{
+    const QString name = QString::fromUtf8(key.data(), qsizetype(key.size()));
+    return name.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
+           name.compare(QLatin1String("otp"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("appKey"), Qt::CaseInsensitive) == 0;
+}
+
+QVariantList RecordListModel::rowValues(const nlohmann::ordered_json &record) const
+{
+    QVariantList values;
+    values.reserve(m_keys.size());
+    for (const QByteArray &key : m_keys) {
+        const auto found = record.find(key.toStdString());
+        values.append(found == record.end() ? QVariant() : jsonToVariant(*found));
+    }
+    return values;
+}
+
+void RecordListModel::appendRows(std::vector<QVariantList> rows,
+                                 const std::function<void()> &storeRecords)
+{
+    if (rows.empty())
+        return;
+    const int first = count();
+    beginInsertRows({}, first, first + int(rows.size()) - 1);
+    for (QVariantList &row : rows)
+        m_rows.push_back(std::move(row));
+    storeRecords();
+    endInsertRows();
+    emit countChanged();
+}

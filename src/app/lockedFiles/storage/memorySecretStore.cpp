@@ -1,0 +1,19 @@
+#include "memorySecretStore.h"
+
+QCoro::Task<SecretStore::ReadResult> MemorySecretStore::read(QString key)
+{
+    const auto found = m_values.constFind(key);
+    if (found == m_values.constEnd())
+        co_return ReadResult{Outcome::NotFound, {}};
+    co_return ReadResult{Outcome::Found, *found};
+}
+
+void MemorySecretStore::write(QString key, QString value)
+{
+    m_values.insert(key, value);
+}
+
+void MemorySecretStore::erase(QString key)
+{
+    m_values.remove(key);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "secretStore.h"
+
+#include <QHash>
+
+// Secrets for this run only.
+class MemorySecretStore : public SecretStore
+{
+public:
+    QCoro::Task<ReadResult> read(QString key) override;
+    void write(QString key, QString value) override;
+    void erase(QString key) override;
+
+    bool contains(const QString &key) const { return m_values.contains(key); }
+    QString value(const QString &key) const { return m_values.value(key); }
+
+private:
+    QHash<QString, QString> m_values;
+};

@@ -1,0 +1,51 @@
+#include "myStorage.h"
+
+#include "localStore.h"
+#include "storageLog.h"
+
+namespace {
+LocalStore *storeFor(const QString &key)
+{
+    LocalStore *store = LocalStore::current();
+    if (store == nullptr)
+        qCWarning(lcStorage).noquote() << "no local store installed; dropped write of" << key;
+    return store;
+}
+} // namespace
+
+QCoro::Task<> setupDefaultStorage()
+{
+    LocalStore *store = LocalStore::current();
+    if (store == nullptr) {
+        qCWarning(lcStorage) << "no local store installed";
+        co_return;
+    }
+    co_await store->loadSecrets(); // may outlive the store; the routines below check again
+    setMyStorageIfNull(QStringLiteral("isDarkMode"), false);
+    setMyStorageIfNull(QStringLiteral("isSecondLanguage"), false);
+    setMyStorageIfNull(QStringLiteral("showDesktopSideBar"), true);
+}
+
+QVariant getMyStorage(const QString &key)
+{
+    const LocalStore *store = LocalStore::current();
+    return store ? store->value(key) : QVariant();
+}
+
+void setMyStorage(const QString &key, const QVariant &value)
+{
+    if (LocalStore *store = storeFor(key))
+        store->setValue(key, value);
+}
+
+void setMyStorageIfNull(const QString &key, const QVariant &value)
+{
+    LocalStore *store = storeFor(key);
+    if (store && !store->contains(key))
+        store->setValue(key, value);
+}
+
+bool isLoggedIn()
+{
+    return !getMyStorage(QStringLiteral("token")).toString().trimmed().isEmpty();
+}

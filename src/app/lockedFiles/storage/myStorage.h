@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QVariant>
+
+// The storage routines, on the installed LocalStore (LocalStore::install). Without one
+// installed, reads give nothing and writes are dropped with a warning.
+
+// Loads the token once (first call), then writes each default whose key is absent, in the
+// order "isDarkMode" (false), "isSecondLanguage" (false), "showDesktopSideBar" (true).
+QCoro::Task<> setupDefaultStorage();
+
+// The stored value of key, or an invalid QVariant when the key is absent.
+QVariant getMyStorage(const QString &key);
+// Stores value under key, replacing any earlier value.
+void setMyStorage(const QString &key, const QVariant &value);
+// Stores value only when key is absent.
+void setMyStorageIfNull(const QString &key, const QVariant &value);
+
+// True when "token" holds text that is not empty and not only blanks.
+bool isLoggedIn();

@@ -1,0 +1,3 @@
+#include "storageLog.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "kovanta.storage", QtInfoMsg)

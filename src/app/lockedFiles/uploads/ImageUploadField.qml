@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls
+import Kovanta
+
+// One image field of a form: empty, uploading or uploaded, by the target's flags. The
+// "Upload Media" sheet offers the camera and the device's pictures where the platform asks.
+Item {
+    id: field
+
+    property UploadTarget target: null
+    property string slot: "firstImage"
+    property string folder: "profilePicture"
+    readonly property bool uploading: target !== null && target.isFileUploading
+    readonly property bool uploaded: target !== null && target.isFileSelected
+
+    implicitWidth: shown.implicitWidth
+    implicitHeight: shown.implicitHeight
+
+    Loader {
+        id: shown
+
+        sourceComponent: field.uploading ? uploadingArea : (field.uploaded ? uploadedArea : emptyArea)
+    }
+
+    Component {
+        id: emptyArea
+
+        UploadImageArea {
+            onTapped: {
+                if (MediaUploader.prepareUploader(field.target, field.slot, field.folder))
+                    sheet.open();
+            }
+        }
+    }
+
+    Component {
+        id: uploadingArea
+
+        UploadingImageArea {}
+    }
+
+    Component {
+        id: uploadedArea
+
+        UploadedImageArea {
+            folder: field.folder
+            fileName: field.target ? (field.slot === "secondImage" ? field.target.secondImageName : field.target.firstImageName) : ""
+            onRemove: MediaUploader.removeImage(field.target, field.slot)
+        }
+    }
+
+    ShowBottomSheetForAddingData {
+        id: sheet
+
+        parent: Overlay.overlay
+        onCamera: {
+            sheet.close();
+            MediaUploader.uploadImage(field.target, field.slot, "camera", field.folder);
+        }
+        onGallery: {
+            sheet.close();
+            MediaUploader.uploadImage(field.target, field.slot, "gallery", field.folder);
+        }
+    }
+}

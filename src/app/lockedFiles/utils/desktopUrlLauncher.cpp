@@ -1,0 +1,8 @@
+#include "desktopUrlLauncher.h"
+
+#include <QDesktopServices>
+
+bool DesktopUrlLauncher::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}

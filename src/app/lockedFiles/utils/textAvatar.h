@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// A text avatar: a name's initials on a background colour picked by their first letter.
+
+// The initials of `name`: "X" is put in front of names that do not start with a Latin letter;
+// two words give both first letters, any other count only the first letter. Always upper case
+// and never empty (an empty name shows "X").
+QString textAvatarInitials(const QString &name);
+
+// One fixed colour per letter A to Z; anything else gets the colour of "X".
+QColor textAvatarColour(QChar firstLetter);

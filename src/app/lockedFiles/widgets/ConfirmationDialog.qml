@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// The one confirmation dialog: "Are you sure?", an optional sub-text, "Cancel" and a confirm
+// button named by the caller. "Cancel" rejects, the confirm button accepts; a tap outside
+// does nothing. Opening it takes the focus (and the keyboard) from the page.
+Dialog {
+    id: dialog
+
+    property string action
+    property string subText
+    property bool deleteStyle: false
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(400, parent ? parent.width - 32 : 400)
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+
+    contentItem: ColumnLayout {
+        spacing: 12
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "Are you sure?"
+
+        Image {
+            source: dialog.deleteStyle ? "../../../assets/widgetIcons/confirmDelete.svg" : "../../../assets/widgetIcons/confirmAsk.svg"
+            sourceSize.width: 72
+            sourceSize.height: 72
+            Layout.alignment: Qt.AlignHCenter
+            Accessible.ignored: true
+        }
+
+        Label {
+            text: "Are you sure?"
+            font.bold: true
+            font.pixelSize: 20
+            Layout.alignment: Qt.AlignHCenter
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        Label {
+            objectName: "subText"
+            visible: dialog.subText !== ""
+            text: dialog.subText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+            Accessible.name: dialog.subText
+        }
+
+        RowLayout {
+            spacing: 12
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+
+            Button {
+                objectName: "cancelButton"
+                text: "Cancel"
+                icon.source: "../../../assets/widgetIcons/close.svg"
+                flat: true
+                Accessible.name: text
+                onClicked: dialog.reject()
+            }
+
+            Button {
+                objectName: "confirmButton"
+                text: dialog.action
+                highlighted: true
+                Material.accent: dialog.deleteStyle ? Material.Red : Material.Blue
+                Accessible.name: dialog.action
+                onClicked: dialog.accept()
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Kovanta
+
+// Answers ConfirmationService's questions with the confirmation dialog, one at a time.
+// The window holds exactly one; without it every question is answered no.
+Item {
+    id: host
+
+    readonly property ConfirmationRequest request: ConfirmationService.current
+    readonly property alias dialog: dialog
+
+    Component.onCompleted: ConfirmationService.attachHost()
+    Component.onDestruction: ConfirmationService.detachHost()
+    onRequestChanged: {
+        if (request)
+            dialog.open();
+    }
+
+    ConfirmationDialog {
+        id: dialog
+
+        action: host.request ? host.request.action : ""
+        subText: host.request ? host.request.subText : ""
+        deleteStyle: host.request ? host.request.style === ConfirmationRequest.Delete : false
+        onAccepted: {
+            if (host.request)
+                host.request.answer(true);
+        }
+        onRejected: {
+            if (host.request)
+                host.request.answer(false);
+        }
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Kovanta
+
+// A password field of an entry form with its eye icon: an open eye while the text is
+// hidden, a crossed-out eye while it shows. The message is the field's own, or extraMessage.
+Column {
+    id: passwordField
+
+    property FormField field: null
+    property bool hidden: true
+    property string extraMessage
+
+    signal toggled
+    signal edited
+
+    width: parent ? parent.width : 0
+    spacing: 2
+
+    TextField {
+        id: input
+
+        objectName: passwordField.field ? passwordField.field.key : ""
+        width: passwordField.width
+        rightPadding: eye.width + 8
+        placeholderText: passwordField.field ? passwordField.field.label : ""
+        text: passwordField.field ? passwordField.field.displayText : ""
+        echoMode: passwordField.hidden ? TextInput.Password : TextInput.Normal
+        Accessible.name: passwordField.field ? passwordField.field.label : ""
+        ToolTip.text: passwordField.field ? passwordField.field.hint : ""
+        ToolTip.visible: activeFocus && text === ""
+        onTextEdited: {
+            if (!passwordField.field)
+                return;
+            passwordField.field.value = text;
+            passwordField.field.validate();
+            passwordField.edited();
+        }
+
+        ToolButton {
+            id: eye
+
+            objectName: "eyeIcon"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            icon.source: CommonActions.assetUrl(passwordField.hidden ? "assets/icons/eyeOpen.svg" : "assets/icons/eyeCrossed.svg")
+            Accessible.name: passwordField.hidden ? "Show password" : "Hide password"
+            ToolTip.text: Accessible.name
+            onClicked: passwordField.toggled()
+        }
+    }
+
+    Label {
+        objectName: "fieldError"
+        width: passwordField.width
+        readonly property string own: passwordField.field ? passwordField.field.error : ""
+        visible: text !== ""
+        text: own !== "" ? own : passwordField.extraMessage
+        textFormat: Text.PlainText
+        color: "#d32f2f"
+        font.pixelSize: 12
+    }
+}

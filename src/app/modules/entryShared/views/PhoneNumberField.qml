@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kovanta
+
+// The master-contact field: a country selector and the national number, outlined, with
+// the input's message under it.
+Column {
+    id: phoneField
+
+    property PhoneNumberInput input: null
+    property string label
+
+    width: parent ? parent.width : 0
+    spacing: 2
+
+    RowLayout {
+        width: phoneField.width
+        spacing: 6
+
+        ComboBox {
+            id: country
+
+            objectName: "countrySelector"
+            Layout.preferredWidth: 130
+            model: phoneField.input ? phoneField.input.countries : []
+            textRole: "name"
+            valueRole: "region"
+            displayText: phoneField.input ? phoneField.input.region + " +" + phoneField.input.dialCode : ""
+            currentIndex: phoneField.input ? indexOfValue(phoneField.input.region) : -1
+            Accessible.name: "Country"
+            onActivated: index => {
+                if (phoneField.input)
+                    phoneField.input.region = valueAt(index);
+            }
+
+            delegate: ItemDelegate {
+                id: entry
+
+                required property var modelData
+
+                width: ListView.view ? ListView.view.width : 0
+                text: entry.modelData.name + " (+" + entry.modelData.dialCode + ")"
+                highlighted: ListView.isCurrentItem
+            }
+            popup.width: Math.max(phoneField.width, 260)
+        }
+
+        TextField {
+            objectName: "masterContact"
+            Layout.fillWidth: true
+            placeholderText: phoneField.label
+            text: phoneField.input ? phoneField.input.nationalNumber : ""
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            validator: RegularExpressionValidator {
+                regularExpression: /[0-9]*/
+            }
+            Accessible.name: phoneField.label
+            ToolTip.text: "9876543210"
+            ToolTip.visible: activeFocus && text === ""
+            onTextEdited: {
+                if (phoneField.input)
+                    phoneField.input.edit(text);
+            }
+        }
+    }
+
+    Label {
+        objectName: "phoneError"
+        width: phoneField.width
+        visible: text !== ""
+        text: phoneField.input ? phoneField.input.error : ""
+        textFormat: Text.PlainText
+        color: "#d32f2f"
+        font.pixelSize: 12
+    }
+}

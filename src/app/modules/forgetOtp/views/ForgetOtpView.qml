@@ -1,0 +1,4 @@
+import Kovanta
+
+// Password reset: the code sent by SMS.
+OtpCodePage {}

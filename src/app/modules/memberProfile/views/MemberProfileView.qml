@@ -1,0 +1,5 @@
+import Kovanta
+
+PlaceholderPage {
+    title: "Member Profile"
+}

@@ -1,0 +1,4 @@
+import Kovanta
+
+// Sign-up: the code sent by SMS.
+OtpCodePage {}

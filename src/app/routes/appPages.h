@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <span>
+
+// One entry of the route table: a name and the page it opens.
+struct AppRoute
+{
+    const char *name;     // "/" + the feature in kebab case
+    const char *pagePath; // the page's file, relative to the app's QML folder
+
+    QUrl pageUrl() const;
+    // The page's type ("AllSaleView") and the controller it finds ("AllSaleController").
+    QString pageType() const;
+    QByteArray controllerType() const;
+};
+
+namespace AppPages {
+// The route the shell opens first; also the page for any name not in the table.
+inline constexpr const char *initialRoute = "/splash";
+
+std::span<const AppRoute> routes();
+// The entry of that name, or the splash page's for a name that is not in the table.
+const AppRoute &routeOrFallback(const QString &name);
+} // namespace AppPages

@@ -1,0 +1,96 @@
+#include "app/modules/splash/controllers/splashController.h"
+#include "app/modules/walkthrough/controllers/walkthroughController.h"
+#include "entryFixture.h"
+
+namespace {
+
+struct TokenRow
+{
+    const char *name;
+    std::optional<QString> token;
+    const char *route;
+};
+
+class SplashChoice : public EntryTest, public ::testing::WithParamInterface<TokenRow>
+{};
+
+TEST_P(SplashChoice, LeadsByTheStoredTokenWithoutAServerCall)
+{
+    if (GetParam().token)
+        setMyStorage(QStringLiteral("token"), *GetParam().token);
+    SplashController::setDelay(100ms);
+    server.clearRequests();
+    navigator.replaceAll(QStringLiteral("/splash"));
+    QTest::qWait(50);
+    EXPECT_EQ(currentRoute(), "/splash"); // not before the delay is over
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() != "/splash"; }, 2000));
+    EXPECT_EQ(currentRoute(), QString::fromLatin1(GetParam().route));
+    EXPECT_EQ(navigations().back(), "replace " + std::string(GetParam().route));
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, SplashChoice,
+    ::testing::Values(TokenRow{"Absent", std::nullopt, "/walkthrough"},
+                      TokenRow{"Blanks", QStringLiteral("   "), "/walkthrough"},
+                      TokenRow{"Stored", QStringLiteral("a.b.c"), "/dashboard"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EntryTest, UnknownRouteShowsTheSplashPageWhichDecidesAgain)
+{
+    SplashController::setDelay(50ms);
+    navigator.replaceAll(QStringLiteral("/no-such-page"));
+    EXPECT_EQ(currentRoute(), "/splash");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return currentRoute() == "/walkthrough"; }, 2000));
+}
+
+class Walkthrough : public EntryTest
+{
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        global->setButtonState("success");
+        walk = open<WalkthroughController>(QStringLiteral("/walkthrough"));
+        ASSERT_TRUE(walk);
+    }
+    WalkthroughController *walk = nullptr;
+};
+
+TEST_F(Walkthrough, OpensOnTheFirstSlideWithItsDotAndAnIdleButton)
+{
+    EXPECT_EQ(walk->currentPage(), 0);
+    EXPECT_EQ(walk->buildDotIndicator(), (QVariantList{true, false, false}));
+    EXPECT_EQ(buttonState(), "idle");
+    const QVariantList slides = walk->slides();
+    ASSERT_EQ(slides.size(), 3);
+    EXPECT_EQ(slides[0].toMap().value("title"), QVariant("Very User \nfriendly"));
+    EXPECT_EQ(slides[1].toMap().value("title"), QVariant("Monthly report \n on hand"));
+    EXPECT_EQ(slides[2].toMap().value("title"), QVariant("Management made easy"));
+}
+
+TEST_F(Walkthrough, ForwardToTheLastSlideAndBackSwapsArrowAndGetStarted)
+{
+    walk->next();
+    EXPECT_FALSE(walk->isLastPage());
+    walk->next();
+    EXPECT_TRUE(walk->isLastPage());
+    EXPECT_EQ(walk->buildDotIndicator(), (QVariantList{false, false, true}));
+    walk->next(); // nothing after the last
+    EXPECT_EQ(walk->currentPage(), 2);
+    walk->setCurrentPage(1);
+    EXPECT_FALSE(walk->isLastPage());
+    EXPECT_EQ(walk->buildDotIndicator(), (QVariantList{false, true, false}));
+}
+
+TEST_F(Walkthrough, GetStartedReplacesTheSlidesByTheSignInPage)
+{
+    walk->setCurrentPage(2);
+    walk->getStarted();
+    EXPECT_EQ(currentRoute(), "/login");
+    EXPECT_EQ(navigator.depth(), 1);
+    EXPECT_FALSE(navigator.back());
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Kovanta
+
+// The fixture's list page, laid out as a feature page would be.
+Page {
+    id: page
+
+    property ListPageController controller: null
+
+    header: MyTabBar {
+        controller: page.controller
+    }
+
+    MyTab1DisplayArea {
+        objectName: "tab1Area"
+        anchors.fill: parent
+        controller: page.controller
+        showSearch: true
+        rowDelegate: ItemDelegate {
+            required property int index
+            required property string staffName
+            required property string staffContact
+
+            objectName: "row" + index
+            width: ListView.view.width
+            height: 80
+            text: staffName + "  " + staffContact
+            onClicked: page.controller.openForm("EDIT", page.controller.tab1.data.get(index)["_id"])
+        }
+    }
+}

@@ -1,0 +1,161 @@
+#include "listsFixture.h"
+
+#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
+#include "app/routes/navigator.h"
+
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<nlohmann::ordered_json> docs(int first, int count)
+{
+    std::vector<nlohmann::ordered_json> records;
+    for (int i = first; i < first + count; ++i)
+        records.push_back(staffRecord("s" + std::to_string(i), "Staff " + std::to_string(i)));
+    return records;
+}
+
+// The fixture list page in a real window, offscreen, with the app's page stack and form page.
+class FixturePageTest : public ListsTest
+{
+protected:
+    void SetUp() override
+    {
+        ListsTest::SetUp();
+        FormPages::install(nullptr); // the real navigator this time
+        registry.lazyPut<CommonAreaController>();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent shell(&engine);
+        shell.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovanta\n"
+                      "ApplicationWindow { width: 800; height: 600; visible: true\n"
+                      "  function pushPage(page, properties) {\n"
+                      "    return stack.push(page, properties, StackView.Immediate) }\n"
+                      "  AppStack { id: stack; objectName: \"stack\"; anchors.fill: parent }\n"
+                      "  ConfirmationHost { anchors.fill: parent } }",
+                      QUrl());
+        window.reset(qobject_cast<QQuickWindow *>(shell.create()));
+        ASSERT_TRUE(window) << shell.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+        const QString pageFile = QFileInfo(QStringLiteral(__FILE__))
+                                     .dir()
+                                     .filePath(QStringLiteral("FixtureStaffPage.qml"));
+        QQmlComponent pageComponent(&engine, QUrl::fromLocalFile(pageFile));
+        ASSERT_TRUE(pageComponent.isReady()) << pageComponent.errorString().toStdString();
+        const QVariant component = QVariant::fromValue(&pageComponent);
+        const QVariant properties =
+            QVariantMap{{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&page)}};
+        QVariant pushed;
+        QMetaObject::invokeMethod(window.get(), "pushPage", Q_RETURN_ARG(QVariant, pushed),
+                                  Q_ARG(QVariant, component), Q_ARG(QVariant, properties));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return item("tab1Area") != nullptr; }, 3000));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        ListsTest::TearDown();
+    }
+
+    QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
+    void click(QQuickItem *target)
+    {
+        ASSERT_NE(target, nullptr);
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void typeText(const char *text)
+    {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window.get(), *c);
+    }
+
+    FixtureStaffController page;
+    Navigator navigator{&registry};
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(FixturePageTest, SearchScrollOpenARowAndSave)
+{
+    server.answerOnce("common/getAll", listAnswer(docs(0, 12), true, 2)); // first load
+    server.answerOnce("common/getAll", listAnswer(docs(0, 12), true, 2)); // the search
+    server.answerOnce("common/getAll", listAnswer(docs(12, 3), false));   // the next page
+    server.answer("common/getAll", listAnswer(docs(0, 2), false));        // after the save
+    server.answer("common/updateOne", ScriptedAnswer::json(R"({"message":"Staff Updated"})"));
+
+    page.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("row0") != nullptr; }, 5000));
+    EXPECT_EQ(item("skeleton"), nullptr);
+
+    QQuickItem *search = item("searchTab1");
+    ASSERT_NE(search, nullptr);
+    search->forceActiveFocus(); // a click here lands on the tab bar offscreen (see report)
+    typeText("abc");
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    ASSERT_TRUE(server.waitForRequests(2));
+    EXPECT_EQ(server.lastRequest().json()["useWhere"]["$and"][0]["$or"][1].dump(),
+              R"({"staffContact":{"$regex":"abc","$options":"i"}})");
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !page.tab1()->isLoading() && item("row0"); }, 5000));
+
+    auto *list = qobject_cast<QQuickItem *>(item("listView"));
+    ASSERT_NE(list, nullptr);
+    const qreal end = list->property("contentHeight").toReal() - list->height() +
+                      list->property("originY").toReal();
+    list->setProperty("contentY", end);
+    ASSERT_TRUE(server.waitForRequests(3));
+    EXPECT_EQ(server.lastRequest().json().value("usePage", 0), 2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page.tab1()->data()->count() == 15; }, 5000));
+    EXPECT_FALSE(page.tab1()->moreData());
+
+    list->setProperty("contentY", list->property("originY").toReal());
+    QTest::qWait(50);
+    click(item("row1"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("saveButton") != nullptr; }, 3000));
+    auto *title = item("pageTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), "Edit Staff Info");
+    EXPECT_NE(item("deleteButton"), nullptr);
+
+    QQuickItem *name = item("staffName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "Staff 1");
+    click(name);
+    typeText("X");
+    click(item("saveButton"));
+    ASSERT_TRUE(server.waitForRequests(4));
+    const RecordedRequest save = server.requestsTo("common/updateOne").at(0);
+    EXPECT_EQ(save.method, "PUT");
+    EXPECT_EQ(save.body,
+              R"({"useModel":"AdminStaff","useData":{"staffName":"Staff 1X",)"
+              R"("staffContact":"9876543210"},"useMessage":"Staff Info","useUpdateWhere":"s1"})");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("saveButton") == nullptr; }, 5000))
+        << "the form page closes after the save";
+    ASSERT_TRUE(server.waitForRequests(5));
+    EXPECT_EQ(server.lastRequest().json().value("usePage", 0), 1);
+    EXPECT_EQ(banners.shown().back(), (Banner{"success", "Staff Updated"}));
+}
+
+} // namespace

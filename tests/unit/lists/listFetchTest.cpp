@@ -1,0 +1,166 @@
+#include "listsFixture.h"
+
+#include "app/lockedFiles/listPage/listPageRoutines.h"
+
+namespace {
+
+const std::string staffQueryStart =
+    R"({"useModel":"AdminStaff","useSort":"staffName","useMessage":"Staff Info","useWhere":)";
+
+class ListFetchTest : public ListsTest
+{
+protected:
+    FixtureStaffController page;
+    ListTab *tab = page.tab1();
+};
+
+TEST_F(ListFetchTest, SearchTextGivesTheRegexOverBothFieldsThenStatus)
+{
+    server.answer("common/getAll", listAnswer({}, false));
+    page.searchEdited(0, QStringLiteral("abc"));
+    EXPECT_EQ(server.requestCount(), 0u) << "typing alone sends nothing";
+    page.searchSubmitted(0);
+    ASSERT_TRUE(server.waitForRequests(1));
+    const RecordedRequest sent = server.lastRequest();
+    EXPECT_EQ(sent.method, "POST");
+    EXPECT_EQ(sent.command, "common/getAll");
+    EXPECT_EQ(sent.header("authorization"), "Bearer eyJhbGciOiJIUzI1NiJ9.eyJfaWQiOiIxIn0.c2ln");
+    EXPECT_EQ(sent.body, staffQueryStart +
+                             R"({"$and":[{"$or":[{"staffName":{"$regex":"abc","$options":"i"}},)"
+                             R"({"staffContact":{"$regex":"abc","$options":"i"}}]},{"status":1}]},)"
+                             R"("useLimit":25,"usePage":1})");
+}
+
+TEST_F(ListFetchTest, ClearingTheSearchReloadsAtOnceWithTheStatusFilterOnly)
+{
+    server.answer("common/getAll", listAnswer({}, false));
+    page.searchEdited(0, QStringLiteral("a"));
+    page.searchEdited(0, QString());
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_EQ(server.lastRequest().body,
+              staffQueryStart + R"({"$and":[{"status":1}]},"useLimit":25,"usePage":1})");
+}
+
+TEST_F(ListFetchTest, TwoPagesAppendInOrderThenNothingMoreUntilAReset)
+{
+    server.answerOnce("common/getAll",
+                      listAnswer({staffRecord("s1", "Asha"), staffRecord("s2", "Bala")}, true, 2));
+    server.answerOnce("common/getAll", listAnswer({staffRecord("s3", "Chitra")}, false));
+    page.start();
+    ASSERT_TRUE(waitUntilIdle(tab));
+    EXPECT_EQ(tab->usePage(), 2);
+    EXPECT_TRUE(tab->moreData());
+    tab->listScrolled(950, 1000); // within 100 px of the end
+    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(waitUntilIdle(tab));
+
+    ASSERT_EQ(tab->data()->count(), 3);
+    EXPECT_EQ(tab->data()->get(0).value("staffName"), "Asha");
+    EXPECT_EQ(tab->data()->get(2).value("staffName"), "Chitra");
+    EXPECT_FALSE(tab->data()->get(0).contains("staffPassword")) << "secrets are no role";
+    EXPECT_EQ(tab->usePage(), 2);
+    EXPECT_FALSE(tab->moreData());
+    EXPECT_EQ(listBodies().at(1).value("usePage", 0), 2);
+
+    tab->listScrolled(990, 1000);
+    page.fetchDataTab1(QStringLiteral("scroll"));
+    QTest::qWait(100);
+    EXPECT_EQ(server.requestCount(), 2u) << "no further page was reported";
+
+    server.answer("common/getAll", listAnswer({}, false));
+    page.selectTab(0);
+    ASSERT_TRUE(server.waitForRequests(3));
+    EXPECT_EQ(listBodies().at(2).value("usePage", 0), 1);
+}
+
+TEST_F(ListFetchTest, ScrollAsksOncePerLoading)
+{
+    server.answer("common/getAll", listAnswer({staffRecord("s1", "Asha")}, true, 2).after(200ms));
+    page.start();
+    ASSERT_TRUE(waitUntilIdle(tab));
+    tab->listScrolled(950, 1000);
+    tab->listScrolled(960, 1000);
+    tab->listScrolled(1010, 1000);
+    ASSERT_TRUE(waitUntilIdle(tab));
+    EXPECT_EQ(server.requestCount(), 2u);
+}
+
+struct BadAnswerCase
+{
+    const char *name;
+    ScriptedAnswer answer;
+    std::vector<Banner> banners;
+};
+
+class BadAnswerTest : public ListFetchTest, public ::testing::WithParamInterface<BadAnswerCase>
+{};
+
+TEST_P(BadAnswerTest, KeepsTheLoadedRowsAndThePageForTheNextScroll)
+{
+    server.answerOnce("common/getAll", listAnswer({staffRecord("s1", "Asha")}, true, 2));
+    server.answerOnce("common/getAll", GetParam().answer);
+    page.start();
+    ASSERT_TRUE(waitUntilIdle(tab));
+    banners.clear();
+    page.fetchDataTab1(QStringLiteral("scroll"));
+    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(waitUntilIdle(tab));
+
+    EXPECT_EQ(tab->data()->count(), 1);
+    EXPECT_EQ(tab->usePage(), 2);
+    EXPECT_TRUE(tab->moreData());
+    EXPECT_EQ(banners.shown(), GetParam().banners);
+}
+
+nlohmann::ordered_json recordWithout(const char *key)
+{
+    auto record = staffRecord("s2", "Bala");
+    record.erase(key);
+    return record;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BadAnswerTest,
+    ::testing::Values(BadAnswerCase{"RecordRefused",
+                                    listAnswer({recordWithout("staffName")}, false),
+                                    {{"error", "Could not read the server's answer"}}},
+                      BadAnswerCase{"NoHasNextPage",
+                                    ScriptedAnswer::json(R"({"data":{"docs":[]}})"),
+                                    {{"error", "Could not read the server's answer"}}},
+                      BadAnswerCase{"HasNextPageNotAFlag",
+                                    ScriptedAnswer::json(R"({"data":{"docs":[],"hasNextPage":1}})"),
+                                    {{"error", "Could not read the server's answer"}}},
+                      BadAnswerCase{"RequestFailed",
+                                    ScriptedAnswer::error(500, "Error: Server broke"),
+                                    {{"error", "Server broke"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ListFetchTest, AnAnswerFromBeforeAResetIsDropped)
+{
+    server.answerOnce("common/getAll",
+                      listAnswer({staffRecord("old", "Stale")}, true, 2).after(400ms));
+    server.answerOnce("common/getAll", listAnswer({staffRecord("new", "Fresh")}, false));
+    page.start();
+    ASSERT_TRUE(server.waitForRequests(1));
+    page.searchSubmitted(0); // a second reset while the first answer is on its way
+    ASSERT_TRUE(server.waitForRequests(2));
+    QTest::qWait(700);
+
+    ASSERT_EQ(tab->data()->count(), 1);
+    EXPECT_EQ(tab->data()->get(0).value("_id"), "new");
+    EXPECT_FALSE(tab->moreData());
+    EXPECT_FALSE(tab->isLoading());
+}
+
+TEST_F(ListFetchTest, AnAnswerForAControllerThatIsGoneIsDropped)
+{
+    server.answer("common/getAll", listAnswer({staffRecord("s1", "Asha")}, false).after(200ms));
+    auto *shortLived = new FixtureStaffController;
+    shortLived->start();
+    ASSERT_TRUE(server.waitForRequests(1));
+    delete shortLived;
+    QTest::qWait(400); // nothing to crash on
+    SUCCEED();
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+#include <nlohmann/json.hpp>
+
+// A one-page PDF made here, with a line of text on it.
+QByteArray onePagePdf();
+// The "share/getPdf" answer carrying pdf as a list of byte values.
+nlohmann::ordered_json pdfAnswer(const QByteArray &pdf);

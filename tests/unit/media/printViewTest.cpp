@@ -1,0 +1,138 @@
+#include "mediaFixture.h"
+#include "pdfFixture.h"
+
+#include "app/dynamicFiles/print/controllers/printController.h"
+#include "app/routes/navigator.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+namespace {
+// A page stack that makes only the print page for real and counts the steps back.
+const char *fakeStack = R"(
+import QtQuick
+Item {
+    id: stack
+    property int backs: 0
+    function openPage(operation, url, properties, durationMs) {
+        if (url.toString().indexOf("PrintView") < 0)
+            return Qt.createQmlObject("import QtQuick; Item {}", stack)
+        var component = Qt.createComponent(url)
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return null
+        }
+        var made = component.createObject(stack, properties)
+        made.width = 800
+        made.height = 900
+        return made
+    }
+    function goBack() { backs += 1; return true }
+}
+)";
+
+// Searches object children and, for items a Repeater made (no object parent), the visual ones.
+QObject *findNamed(QObject *root, const char *name)
+{
+    const QString wanted = QString::fromLatin1(name);
+    if (QObject *found = root->findChild<QObject *>(wanted))
+        return found;
+    for (QQuickItem *item : root->findChildren<QQuickItem *>()) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == wanted)
+                return child;
+            if (QObject *found = child->findChild<QObject *>(wanted))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+// Image states of every picture under item (visual tree): the rendered PDF pages.
+void collectImageStates(QQuickItem *item, std::vector<int> &states)
+{
+    if (item->inherits("QQuickImageBase"))
+        states.push_back(item->property("status").toInt());
+    for (QQuickItem *child : item->childItems())
+        collectImageStates(child, states);
+}
+
+// A page is rendered on a worker thread; closing the document under it crashes QtPdf 6.4, so
+// the test ends only once some page picture is ready and none is still loading.
+bool pagesRendered(QQuickItem *page)
+{
+    std::vector<int> states;
+    collectImageStates(page, states);
+    constexpr int ready = 1;
+    constexpr int loading = 2;
+    return std::count(states.begin(), states.end(), ready) > 0 &&
+           std::count(states.begin(), states.end(), loading) == 0;
+}
+
+bool isVisible(QObject *root, const char *name)
+{
+    QObject *found = findNamed(root, name);
+    EXPECT_TRUE(found) << name;
+    return found && found->property("visible").toBool();
+}
+} // namespace
+
+class PrintViewTest : public MediaTest
+{
+protected:
+    void SetUp() override
+    {
+        MediaTest::SetUp();
+        registry.lazyPut<PrintController>();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(fakeStack, QUrl());
+        stack.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(stack) << component.errorString().toStdString();
+        stack->setParentItem(window.contentItem());
+        navigator.attachStack(stack.get());
+        window.resize(800, 900);
+        window.show();
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    Navigator navigator{&registry};
+    std::unique_ptr<QQuickItem> stack;
+};
+
+TEST_F(PrintViewTest, ShowsThePdfFromTheServer)
+{
+    server.answer("share/getPdf", ScriptedAnswer::fromJson(pdfAnswer(onePagePdf())));
+
+    ASSERT_TRUE(navigator.push(
+        "/print", {{"selectedId", "65f0a1"}, {"selectedType", "sale_invoice"}, {"useEmail", ""}}));
+    QQuickItem *page = navigator.currentPage();
+    ASSERT_TRUE(page);
+
+    QObject *document = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (document = findNamed(page, "pdfDocument")); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return document->property("pageCount").toInt() == 1; }, 5000));
+    EXPECT_FALSE(isVisible(page, "printSpinner"));
+    EXPECT_TRUE(isVisible(page, "headerButton"));
+    EXPECT_TRUE(isVisible(page, "originalCopyAction"));
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pagesRendered(page); }, 10000));
+}
+
+TEST_F(PrintViewTest, WithoutArgumentsGoesBackAndSendsNothing)
+{
+    ASSERT_TRUE(navigator.push("/print"));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack->property("backs").toInt() == 1; }, 2000));
+    QTest::qWait(100);
+    EXPECT_EQ(server.requestCount(), 0u);
+}

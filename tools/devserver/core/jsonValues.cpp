@@ -1,0 +1,69 @@
+#include "jsonValues.h"
+
+namespace kovanta::devserver {
+
+const Json *valueAtPath(const Json &document, std::string_view path)
+{
+    const Json *current = &document;
+    while (true) {
+        const auto dot = path.find('.');
+        const std::string key(path.substr(0, dot));
+        if (!current->is_object())
+            return nullptr;
+        const auto found = current->find(key);
+        if (found == current->end())
+            return nullptr;
+        current = &*found;
+        if (dot == std::string_view::npos)
+            return current;
+        path.remove_prefix(dot + 1);
+    }
+}
+
+namespace {
+
+int typeRank(const Json &value)
+{
+    if (value.is_null())
+        return 0;
+    if (value.is_number())
+        return 1;
+    if (value.is_string())
+        return 2;
+    if (value.is_object())
+        return 3;
+    if (value.is_array())
+        return 4;
+    return 5;
+}
+
+template <typename T> int threeWay(const T &left, const T &right)
+{
+    return left < right ? -1 : (right < left ? 1 : 0);
+}
+
+} // namespace
+
+int compareJson(const Json &left, const Json &right)
+{
+    const int leftRank = typeRank(left);
+    const int rightRank = typeRank(right);
+    if (leftRank != rightRank)
+        return threeWay(leftRank, rightRank);
+    switch (leftRank) {
+    case 0:
+        return 0;
+    case 1:
+        if (left.is_number_integer() && right.is_number_integer())
+            return threeWay(left.get<std::int64_t>(), right.get<std::int64_t>());
+        return threeWay(left.get<double>(), right.get<double>());
+    case 2:
+        return threeWay(left.get_ref<const std::string &>(), right.get_ref<const std::string &>());
+    case 5:
+        return threeWay(left.get<bool>(), right.get<bool>());
+    default:
+        return threeWay(left.dump(), right.dump());
+    }
+}
+
+} // namespace kovanta::devserver

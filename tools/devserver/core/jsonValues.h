@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace kovanta::devserver {
+
+using Json = nlohmann::ordered_json;
+
+// The value at a dotted path ("product.modelName"), or nullptr when a step is missing.
+const Json *valueAtPath(const Json &document, std::string_view path);
+
+// A total order over JSON values for sorting: null < numbers < texts < objects < lists < yes/no.
+int compareJson(const Json &left, const Json &right);
+
+} // namespace kovanta::devserver

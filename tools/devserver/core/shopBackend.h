@@ -1,0 +1,83 @@
+#pragma once
+
+#include "clock.h"
+#include "documentStore.h"
+#include "mediaStore.h"
+#include "sessionRegistry.h"
+#include "shopSeed.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace kovanta::devserver {
+
+struct ApiRequest
+{
+    std::string method;        // "POST" or "PUT"
+    std::string command;       // the path after "/kovanta/_api/", e.g. "common/getAll"
+    std::string authorization; // the "authorization" header as sent
+    std::string body;          // JSON text
+    std::optional<std::string> uploadedFile; // the "mediaFile" part of an upload
+};
+
+struct ApiResponse
+{
+    int status = 200;
+    Json body;
+};
+
+// The shop server's commands over the in-memory store. Thread-safe: one request at a time.
+class ShopBackend
+{
+public:
+    ShopBackend(const ShopSeed &seed, Clock clock);
+
+    ApiResponse handle(const ApiRequest &request);
+    std::optional<MediaFile> media(const std::string &newDbName, const std::string &folder,
+                                   const std::string &fileName) const;
+
+    const DemoAccount &demoAccount() const { return m_demoAccount; }
+
+private:
+    using Handler = Json (ShopBackend::*)(const Json &body, const Session *session);
+    struct Command
+    {
+        const char *path;
+        const char *method;
+        bool needsToken;
+        Handler run;
+    };
+    static const std::vector<Command> &commands();
+
+    Json dispatch(const ApiRequest &request);
+    Session requireSession(const std::string &authorization) const;
+
+    Json softwareVersion(const Json &body, const Session *session);
+    Json getOne(const Json &body, const Session *session);
+    Json getAll(const Json &body, const Session *session);
+    Json getMultipleAll(const Json &body, const Session *session);
+    Json insertOne(const Json &body, const Session *session);
+    Json updateOne(const Json &body, const Session *session);
+    Json typeData(const Json &body, const Session *session);
+    Json signIn(const Json &body, const Session *session);
+    Json logOut(const Json &body, const Session *session);
+    Json changePassword(const Json &body, const Session *session);
+    Json dashboardData(const Json &body, const Session *session);
+    Json getPdf(const Json &body, const Session *session);
+    Json uploadMedia(const std::string &folder, const std::optional<std::string> &file,
+                     const Session &session);
+
+    Json listAnswer(const Json &query) const;
+    std::vector<Json> sortedMatches(const Json &query) const;
+
+    mutable std::mutex m_mutex;
+    Clock m_clock;
+    DemoAccount m_demoAccount;
+    std::string m_newDbName;
+    DocumentStore m_store;
+    SessionRegistry m_sessions;
+    MediaStore m_media;
+};
+
+} // namespace kovanta::devserver

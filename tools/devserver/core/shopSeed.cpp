@@ -1,0 +1,79 @@
+#include "shopSeed.h"
+
+#include "dateTimeText.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace kovanta::devserver {
+
+namespace {
+
+std::string requiredText(const Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string() || found->get<std::string>().empty())
+        throw std::runtime_error(std::string("seed needs the text ") + key);
+    return found->get<std::string>();
+}
+
+// Days of business (bills, purchases, sales) and record times move; birthdays and
+// anniversaries stay.
+bool isMovedKey(const std::string &key)
+{
+    static const std::set<std::string> keys = {
+        "createdAt", "updatedAt",  "purchaseDate", "saleDate",  "invDate",     "transDate",
+        "holdDate",  "barterDate", "mediaDate",    "auditDate", "warrantyDate"};
+    return keys.contains(key);
+}
+
+void moveRecordTimes(Json &value, int days)
+{
+    if (value.is_array()) {
+        for (auto &element : value)
+            moveRecordTimes(element, days);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    for (auto &[key, field] : value.items()) {
+        if (field.is_string() && isMovedKey(key) && isRecordTimeText(field.get<std::string>()))
+            field = shiftedByDays(field.get<std::string>(), days);
+        else
+            moveRecordTimes(field, days);
+    }
+}
+
+bool isFolderName(const std::string &name)
+{
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '_' || c == '-';
+    });
+}
+
+} // namespace
+
+ShopSeed readShopSeed(const Json &seedFile, std::chrono::sys_days today)
+{
+    if (!seedFile.is_object())
+        throw std::runtime_error("seed must be a JSON object");
+    const auto demo = seedFile.find("demoAccount");
+    if (demo == seedFile.end() || !demo->is_object())
+        throw std::runtime_error("seed needs a demoAccount");
+    ShopSeed seed;
+    seed.demoAccount = {requiredText(*demo, "contact"), requiredText(*demo, "password")};
+    seed.newDbName = requiredText(seedFile, "newDbName");
+    if (!isFolderName(seed.newDbName))
+        throw std::runtime_error("seed newDbName must be a plain folder name");
+    seed.collections = seedFile.value("collections", Json::object());
+    if (seedFile.contains("datesRelativeTo")) {
+        const auto anchor = leadingDate(requiredText(seedFile, "datesRelativeTo"));
+        if (!anchor)
+            throw std::runtime_error("seed datesRelativeTo must be a date");
+        moveRecordTimes(seed.collections, static_cast<int>((today - *anchor).count()));
+    }
+    return seed;
+}
+
+} // namespace kovanta::devserver

@@ -1,0 +1,125 @@
+// The server over real loopback HTTP, as the app meets it.
+
+#include "core/devServer.h"
+#include "testShop.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace kovanta::devserver;
+using namespace kovanta::devserver::testing;
+
+namespace {
+
+struct Loopback : ::testing::Test
+{
+    TestShop shop;
+    DevServer server{shop.backend};
+    int port = server.bindLoopback(0);
+    std::thread thread{[this] { server.run(); }};
+    httplib::Client client{"127.0.0.1", port};
+
+    void SetUp() override
+    {
+        while (!server.isRunning())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void TearDown() override
+    {
+        server.stop();
+        thread.join();
+    }
+
+    std::string signIn()
+    {
+        const auto account = shop.backend.demoAccount();
+        const Json body = {{"deviceInfo", {{"devicePlatform", "Linux"}}},
+                           {"loginType", "Admin"},
+                           {"countryCode", "91"},
+                           {"regContact", account.contact},
+                           {"loginUserName", account.contact},
+                           {"loginPassword", account.password}};
+        const auto reply = client.Post("/kovanta/_api/entry/signIn", body.dump(),
+                                       "application/json; charset=utf-8");
+        return reply && reply->status == 200 ? Json::parse(reply->body)["data"].get<std::string>()
+                                             : "";
+    }
+};
+
+TEST_F(Loopback, SignInListUpdateAndUploadRoundTrip)
+{
+    const std::string token = signIn();
+    ASSERT_FALSE(token.empty());
+    const httplib::Headers auth = {{"authorization", "Bearer " + token}};
+
+    const Json query = {{"useModel", "ProductType"},
+                        {"useSort", "typeName"},
+                        {"useMessage", "Product Type"},
+                        {"useWhere", {{"$and", {{{"status", 1}}}}}},
+                        {"useLimit", 2},
+                        {"usePage", 1}};
+    const auto page =
+        client.Post("/kovanta/_api/common/getAll", auth, query.dump(), "application/json");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Content-Type"), "application/json; charset=utf-8");
+    const Json list = Json::parse(page->body)["data"];
+    EXPECT_EQ(list["docs"].size(), 2u);
+    EXPECT_EQ(list["hasNextPage"], true);
+    EXPECT_EQ(list["nextPage"], 2);
+
+    Json update = query;
+    update["useData"] = {{"hsn", "851770"}};
+    update["useUpdateWhere"] = list["docs"][0]["_id"];
+    const auto updated =
+        client.Put("/kovanta/_api/common/updateOne", auth, update.dump(), "application/json");
+    ASSERT_TRUE(updated);
+    EXPECT_EQ(updated->status, 200);
+    EXPECT_EQ(Json::parse(updated->body)["data"]["hsn"], "851770");
+
+    const std::string jpeg = "\xFF\xD8\xFF\xE0 a tiny picture";
+    const httplib::MultipartFormDataItems form = {
+        {"mediaFile", jpeg, "picture.jpg", "application/octet-stream"}};
+    const auto upload = client.Post("/kovanta/_api/common/media/profilePicture", auth, form);
+    ASSERT_TRUE(upload);
+    ASSERT_EQ(upload->status, 200);
+    const std::string name = Json::parse(upload->body)["data"];
+
+    const auto image = client.Get("/kovanta/_media/kovantaDemo/profilePicture/" + name);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->status, 200);
+    EXPECT_EQ(image->body, jpeg);
+    EXPECT_EQ(image->get_header_value("Content-Type"), "image/jpeg");
+}
+
+TEST_F(Loopback, RefusalsCarryTheMessageForm)
+{
+    const auto noToken =
+        client.Post("/kovanta/_api/custom/dashboardData", "{}", "application/json");
+    ASSERT_TRUE(noToken);
+    EXPECT_EQ(noToken->status, 401);
+    EXPECT_EQ(Json::parse(noToken->body)["message"], "JsonWebTokenError: Invalid Token");
+
+    for (const std::string path :
+         {"/kovanta/_media/kovantaDemo/profilePicture/..%2F..%2Fetc%2Fpasswd",
+          "/kovanta/_media/kovantaDemo/../../etc/passwd", "/"}) {
+        const auto reply = client.Get(path);
+        ASSERT_TRUE(reply) << path;
+        EXPECT_EQ(reply->status, 404) << path;
+        EXPECT_TRUE(
+            Json::parse(reply->body)["message"].get<std::string>().starts_with("NotFoundError: "));
+    }
+}
+
+TEST_F(Loopback, OversizedBodiesAreRefused)
+{
+    const std::string huge(5 * 1024 * 1024, ' ');
+    const auto reply = client.Post("/kovanta/_api/entry/signIn", huge, "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 413);
+}
+
+} // namespace

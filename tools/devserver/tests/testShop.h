@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/jsonWebToken.h"
+#include "core/shopBackend.h"
+#include "core/shopSeed.h"
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace kovanta::devserver::testing {
+
+// Tests run on the seed's own day, so its dates stay as written.
+inline std::chrono::system_clock::time_point seedNoon()
+{
+    return std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + std::chrono::hours{12};
+}
+
+inline Json demoShopFile()
+{
+    std::ifstream file(KOVANTA_DEVSERVER_SEED);
+    if (!file)
+        throw std::runtime_error("demo shop seed not found");
+    return Json::parse(file);
+}
+
+inline ShopSeed demoShopSeed()
+{
+    return readShopSeed(demoShopFile(), std::chrono::floor<std::chrono::days>(seedNoon()));
+}
+
+// The claims of a token, read as the app reads them (the signature is not checked).
+inline Json claimsOf(const std::string &token)
+{
+    const auto first = token.find('.');
+    const auto second = token.find('.', first + 1);
+    const auto payload = base64UrlDecode(token.substr(first + 1, second - first - 1));
+    return payload ? Json::parse(*payload) : Json();
+}
+
+// A backend on the demo shop whose clock the test can move.
+struct TestShop
+{
+    std::shared_ptr<std::chrono::system_clock::time_point> now =
+        std::make_shared<std::chrono::system_clock::time_point>(seedNoon());
+    ShopBackend backend{demoShopSeed(), [now = now] { return *now; }};
+
+    ApiResponse post(const std::string &command, const Json &body, const std::string &token = "")
+    {
+        return backend.handle(
+            {"POST", command, token.empty() ? "" : "Bearer " + token, body.dump(), std::nullopt});
+    }
+    ApiResponse put(const std::string &command, const Json &body, const std::string &token)
+    {
+        return backend.handle({"PUT", command, "Bearer " + token, body.dump(), std::nullopt});
+    }
+    std::string signIn(const std::string &contact, const std::string &password)
+    {
+        const auto account = backend.demoAccount();
+        Json body;
+        body["deviceInfo"] = {{"devicePlatform", "Linux"}};
+        body["loginType"] = "Admin";
+        body["countryCode"] = "91";
+        body["regContact"] = account.contact;
+        body["loginUserName"] = contact;
+        body["loginPassword"] = password;
+        const auto answer = post("entry/signIn", body);
+        return answer.status == 200 ? answer.body["data"].get<std::string>() : "";
+    }
+    std::string signInDemo()
+    {
+        return signIn(backend.demoAccount().contact, backend.demoAccount().password);
+    }
+};
+
+} // namespace kovanta::devserver::testing
