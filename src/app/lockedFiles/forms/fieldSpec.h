@@ -121,11 +121,11 @@ struct FieldSpec
 
 inline FieldSpec field(const QString &key, const QString &label, FieldKind kind = FieldKind::text)
 {
-    FieldSpec spec;
-    spec.key = key;
-    spec.label = label;
-    spec.kind = kind;
-    return spec;
+    FieldSpec fieldSpec;
+    fieldSpec.key = key;
+    fieldSpec.label = label;
+    fieldSpec.kind = kind;
+    return fieldSpec;
 }
 
 // A titled card of fields (MyCard).

@@ -48,9 +48,9 @@ QCoro::Task<> lookUp(QPointer<FormField> field, int generation, QString key, QSt
 }
 } // namespace
 
-FormField::FormField(FieldSpec spec, QObject *parent)
+FormField::FormField(FieldSpec fieldSpec, QObject *parent)
     : QObject(parent)
-    , m_spec(std::move(spec))
+    , m_spec(std::move(fieldSpec))
     , m_value(m_spec.value)
 {}
 

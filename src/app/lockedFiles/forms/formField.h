@@ -32,7 +32,7 @@ class FormField : public QObject
     Q_PROPERTY(QVariantMap extra READ extra CONSTANT)
 
 public:
-    FormField(FieldSpec spec, QObject *parent);
+    FormField(FieldSpec fieldSpec, QObject *parent);
 
     QString key() const { return m_spec.key; }
     QString label() const { return m_spec.label; }

@@ -11,25 +11,25 @@ FormModel::FormModel(QObject *parent)
 
 FormModel::~FormModel() = default;
 
-FormField *FormModel::makeField(FieldSpec spec)
+FormField *FormModel::makeField(FieldSpec fieldSpec)
 {
-    auto *made = new FormField(std::move(spec), this);
+    auto *made = new FormField(std::move(fieldSpec), this);
     m_fields.push_back(made);
     return made;
 }
 
-FormModel &FormModel::add(FieldSpec spec)
+FormModel &FormModel::add(FieldSpec fieldSpec)
 {
-    m_cells->appendField(makeField(std::move(spec)));
+    m_cells->appendField(makeField(std::move(fieldSpec)));
     return *this;
 }
 
-FormModel &FormModel::add(GroupSpec spec)
+FormModel &FormModel::add(GroupSpec fieldSpec)
 {
     auto *groupCells = new FormCells(this);
-    for (FieldSpec &member : spec.fields)
+    for (FieldSpec &member : fieldSpec.fields)
         groupCells->appendField(makeField(std::move(member)));
-    m_cells->appendGroup(spec.title, spec.icon, spec.spans, groupCells);
+    m_cells->appendGroup(fieldSpec.title, fieldSpec.icon, fieldSpec.spans, groupCells);
     return *this;
 }
 

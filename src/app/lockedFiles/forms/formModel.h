@@ -32,8 +32,8 @@ public:
     explicit FormModel(QObject *parent = nullptr);
     ~FormModel() override;
 
-    FormModel &add(FieldSpec spec);
-    FormModel &add(GroupSpec spec);
+    FormModel &add(FieldSpec fieldSpec);
+    FormModel &add(GroupSpec fieldSpec);
 
     FormCells *cells() const { return m_cells; }
     int formKey() const { return m_formKey; }
@@ -58,7 +58,7 @@ signals:
     void formKeyChanged();
 
 private:
-    FormField *makeField(FieldSpec spec);
+    FormField *makeField(FieldSpec fieldSpec);
 
     FormCells *m_cells;
     std::vector<FormField *> m_fields;

@@ -48,14 +48,16 @@ int ListPageController::connectionStatus() const
     return global ? global->connectionStatus() : 1;
 }
 
-ListTab &ListPageController::addTabWithModel(TabSpec spec, std::unique_ptr<RecordListModel> model)
+ListTab &ListPageController::addTabWithModel(TabSpec fieldSpec,
+                                             std::unique_ptr<RecordListModel> model)
 {
     const int index = int(m_tabs.size());
-    auto *tab = new ListTab(index, std::move(model),
-                            listQuery::base(spec.model, spec.sort, spec.pageSize, spec.message),
-                            spec.pageSize, spec.searchFields, spec.statusFilter, this);
-    tab->setTitle(spec.title);
-    tab->setFetchApi(spec.fetchApi);
+    auto *tab = new ListTab(
+        index, std::move(model),
+        listQuery::base(fieldSpec.model, fieldSpec.sort, fieldSpec.pageSize, fieldSpec.message),
+        fieldSpec.pageSize, fieldSpec.searchFields, fieldSpec.statusFilter, this);
+    tab->setTitle(fieldSpec.title);
+    tab->setFetchApi(fieldSpec.fetchApi);
     connect(tab, &ListTab::loadMoreRequested, this, [this, index] {
         if (ListTab *t = this->tab(index); t && t->moreData())
             fetchDataTab(index, QStringLiteral("scroll"));

@@ -119,12 +119,12 @@ signals:
     void connectionStatusChanged();
 
 protected:
-    template <class T, class Reader> ListTab &addTab(TabSpec spec, Reader reader)
+    template <class T, class Reader> ListTab &addTab(TabSpec fieldSpec, Reader reader)
     {
         auto model = std::make_unique<RecordList<T>>(typename RecordList<T>::Reader(reader));
-        return addTabWithModel(std::move(spec), std::move(model));
+        return addTabWithModel(std::move(fieldSpec), std::move(model));
     }
-    ListTab &addTabWithModel(TabSpec spec, std::unique_ptr<RecordListModel> model);
+    ListTab &addTabWithModel(TabSpec fieldSpec, std::unique_ptr<RecordListModel> model);
 
     // The search filter of a tab's search text over its search fields (null while empty).
     nlohmann::ordered_json searchFilterOf(int tabIndex) const;
