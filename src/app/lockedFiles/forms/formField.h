@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fieldSpec.h"
+#include "fieldDeclaration.h"
 
 #include <QDate>
 #include <QObject>

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include "fieldSpec.h"
+#include "fieldDeclaration.h"
 #include "formCells.h"
 #include <nlohmann/json.hpp>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "fieldSpec.h"
+#include "fieldDeclaration.h"
 
 QString fieldKindName(FieldKind kind)
 {
