@@ -2,6 +2,7 @@
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
+#include "app/lockedFiles/uploads/mediaImages.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/dashboard/controllers/dashboardController.h"
 #include "app/routes/navigator.h"
@@ -35,4 +36,5 @@ void FrameSessionHooks::showSplashPage()
     if (GlobalController *global = m_registry.globalController())
         global->clearSession();
     m_registry.disposeUnownedControllers();
+    clearMediaImages(); // the next user must not see this shop's pictures
 }

@@ -1,5 +1,6 @@
 #include "phoneVerificationFlow.h"
 
+#include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/forms/buttonState.h"
 #include "app/lockedFiles/platform/phoneVerifier.h"
@@ -56,4 +57,18 @@ QCoro::Task<bool> signInAndOpen(QString verificationId, QString code, QString ro
     if (accepted)
         openReplacingAll(route, arguments);
     co_return accepted;
+}
+
+QCoro::Task<bool> requestVerification(VerificationRequest request)
+{
+    const ApiResult opened = co_await BasicApiProvider::jsonApi(
+        request.path, QStringLiteral("POST"), std::move(request.body), false);
+    bool taken = opened && (!request.keepAnswer || request.keepAnswer(opened.answer()));
+    if (taken)
+        taken = co_await startPhoneVerification(std::move(request.dialCode),
+                                                std::move(request.nationalNumber),
+                                                std::move(request.steps));
+    if (!taken)
+        apiFailButtonWork(QStringLiteral("Save"));
+    co_return taken;
 }

@@ -1,6 +1,5 @@
 #include "forgetFormController.h"
 
-#include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/forms/buttonState.h"
 #include "app/lockedFiles/forms/formField.h"
@@ -103,16 +102,11 @@ QCoro::Task<> ForgetFormController::saveNewPassword()
 
     QPointer<ForgetFormController> self(this);
     m_saving = true;
-    const ApiResult result = co_await BasicApiProvider::jsonApi(
-        QStringLiteral("entry/saveForgotPassword"), QStringLiteral("POST"), std::move(body), false);
+    const bool saved =
+        co_await postEntryForm(QStringLiteral("entry/saveForgotPassword"), std::move(body));
     if (!self)
         co_return;
     m_saving = false;
-    if (!result) {
-        apiFailButtonWork(QStringLiteral("Save")); // the form keeps its values
-        co_return;
-    }
-    prepareButtonState(QStringLiteral("success"));
-    myMaterialBanner(result.answer());
-    signIn();
+    if (saved)
+        signIn();
 }

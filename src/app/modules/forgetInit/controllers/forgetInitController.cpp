@@ -1,6 +1,5 @@
 #include "forgetInitController.h"
 
-#include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/forms/buttonState.h"
 #include "app/lockedFiles/forms/formField.h"
@@ -58,25 +57,18 @@ QCoro::Task<> ForgetInitController::sendOtp()
          builderFormKey()->field(QStringLiteral("staffContact"))->value().toString()}};
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     appendResetMap(body, resetMap);
+    // Named, not a temporary of the co_await expression (GCC 12 mishandles those).
+    VerificationRequest request{
+        QStringLiteral("entry/createForgotOtp"),
+        std::move(body),
+        {},
+        countryCode,
+        regContact,
+        {QStringLiteral("/forget-otp"), resetMap, QStringLiteral("/forget-form"), resetMap}};
 
     QPointer<ForgetInitController> self(this);
     m_sending = true;
-    const ApiResult created = co_await BasicApiProvider::jsonApi(
-        QStringLiteral("entry/createForgotOtp"), QStringLiteral("POST"), std::move(body), false);
-    if (!self)
-        co_return;
-    if (!created) {
+    co_await requestVerification(std::move(request));
+    if (self)
         m_sending = false;
-        apiFailButtonWork(QStringLiteral("Save"));
-        co_return;
-    }
-    // Named, not a temporary of the co_await expression (GCC 12 mishandles those).
-    VerificationSteps steps{QStringLiteral("/forget-otp"), resetMap, QStringLiteral("/forget-form"),
-                            resetMap};
-    const bool taken = co_await startPhoneVerification(countryCode, regContact, std::move(steps));
-    if (!self)
-        co_return;
-    m_sending = false;
-    if (!taken)
-        apiFailButtonWork(QStringLiteral("Save"));
 }

@@ -1,6 +1,5 @@
 #include "signUpInitController.h"
 
-#include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/forms/buttonState.h"
 #include "app/lockedFiles/storage/myStorage.h"
@@ -21,6 +20,19 @@ QString otpIdOf(const nlohmann::ordered_json &answer)
     if (id == data->end() || id->is_null())
         return {};
     return QString::fromStdString(id->is_string() ? id->get<std::string>() : id->dump());
+}
+
+// The sign-up's id on the server goes with every later step.
+bool keepOtpId(const nlohmann::ordered_json &answer)
+{
+    const QString otpId = otpIdOf(answer);
+    if (otpId.isEmpty()) {
+        myMaterialBanner(QStringLiteral("Could not read the server's answer"),
+                         QStringLiteral("error"));
+        return false;
+    }
+    setMyStorage(QStringLiteral("otpId"), otpId);
+    return true;
 }
 } // namespace
 
@@ -57,35 +69,20 @@ QCoro::Task<> SignUpInitController::sendOtp()
     }
     const QString countryCode = m_phone->countryCode();
     const QString regContact = m_phone->regContact();
-    const nlohmann::ordered_json body{{"countryCode", countryCode.toStdString()},
-                                      {"regContact", regContact.toStdString()}};
-
-    QPointer<SignUpInitController> self(this);
-    m_sending = true;
-    const ApiResult created = co_await BasicApiProvider::jsonApi(
-        QStringLiteral("entry/createOtp"), QStringLiteral("POST"), body, false);
-    if (!self)
-        co_return;
-    const QString otpId = created ? otpIdOf(created.answer()) : QString();
-    if (created && otpId.isEmpty())
-        myMaterialBanner(QStringLiteral("Could not read the server's answer"),
-                         QStringLiteral("error"));
-    if (otpId.isEmpty()) {
-        m_sending = false;
-        apiFailButtonWork(QStringLiteral("Save"));
-        co_return;
-    }
-    setMyStorage(QStringLiteral("otpId"), otpId);
-
     const QVariantMap verified{{QStringLiteral("countryCode"), countryCode},
                                {QStringLiteral("regContact"), regContact}};
     // Named, not a temporary of the co_await expression (GCC 12 mishandles those).
-    VerificationSteps steps{QStringLiteral("/sign-up-otp"), verified,
-                            QStringLiteral("/sign-up-form"), verified};
-    const bool taken = co_await startPhoneVerification(countryCode, regContact, std::move(steps));
-    if (!self)
-        co_return;
-    m_sending = false;
-    if (!taken)
-        apiFailButtonWork(QStringLiteral("Save"));
+    VerificationRequest request{
+        QStringLiteral("entry/createOtp"),
+        {{"countryCode", countryCode.toStdString()}, {"regContact", regContact.toStdString()}},
+        keepOtpId,
+        countryCode,
+        regContact,
+        {QStringLiteral("/sign-up-otp"), verified, QStringLiteral("/sign-up-form"), verified}};
+
+    QPointer<SignUpInitController> self(this);
+    m_sending = true;
+    co_await requestVerification(std::move(request));
+    if (self)
+        m_sending = false;
 }
