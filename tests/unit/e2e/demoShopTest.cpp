@@ -15,8 +15,11 @@
 #include "support/taskWait.h"
 
 #include <QCoro/QCoroQml>
+#include <QDateTime>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -75,6 +78,49 @@ QObject *findByQmlType(QObject *root, const char *typeName)
             return child;
     }
     return nullptr;
+}
+
+// The visible items under item named name, in visual order.
+void collectVisibleNamed(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found.append(child);
+        collectVisibleNamed(child, name, found);
+    }
+}
+
+// What the home page's figure cards show, "title: value" each, as a user reads them.
+std::vector<std::string> shownHomeCards(QObject *window)
+{
+    std::vector<std::string> texts;
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    if (!quickWindow)
+        return texts;
+    QList<QQuickItem *> cards;
+    collectVisibleNamed(quickWindow->contentItem(), QStringLiteral("analyticInfoCard"), cards);
+    for (QQuickItem *card : cards) {
+        QList<QQuickItem *> title, value;
+        collectVisibleNamed(card, QStringLiteral("analyticTitle"), title);
+        collectVisibleNamed(card, QStringLiteral("analyticValue"), value);
+        if (title.size() == 1 && value.size() == 1)
+            texts.push_back((title[0]->property("text").toString() + QStringLiteral(": ") +
+                             value[0]->property("text").toString())
+                                .toStdString());
+    }
+    return texts;
+}
+
+// The labels of the home page's "Collections" chart, when it is drawn.
+QStringList shownChartLabels(QObject *window)
+{
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+    QList<QQuickItem *> charts;
+    if (quickWindow)
+        collectVisibleNamed(quickWindow->contentItem(), QStringLiteral("collectionsChart"), charts);
+    return charts.isEmpty() ? QStringList() : charts[0]->property("labels").toStringList();
 }
 
 // The whole app as main() builds it (store, shell, the real window offscreen), an in-memory
@@ -219,6 +265,24 @@ TEST_F(DemoShop, DemoSignInLoadsTheShopAndSignOutLeadsBackToTheSplashPage)
               seededNames(seed, "PaymentMethod", "methodName"));
     EXPECT_EQ(namesOf(global()->colors(), &SingleValue::valueName),
               (std::vector<std::string>{"Black", "Ocean Blue", "Silver"}));
+    // The dashboard opens on the home page: the demo shop's figures, as the demo server
+    // computes them from its records (one temporary unit in stock, one unit sold today for
+    // 1499, no unpaid bill), and the business record's SMS balance.
+    const auto smsLimit = seed["collections"]["BusinessInfo"][0]["smsLimit"].get<int>();
+    const std::vector<std::string> demoCards{"Today's Collection: \u20B91,499.00",
+                                             "Temp Purchase: 1", "Half Saved: 0",
+                                             "SMS Balance: " + std::to_string(smsLimit)};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownHomeCards(window) == demoCards; }, 10000))
+        << ::testing::PrintToString(shownHomeCards(window)) << "\n"
+        << server.logLines().join('\n').toStdString();
+    EXPECT_TRUE(answered("custom/dashboardData"));
+    // The chart's bars: the seven days up to today (the server's days, which are UTC).
+    QStringList lastWeek;
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    for (int back = 6; back >= 0; --back)
+        lastWeek.append(QLocale::c().toString(today.addDays(-back), QStringLiteral("dd-MMM")));
+    EXPECT_EQ(shownChartLabels(window).join(' ').toStdString(), lastWeek.join(' ').toStdString());
+
     // The demo server has this build's version: no update page.
     EXPECT_FALSE(global()->isForcedUpdatePending());
     EXPECT_EQ(currentRoute(), QStringLiteral("/dashboard"));

@@ -1,3 +1,7 @@
+pragma ComponentBehavior: Bound
+// (The delegates use this file's ids. Qt 6.4 cannot make a Loader's component or a view's
+// header or footer in a bound file: keep those out of it.)
+
 import QtQuick
 import QtQuick.Controls
 import Kovanta
@@ -21,12 +25,13 @@ Page {
             required property int index
             required property string staffName
             required property string staffContact
+            required property string _id
 
             objectName: "row" + index
             width: ListView.view.width
             height: 80
             text: staffName + "  " + staffContact
-            onClicked: page.controller.openForm("EDIT", page.controller.tab1.data.get(index)["_id"])
+            onClicked: page.controller.openForm("EDIT", _id)
         }
     }
 }

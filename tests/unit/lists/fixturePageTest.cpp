@@ -77,6 +77,16 @@ protected:
     }
 
     QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
+    // The centre of target lies in the list's shown area (not scrolled away under the tab bar).
+    bool shownInList(QQuickItem *target) const
+    {
+        QQuickItem *list = item(QStringLiteral("listView"));
+        if (!list)
+            return false;
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        return list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).contains(centre);
+    }
     void click(QQuickItem *target)
     {
         ASSERT_NE(target, nullptr);
@@ -111,7 +121,11 @@ TEST_F(FixturePageTest, SearchScrollOpenARowAndSave)
 
     QQuickItem *search = item("searchTab1");
     ASSERT_NE(search, nullptr);
-    search->forceActiveFocus(); // a click here lands on the tab bar offscreen (see report)
+    // As a user would: wait until the search row is on screen, then click into it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownInList(search); }, 3000))
+        << "the search row stays scrolled away above the rows";
+    click(search);
+    ASSERT_TRUE(search->hasActiveFocus());
     typeText("abc");
     QTest::keyClick(window.get(), Qt::Key_Return);
     ASSERT_TRUE(server.waitForRequests(2));

@@ -30,64 +30,53 @@ Loader {
     Component {
         id: textCell
 
-        TextFieldCell {
-            field: cell.field
-        }
+        TextFieldCell {}
     }
     Component {
         id: multiLineCell
 
-        MultiLineCell {
-            field: cell.field
-        }
+        MultiLineCell {}
     }
     Component {
         id: dropDownCell
 
-        DropDownCell {
-            field: cell.field
-        }
+        DropDownCell {}
     }
     Component {
         id: searchPickCell
 
-        SearchPickCell {
-            field: cell.field
-        }
+        SearchPickCell {}
     }
     Component {
         id: typeAheadCell
 
-        TypeAheadCell {
-            field: cell.field
-        }
+        TypeAheadCell {}
     }
     Component {
         id: dateCell
 
-        DateCell {
-            field: cell.field
-        }
+        DateCell {}
     }
     Component {
         id: dateRangeCell
 
-        DateRangeCell {
-            field: cell.field
-        }
+        DateRangeCell {}
     }
     Component {
         id: toggleCell
 
-        ToggleCell {
-            field: cell.field
-        }
+        ToggleCell {}
     }
     Component {
         id: imageCell
 
-        ImageUploadCell {
-            field: cell.field
-        }
+        ImageUploadCell {}
+    }
+
+    // The drawn cell shows this field (the components above cannot see this file's ids).
+    Binding {
+        target: cell.item as FieldFrame
+        property: "field"
+        value: cell.field
     }
 }

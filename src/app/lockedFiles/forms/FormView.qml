@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kovanta
 
 // The one form renderer: draws any FormModel's cells in order, side by side or one per line
@@ -36,49 +35,47 @@ Flickable {
                 required property url icon
                 required property QtObject cells
 
-                width: FormGrid.cellWidth(spans, AppResponsiveWidget.windowWidth, flow.width,
-                                          view.spacing)
+                width: {
+                    // The Repeater puts its cells into the Flow.
+                    const row = parent as Flow;
+                    return row ? FormGrid.cellWidth(spans, AppResponsiveWidget.windowWidth, row.width, row.spacing) : 0;
+                }
+                // A hidden field takes no place in the row.
+                visible: cell.kind === "group" || (cell.field !== null && (cell.field as FormField).shown)
                 sourceComponent: kind === "group" ? groupCell : fieldCell
 
                 Component {
                     id: fieldCell
 
-                    FormFieldCell {
-                        field: cell.field as FormField
-                    }
+                    FormFieldCell {}
                 }
 
                 Component {
                     id: groupCell
 
-                    MyCard {
-                        id: card
+                    FormGroupCard {}
+                }
 
-                        title: cell.title
-                        icon: cell.icon
-
-                        Repeater {
-                            model: cell.cells
-
-                            Item {
-                                id: member
-
-                                required property var spans
-                                required property QtObject field
-
-                                width: FormGrid.cellWidth(spans, AppResponsiveWidget.windowWidth,
-                                                          card.availableWidth, 8)
-                                height: memberCell.height
-
-                                FormFieldCell {
-                                    id: memberCell
-
-                                    width: member.width
-                                    field: member.field as FormField
-                                }
-                            }
-                        }
-                    }
+                // The components above cannot see this cell's ids: these give them its row.
+                Binding {
+                    target: cell.item as FormFieldCell
+                    property: "field"
+                    value: cell.field as FormField
+                }
+                Binding {
+                    target: cell.item as FormGroupCard
+                    property: "title"
+                    value: cell.title
+                }
+                Binding {
+                    target: cell.item as FormGroupCard
+                    property: "icon"
+                    value: cell.icon
+                }
+                Binding {
+                    target: cell.item as FormGroupCard
+                    property: "groupCells"
+                    value: cell.cells
                 }
             }
         }

@@ -6,6 +6,8 @@ import Kovanta
 FieldFrame {
     id: cell
 
+    readonly property var settings: cell.field ? cell.field.extra : ({})
+
     TextField {
         objectName: cell.field ? cell.field.key : ""
         width: cell.width
@@ -26,9 +28,17 @@ FieldFrame {
                 return Qt.ImhDigitsOnly;
             return Qt.ImhNone;
         }
+        // "digitsOnly" in the field's settings: nothing but digits can be typed.
+        validator: cell.settings.digitsOnly ? digits : null
         Accessible.name: cell.field ? cell.field.label : ""
         ToolTip.text: cell.field ? cell.field.hint : ""
         ToolTip.visible: activeFocus && ToolTip.text !== ""
         onTextEdited: cell.field.value = text
+
+        RegularExpressionValidator {
+            id: digits
+
+            regularExpression: /[0-9]*/
+        }
     }
 }

@@ -1,3 +1,7 @@
+pragma ComponentBehavior: Bound
+// (The delegates use this file's ids. Qt 6.4 cannot make a Loader's component or a view's
+// header or footer in a bound file: keep those out of it.)
+
 import QtQuick
 import QtQuick.Controls
 import Kovanta

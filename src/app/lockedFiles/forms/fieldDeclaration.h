@@ -59,6 +59,7 @@ struct FieldSpec
     QVariantList optionList;
     bool isReadOnly = false;
     bool isEnabled = true;
+    bool isShown = true; // a hidden field is neither drawn, checked nor saved
     CellSpans spans;
     QVariantMap extra; // kind-specific settings (type-ahead model and minimum, max lines...)
 
@@ -99,6 +100,11 @@ struct FieldSpec
     FieldSpec &disabled(bool on = true)
     {
         isEnabled = !on;
+        return *this;
+    }
+    FieldSpec &hidden(bool on = true)
+    {
+        isShown = !on;
         return *this;
     }
     FieldSpec &span(CellSpans s)

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 class FormField;
@@ -14,6 +15,8 @@ class FormField;
 class FormCells : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by FormModel")
 public:
     enum Role { KindRole = Qt::UserRole, FieldRole, TitleRole, IconRole, CellsRole, SpansRole };
 

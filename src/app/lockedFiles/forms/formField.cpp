@@ -126,6 +126,16 @@ void FormField::setEnabled(bool enabled)
     emit enabledChanged();
 }
 
+void FormField::setShown(bool shown)
+{
+    if (shown == m_spec.isShown)
+        return;
+    m_spec.isShown = shown;
+    if (!shown)
+        setError({});
+    emit shownChanged();
+}
+
 bool FormField::isRequired() const
 {
     return std::any_of(m_spec.checks.begin(), m_spec.checks.end(), [](const FieldCheck &check) {
@@ -135,7 +145,7 @@ bool FormField::isRequired() const
 
 bool FormField::validate()
 {
-    setError(checkField(m_value, m_spec.checks));
+    setError(m_spec.isShown ? checkField(m_value, m_spec.checks) : QString());
     return m_error.isEmpty();
 }
 

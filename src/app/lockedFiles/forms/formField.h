@@ -28,6 +28,8 @@ class FormField : public QObject
     Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY suggestionsChanged)
     Q_PROPERTY(bool readOnly READ readOnly CONSTANT)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    // A hidden field is not drawn, passes its checks and is left out of the values.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(bool required READ isRequired CONSTANT)
     Q_PROPERTY(QVariantMap extra READ extra CONSTANT)
 
@@ -49,6 +51,8 @@ public:
     bool readOnly() const { return m_spec.isReadOnly; }
     bool enabled() const { return m_spec.isEnabled; }
     void setEnabled(bool enabled);
+    bool shown() const { return m_spec.isShown; }
+    void setShown(bool shown);
     bool isRequired() const;
     QVariantMap extra() const { return m_spec.extra; }
     const CellSpans &spans() const { return m_spec.spans; }
@@ -80,6 +84,7 @@ signals:
     void optionsChanged();
     void suggestionsChanged();
     void enabledChanged();
+    void shownChanged();
     void uploadRequested();
 
 private:

@@ -1,6 +1,7 @@
 #include "formModel.h"
 
 #include "app/lockedFiles/listPage/jsonVariant.h"
+#include "app/lockedFiles/listPage/recordListModel.h"
 #include "formCells.h"
 #include "formField.h"
 
@@ -62,8 +63,10 @@ std::vector<std::pair<QString, QVariant>> FormModel::values() const
 {
     std::vector<std::pair<QString, QVariant>> list;
     list.reserve(m_fields.size());
-    for (const FormField *f : m_fields)
-        list.emplace_back(f->key(), f->value());
+    for (const FormField *f : m_fields) {
+        if (f->shown())
+            list.emplace_back(f->key(), f->value());
+    }
     return list;
 }
 
@@ -71,6 +74,8 @@ nlohmann::ordered_json FormModel::valuesJson(bool dropBlank) const
 {
     nlohmann::ordered_json map = nlohmann::ordered_json::object();
     for (const FormField *f : m_fields) {
+        if (!f->shown())
+            continue;
         nlohmann::ordered_json value = f->jsonValue();
         if (dropBlank && value.is_null() && !f->isRequired())
             continue;
@@ -84,9 +89,10 @@ void FormModel::fillFrom(const nlohmann::ordered_json &record)
     if (!record.is_object())
         return;
     for (FormField *f : m_fields) {
-        const auto found = record.find(f->key().toStdString());
-        if (found == record.end())
-            continue;
+        const std::string key = f->key().toStdString();
+        const auto found = record.find(key);
+        if (found == record.end() || RecordListModel::isSecretKey(key))
+            continue; // a stored password or code never reaches a form
         if (found->is_number())
             f->setValue(QString::fromStdString(found->dump()));
         else

@@ -45,13 +45,13 @@ public:
 
     // Validates every field (each shows its own message); true when all pass.
     Q_INVOKABLE bool validate();
-    // (key, value) in field order.
+    // (key, value) of the shown fields in field order.
     std::vector<std::pair<QString, QVariant>> values() const;
-    // The values as a request map, in field order (FormField::jsonValue); blank optional
-    // values are left out when dropBlank is set.
+    // The values of the shown fields as a request map, in field order (FormField::jsonValue);
+    // blank optional values are left out when dropBlank is set.
     nlohmann::ordered_json valuesJson(bool dropBlank = true) const;
     // Sets each field whose key the record has to the record's value (texts as they read;
-    // numbers as their text).
+    // numbers as their text). Secret keys (passwords, codes) are never filled.
     void fillFrom(const nlohmann::ordered_json &record);
 
 signals:

@@ -40,6 +40,8 @@ Item {
     ListView {
         id: list
 
+        readonly property bool firstPageShown: area.tab !== null && !area.tab.showsSkeleton
+
         objectName: "listView"
         anchors.fill: parent
         visible: area.connected && area.tab && !area.tab.showsSkeleton
@@ -48,47 +50,108 @@ Item {
         model: area.tab && area.tab.showsRows ? area.tab.data : null
         delegate: area.rowDelegate
 
+        // The header and the footer are made by the list, out of reach of this file's ids:
+        // the Binding and Connections objects below give them their state.
         header: ListSearchRow {
-            width: list.width
-            visible: area.showSearch || area.showFilter
+            width: ListView.view ? ListView.view.width : 0
             height: visible ? implicitHeight + 8 : 0
-            fieldName: area.searchFieldName
-            text: area.tab ? area.tab.searchText : ""
-            showSearch: area.showSearch
-            showFilter: area.showFilter
-            filterIcon: area.filterIcon
-            onEdited: text => area.controller.searchEdited(area.tabIndex, text)
-            onSubmitted: area.controller.searchSubmitted(area.tabIndex)
-            onFilterPressed: area.filterPressed()
         }
 
         footer: Item {
-            width: list.width
-            height: area.tab && !area.tab.showsRows ? Math.max(list.height - 60, 300)
-                                                     : (area.tab && area.tab.showsLoadMoreRow ? 56 : 0)
+            id: footer
+
+            property ListTab tab: null
+            readonly property real listHeight: ListView.view ? ListView.view.height : 0
+
+            width: ListView.view ? ListView.view.width : 0
+            height: footer.tab && !footer.tab.showsRows ? Math.max(footer.listHeight - 60, 300)
+                                                         : (footer.tab && footer.tab.showsLoadMoreRow ? 56 : 0)
 
             BusyIndicator {
                 objectName: "loadMoreRow"
                 anchors.centerIn: parent
-                visible: area.tab && area.tab.showsRows && area.tab.showsLoadMoreRow
+                visible: footer.tab && footer.tab.showsRows && footer.tab.showsLoadMoreRow
                 running: visible
             }
 
             EmptyFailureNoInternetView {
                 objectName: "emptyView"
                 anchors.fill: parent
-                visible: area.tab && !area.tab.showsRows
+                visible: footer.tab && !footer.tab.showsRows
                 title: "Content unavailable"
                 subtitle: "Content not found"
                 animation: "assets/lottie/empty_lottie.json"
             }
         }
 
-        // A reloaded tab starts at its top, search row included.
-        onModelChanged: Qt.callLater(list.positionViewAtBeginning)
+        // A reloaded tab starts at its top, search row included. The list is hidden while the
+        // skeleton shows, so it is laid out (and the search row placed above its first row)
+        // only once the first page is shown: go to the top then too.
+        onModelChanged: toTop.restart()
+        onFirstPageShownChanged: {
+            if (firstPageShown)
+                toTop.restart();
+        }
         onContentYChanged: {
             if (area.tab && visible)
                 area.tab.listScrolled(contentY - originY, Math.max(0, contentHeight - height));
+        }
+
+        Timer {
+            id: toTop
+
+            interval: 0
+            onTriggered: list.positionViewAtBeginning()
+        }
+    }
+
+    Binding {
+        target: list.headerItem
+        property: "visible"
+        value: area.showSearch || area.showFilter
+    }
+    Binding {
+        target: list.headerItem
+        property: "fieldName"
+        value: area.searchFieldName
+    }
+    Binding {
+        target: list.headerItem
+        property: "text"
+        value: area.tab ? area.tab.searchText : ""
+    }
+    Binding {
+        target: list.headerItem
+        property: "showSearch"
+        value: area.showSearch
+    }
+    Binding {
+        target: list.headerItem
+        property: "showFilter"
+        value: area.showFilter
+    }
+    Binding {
+        target: list.headerItem
+        property: "filterIcon"
+        value: area.filterIcon
+    }
+    Binding {
+        target: list.footerItem
+        property: "tab"
+        value: area.tab
+    }
+
+    Connections {
+        target: list.headerItem as ListSearchRow
+
+        function onEdited(text) {
+            area.controller.searchEdited(area.tabIndex, text);
+        }
+        function onSubmitted() {
+            area.controller.searchSubmitted(area.tabIndex);
+        }
+        function onFilterPressed() {
+            area.filterPressed();
         }
     }
 }

@@ -55,7 +55,7 @@ RowLayout {
         objectName: "filterButton"
         visible: row.showFilter
         icon.source: row.filterIcon
-        text: row.filterIcon.toString() === "" ? "\u2630" : ""
+        text: String(row.filterIcon) === "" ? "\u2630" : ""
         ToolTip.text: "Filter"
         Accessible.name: "Filter"
         background: Rectangle {

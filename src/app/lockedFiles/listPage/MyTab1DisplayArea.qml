@@ -10,8 +10,10 @@ ListDisplayArea {
 
     tabIndex: 0
     onFilterPressed: {
-        if (filterAction)
-            filterAction();
+        // A local: qmllint cannot tell that a var property holds a function.
+        const action = filterAction;
+        if (action)
+            action();
         else if (leftDrawer)
             leftDrawer.open();
     }

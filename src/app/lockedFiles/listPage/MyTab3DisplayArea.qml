@@ -8,7 +8,9 @@ ListDisplayArea {
     showSearch: true
     showFilter: true
     onFilterPressed: {
-        if (filterAction)
-            filterAction();
+        // A local: qmllint cannot tell that a var property holds a function.
+        const action = filterAction;
+        if (action)
+            action();
     }
 }

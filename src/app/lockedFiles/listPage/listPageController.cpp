@@ -129,7 +129,7 @@ void ListPageController::reload(int tabIndex, const QString &reason)
 
 bool ListPageController::openRecordForm(int tabIndex, const QString &formMode,
                                         const QString &editReference, FormModel *form,
-                                        bool showDelete)
+                                        bool showDelete, const QString &formTitle)
 {
     std::unique_ptr<FormModel> owned(form);
     ListTab *t = tab(tabIndex);
@@ -157,7 +157,7 @@ bool ListPageController::openRecordForm(int tabIndex, const QString &formMode,
         m_currentForm->deleteLater();
     m_currentForm = owned.release();
     FormPages::current().open(
-        {{QStringLiteral("formTitle"), t->message()},
+        {{QStringLiteral("formTitle"), formTitle.isEmpty() ? t->message() : formTitle},
          {QStringLiteral("formMode"), formMode},
          {QStringLiteral("formFields"), QVariant::fromValue<QObject *>(form)},
          {QStringLiteral("saveButtonTrigger"), QVariant::fromValue<QObject *>(save)},

@@ -138,10 +138,10 @@ protected:
 
     // The usual form opening: checks the right (add for "NEW", edit for "EDIT"), notes the
     // record's id, fills the form from that record (when it is loaded) and opens the generic
-    // form page titled with the tab's "useMessage". Save runs innerPageValidation, delete the
-    // soft delete of the tab. Takes the form; false when refused.
+    // form page titled with the tab's "useMessage" (or formTitle when given). Save runs
+    // innerPageValidation, delete the soft delete of the tab. Takes the form; false when refused.
     bool openRecordForm(int tabIndex, const QString &formMode, const QString &editReference,
-                        FormModel *form, bool showDelete = true);
+                        FormModel *form, bool showDelete = true, const QString &formTitle = {});
     // Sends the open form's save and closes the form page on success (listPageRoutines.h).
     void submitForm(int tabIndex, const QString &command, const QString &method,
                     nlohmann::ordered_json body);

@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QByteArrayList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include "app/dataModels/core/record.h"
 #include <functional>
@@ -21,6 +22,8 @@
 class RecordListModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by ListPageController::addTab")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -25,12 +25,7 @@ Item {
     Component {
         id: emptyArea
 
-        UploadImageArea {
-            onTapped: {
-                if (MediaUploader.prepareUploader(field.target, field.slot, field.folder))
-                    sheet.open();
-            }
-        }
+        UploadImageArea {}
     }
 
     Component {
@@ -42,10 +37,34 @@ Item {
     Component {
         id: uploadedArea
 
-        UploadedImageArea {
-            folder: field.folder
-            fileName: field.target ? (field.slot === "secondImage" ? field.target.secondImageName : field.target.firstImageName) : ""
-            onRemove: MediaUploader.removeImage(field.target, field.slot)
+        UploadedImageArea {}
+    }
+
+    // The areas above cannot see this file's ids: the stored picture gets its file here, and
+    // the areas' signals are handled here.
+    Binding {
+        target: shown.item as UploadedImageArea
+        property: "folder"
+        value: field.folder
+    }
+    Binding {
+        target: shown.item as UploadedImageArea
+        property: "fileName"
+        value: field.target ? (field.slot === "secondImage" ? field.target.secondImageName : field.target.firstImageName) : ""
+    }
+    Connections {
+        target: shown.item as UploadImageArea
+
+        function onTapped() {
+            if (MediaUploader.prepareUploader(field.target, field.slot, field.folder))
+                sheet.open();
+        }
+    }
+    Connections {
+        target: shown.item as UploadedImageArea
+
+        function onRemove() {
+            MediaUploader.removeImage(field.target, field.slot);
         }
     }
 

@@ -57,8 +57,12 @@ Item {
         width: ZoomRules.pictureWidth(area.Window.width)
         height: Math.min(area.Window.height, width * (large.implicitWidth > 0 ? large.implicitHeight / large.implicitWidth : 0.75))
 
-        contentItem: Image {
+        // The dialog's one child fills its content area (not `contentItem:`: that property is
+        // deferred, and the picture needs an id).
+        Image {
             id: large
+
+            anchors.fill: parent
 
             // Loaded only while open, so no second copy stays in memory.
             source: enlarged.visible ? area.address : ""

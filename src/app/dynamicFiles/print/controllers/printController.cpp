@@ -62,6 +62,16 @@ bool PrintController::isBillKind() const
     return kind == QLatin1String("sale_invoice") || kind == QLatin1String("other_sale");
 }
 
+bool PrintController::offersEmail() const
+{
+    return m_previewActions.contains(emailAction);
+}
+
+bool PrintController::offersOriginalCopy() const
+{
+    return m_previewActions.contains(originalCopyAction);
+}
+
 QString PrintController::headerToolTip() const
 {
     return (m_showPrintHeader ? QStringLiteral("Hide") : QStringLiteral("Show")) +

@@ -21,6 +21,9 @@ class PrintController : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // The viewer's extra actions, in order: "email", then "originalCopy" for the bill kinds.
     Q_PROPERTY(QStringList previewActions READ previewActions NOTIFY argumentsChanged)
+    // Whether previewActions has "email" / "originalCopy", for the view's bindings.
+    Q_PROPERTY(bool offersEmail READ offersEmail NOTIFY argumentsChanged)
+    Q_PROPERTY(bool offersOriginalCopy READ offersOriginalCopy NOTIFY argumentsChanged)
     Q_PROPERTY(QString pdfFileName READ pdfFileName NOTIFY argumentsChanged)
     Q_PROPERTY(bool showPrintHeader READ showPrintHeader NOTIFY showPrintHeaderChanged)
     Q_PROPERTY(bool originalInvoice READ originalInvoice NOTIFY originalInvoiceChanged)
@@ -63,6 +66,8 @@ public:
 
     bool isLoading() const { return m_isLoading; }
     QStringList previewActions() const { return m_previewActions; }
+    bool offersEmail() const;
+    bool offersOriginalCopy() const;
     QString pdfFileName() const { return m_pdfFileName; }
     bool showPrintHeader() const { return m_showPrintHeader; }
     bool originalInvoice() const { return m_originalInvoice; }

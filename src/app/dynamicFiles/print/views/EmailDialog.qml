@@ -31,7 +31,10 @@ Dialog {
         emailField.forceActiveFocus();
     }
 
-    contentItem: ColumnLayout {
+    // The dialog's one child fills its content area (not `contentItem:`: that property is
+    // deferred, and the field needs an id).
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 12
 
         TextField {

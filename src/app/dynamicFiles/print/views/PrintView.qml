@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import QtQuick.Pdf
 import Kovanta
 
 // Print & Share: the bill's PDF from the server, with print, save-a-copy, e-mail and the
@@ -13,6 +12,19 @@ RoutePage {
     readonly property PrintController print: controller as PrintController
     readonly property bool loading: print === null || print.isLoading
     readonly property string iconFolder: "../../../../assets/printIcons/"
+    readonly property bool hasPdf: print !== null && String(print.pdfSource) !== ""
+
+    // An action of the row over the document: an icon with its tip.
+    component PrintAction: ToolButton {
+        property string name
+        property string tip
+
+        objectName: name + "Action"
+        display: AbstractButton.IconOnly
+        ToolTip.visible: hovered
+        ToolTip.text: tip
+        Accessible.name: tip
+    }
 
     header: ToolBar {
         RowLayout {
@@ -75,36 +87,40 @@ RoutePage {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
 
-            Repeater {
-                model: [
-                    { name: "print", icon: "print.svg", tip: "Print", shown: true },
-                    { name: "share", icon: "share.svg", tip: "Share", shown: true },
-                    { name: "email", icon: "email.svg", tip: "Email", shown: page.print !== null && page.print.previewActions.indexOf("email") >= 0 },
-                    { name: "originalCopy", icon: page.print && !page.print.originalInvoice ? "copyFilled.svg" : "copyOutline.svg", tip: page.print && !page.print.originalInvoice ? "Copy" : "Original", shown: page.print !== null && page.print.previewActions.indexOf("originalCopy") >= 0 }
-                ]
+            PrintAction {
+                name: "print"
+                tip: "Print"
+                icon.source: page.iconFolder + "print.svg"
+                enabled: page.hasPdf
+                onClicked: page.print.printPdf()
+            }
 
-                ToolButton {
-                    required property var modelData
+            PrintAction {
+                name: "share"
+                tip: "Share"
+                icon.source: page.iconFolder + "share.svg"
+                enabled: page.hasPdf
+                onClicked: page.print.sharePdf()
+            }
 
-                    objectName: modelData.name + "Action"
-                    visible: modelData.shown
-                    enabled: page.print !== null && (modelData.name === "email" || modelData.name === "originalCopy" || page.print.pdfSource.toString() !== "")
-                    icon.source: page.iconFolder + modelData.icon
-                    display: AbstractButton.IconOnly
-                    ToolTip.visible: hovered
-                    ToolTip.text: modelData.tip
-                    Accessible.name: modelData.tip
-                    onClicked: {
-                        if (modelData.name === "print")
-                            page.print.printPdf();
-                        else if (modelData.name === "share")
-                            page.print.sharePdf();
-                        else if (modelData.name === "email")
-                            page.print.serverEmail();
-                        else
-                            page.print.toggleOriginal();
-                    }
-                }
+            PrintAction {
+                name: "email"
+                tip: "Email"
+                icon.source: page.iconFolder + "email.svg"
+                visible: page.print !== null && page.print.offersEmail
+                enabled: page.print !== null
+                onClicked: page.print.serverEmail()
+            }
+
+            PrintAction {
+                readonly property bool showsCopy: page.print !== null && !page.print.originalInvoice
+
+                name: "originalCopy"
+                tip: showsCopy ? "Copy" : "Original"
+                icon.source: page.iconFolder + (showsCopy ? "copyFilled.svg" : "copyOutline.svg")
+                visible: page.print !== null && page.print.offersOriginalCopy
+                enabled: page.print !== null
+                onClicked: page.print.toggleOriginal()
             }
         }
 
@@ -117,16 +133,17 @@ RoutePage {
             Layout.maximumWidth: 700
             Layout.alignment: Qt.AlignHCenter
             // Made only once a document came, so an empty viewer never loads.
-            active: page.print !== null && page.print.pdfSource.toString() !== ""
+            active: page.hasPdf
 
-            sourceComponent: PdfMultiPageView {
-                objectName: "pdfPages"
-                document: PdfDocument {
-                    objectName: "pdfDocument"
-                    source: page.print ? page.print.pdfSource : ""
-                }
-            }
+            sourceComponent: PrintPdfPages {}
         }
+    }
+
+    // The viewer's component cannot see this file's ids.
+    Binding {
+        target: viewer.item as PrintPdfPages
+        property: "pdfSource"
+        value: page.print ? page.print.pdfSource : ""
     }
 
     EmailDialog {

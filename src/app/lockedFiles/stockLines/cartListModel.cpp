@@ -1,0 +1,101 @@
+#include "cartListModel.h"
+
+#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/uploads/mediaPath.h"
+#include "app/lockedFiles/utils/skuCopy.h"
+#include "stockLineDisplay.h"
+
+namespace {
+const QString pictureFolder = QStringLiteral("profilePicture");
+}
+
+CartListModel::CartListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    // Purchase rows name their colour from the app-wide list, which may load later.
+    if (GlobalController *global = appGlobal())
+        connect(global, &GlobalController::recordsChanged, this, &CartListModel::refreshRows);
+}
+
+CartListModel::~CartListModel() = default;
+
+int CartListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : lineCount();
+}
+
+QVariant CartListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= lineCount())
+        return {};
+    const StockLineDisplay shown = lineDisplay(index.row());
+    switch (role) {
+    case TitleRole:
+        return shown.title;
+    case ImageUrlRole:
+        return shown.imageName.isEmpty() ? QString()
+                                         : prepareMediaPath(pictureFolder, shown.imageName);
+    case SkuLineRole:
+        return shown.skuLine;
+    case ThirdLineRole:
+        return shown.thirdLine;
+    case AmountsRole:
+        return shown.amountsLine;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CartListModel::roleNames() const
+{
+    return {{TitleRole, "title"},
+            {ImageUrlRole, "imageUrl"},
+            {SkuLineRole, "skuLine"},
+            {ThirdLineRole, "thirdLine"},
+            {AmountsRole, "amountsLine"}};
+}
+
+void CartListModel::removeLine(int row)
+{
+    if (row < 0 || row >= lineCount())
+        return;
+    beginRemoveRows({}, row, row);
+    eraseLine(row);
+    endRemoveRows();
+    emit countChanged();
+}
+
+void CartListModel::copySku(int row) const
+{
+    if (row >= 0 && row < lineCount())
+        ::copySku(lineDisplay(row).plainSku);
+}
+
+void CartListModel::clear()
+{
+    if (lineCount() == 0)
+        return;
+    beginResetModel();
+    clearLines();
+    endResetModel();
+    emit countChanged();
+}
+
+void CartListModel::beginAppendLine()
+{
+    const int row = lineCount();
+    beginInsertRows({}, row, row);
+}
+
+void CartListModel::endAppendLine()
+{
+    endInsertRows();
+    emit countChanged();
+}
+
+void CartListModel::refreshRows()
+{
+    if (lineCount() > 0)
+        emit dataChanged(index(0), index(lineCount() - 1));
+}

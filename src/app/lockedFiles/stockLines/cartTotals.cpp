@@ -1,0 +1,37 @@
+#include "cartTotals.h"
+
+#include "app/lockedFiles/utils/decimalText.h"
+#include "app/lockedFiles/utils/indianPriceFormat.h"
+#include "app/lockedFiles/utils/roundTo.h"
+
+SaleTotals saleTotalsOf(const SaleSums &sums)
+{
+    SaleTotals totals;
+    totals.quantity = sums.quantity;
+    totals.basicPrice = roundTo(sums.basicPrice, 2);
+    totals.gstAmount = roundTo(sums.gstAmount, 2);
+    totals.discount = roundTo(sums.discount, 2);
+    totals.subTotal = roundTo(sums.sellingPrice, 2);
+    totals.netAmount = roundTo(totals.subTotal, 0);
+    totals.roundOff = roundOffText(totals.netAmount, totals.subTotal);
+    return totals;
+}
+
+QString roundOffText(double netAmount, double total)
+{
+    const double difference = roundTo(netAmount - total, 2);
+    return (difference > 0 ? QStringLiteral("+") : QString()) + decimalText(difference);
+}
+
+QString sideBarTitleFor(double netAmount)
+{
+    return QStringLiteral("Total : ") +
+           indianPriceFormat(decimalText(netAmount)).value_or(QString());
+}
+
+QString sideBarSaveBtnFor(std::int64_t lines)
+{
+    return QStringLiteral("Save %1 %2")
+        .arg(lines)
+        .arg(lines < 2 ? QStringLiteral("Item") : QStringLiteral("Items"));
+}

@@ -1,0 +1,73 @@
+#include "dashboardMenu.h"
+
+#include <QVariantMap>
+#include <nlohmann/json.hpp>
+
+bool isPageAllowed(const nlohmann::ordered_json &pageControls, const QString &id)
+{
+    if (!pageControls.is_object())
+        return true;
+    const auto found = pageControls.find(id.toStdString());
+    return found == pageControls.end() || (found->is_boolean() && found->get<bool>());
+}
+
+PreparedMenu prepareScreens(const std::vector<ConnectedScreen> &allScreens,
+                            const nlohmann::ordered_json &pageControls)
+{
+    PreparedMenu menu;
+    for (const ConnectedScreen &entry : allScreens) {
+        std::vector<ConnectedScreen> children;
+        for (const ConnectedScreen &child : entry.children) {
+            if (isPageAllowed(pageControls, child.id))
+                children.push_back(child.preparedCopy(true));
+        }
+        const bool allowed = isPageAllowed(pageControls, entry.id);
+        if (entry.displayArea == QLatin1String("Top")) {
+            ConnectedScreen top = entry.preparedCopy(allowed && entry.isEnabled);
+            top.children = std::move(children);
+            menu.topScreens.push_back(std::move(top));
+        } else if (allowed) {
+            // A denied Side parent drops its whole subtree, whatever its children's rights.
+            ConnectedScreen side = entry.preparedCopy(true);
+            side.children = std::move(children);
+            menu.sideScreens.push_back(std::move(side));
+        }
+    }
+    return menu;
+}
+
+QVariantList topEntriesForView(const std::vector<ConnectedScreen> &topScreens)
+{
+    QVariantList entries;
+    for (const ConnectedScreen &top : topScreens) {
+        entries.append(
+            QVariantMap{{QStringLiteral("id"), top.id},
+                        {QStringLiteral("title"), top.title},
+                        {QStringLiteral("icon"), top.isEnabled ? top.icon : lockedMenuIconUrl()},
+                        {QStringLiteral("isEnabled"), top.isEnabled}});
+    }
+    return entries;
+}
+
+namespace {
+QVariantMap nodeOf(const ConnectedScreen &entry)
+{
+    return {{QStringLiteral("title"), entry.title},
+            {QStringLiteral("icon"), entry.icon},
+            {QStringLiteral("displayArea"), entry.displayArea}};
+}
+} // namespace
+
+QVariantList sideTreeForView(const std::vector<ConnectedScreen> &sideScreens)
+{
+    QVariantList nodes;
+    for (const ConnectedScreen &side : sideScreens) {
+        QVariantMap node = nodeOf(side);
+        QVariantList children;
+        for (const ConnectedScreen &child : side.children)
+            children.append(nodeOf(child));
+        node.insert(QStringLiteral("children"), children);
+        nodes.append(node);
+    }
+    return nodes;
+}

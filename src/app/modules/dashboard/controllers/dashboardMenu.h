@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/lockedFiles/models/connectedScreen.h"
+
+#include <QString>
+#include <QVariantList>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+// The menu of one staff member, prepared from the fixed menu and the page controls of the
+// member's access level.
+
+// A menu id is allowed when the page controls hold no key for it, or true. Only a present
+// key with another value (false) denies.
+bool isPageAllowed(const nlohmann::ordered_json &pageControls, const QString &id);
+
+struct PreparedMenu
+{
+    // Every Top entry, disabled when denied.
+    std::vector<ConnectedScreen> topScreens;
+    // The allowed Side entries, each with its allowed children only.
+    std::vector<ConnectedScreen> sideScreens;
+};
+
+// Copies of the entries of allScreens as the page controls allow them; nothing is visited.
+PreparedMenu prepareScreens(const std::vector<ConnectedScreen> &allScreens,
+                            const nlohmann::ordered_json &pageControls);
+
+// What the views draw of the prepared menu.
+// Top entries: {"id", "title", "icon" (the lock when disabled), "isEnabled"}.
+QVariantList topEntriesForView(const std::vector<ConnectedScreen> &topScreens);
+// The side tree: {"title", "icon", "displayArea", "children": [the same, without children]}.
+QVariantList sideTreeForView(const std::vector<ConnectedScreen> &sideScreens);

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kovanta
+
+// One row of the side menu: its icon and title, white while active, grey otherwise; a white
+// bar at its left while hovered or active.
+ItemDelegate {
+    id: row
+
+    property DashboardController controller: null
+    property url iconSource
+    property string title
+    property string displayArea: "Side"
+    // The expand marker of a parent row: "" (none), "more" or "less".
+    property string marker: ""
+    readonly property bool active: controller !== null && controller.activeItem === title
+    readonly property bool hovering: controller !== null && controller.hoverItem === title
+    readonly property real leadGap: AppResponsiveWidget.isExtraLargeScreen ? 20 : (AppResponsiveWidget.isLargeScreen ? 10 : 2)
+
+    implicitHeight: 41
+    padding: 0
+    hoverEnabled: true
+    Accessible.name: title
+    onHoveredChanged: {
+        if (controller)
+            controller.onHover(hovered ? title : "not hovering");
+    }
+
+    background: Rectangle {
+        color: row.hovering ? "#757575" : "transparent"
+
+        Rectangle {
+            anchors.top: parent.top
+            width: parent.width
+            height: 1
+            color: "#3d4660"
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        Rectangle {
+            color: "white"
+            opacity: row.hovering || row.active ? 1 : 0
+            Layout.preferredWidth: 6
+            Layout.preferredHeight: 40
+        }
+
+        Item {
+            Layout.preferredWidth: row.leadGap
+        }
+
+        DashboardIcon {
+            source: row.iconSource
+            size: row.displayArea === "Sub" ? 20 : 25
+            color: row.active ? "white" : "#bdbdbd"
+            Layout.leftMargin: row.displayArea === "Sub" ? 16 : 0
+        }
+
+        Label {
+            text: row.title
+            textFormat: Text.PlainText
+            color: row.active ? "white" : "#d6d6d6"
+            font.bold: row.active
+            elide: Text.ElideRight
+            Layout.leftMargin: 6
+            Layout.fillWidth: true
+        }
+
+        DashboardIcon {
+            visible: row.marker !== ""
+            source: CommonActions.assetUrl(row.marker === "less" ? "assets/menuIcons/expandLess.svg" : "assets/menuIcons/expandMore.svg")
+            size: 18
+            color: "#bdbdbd"
+            Layout.rightMargin: 8
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kovanta
+
+// One row of the settings panel: its icon in its own colour, the title and a chevron; the
+// whole row is the tap target.
+ItemDelegate {
+    id: row
+
+    property url iconSource
+    property string title
+    property color iconColor: "black"
+
+    leftPadding: 8
+    rightPadding: 8
+    topPadding: 10
+    bottomPadding: 10
+    Accessible.name: title
+
+    contentItem: RowLayout {
+        spacing: 10
+
+        DashboardIcon {
+            source: row.iconSource
+            color: row.iconColor
+        }
+
+        Label {
+            text: row.title
+            textFormat: Text.PlainText
+            font.pixelSize: 18
+            maximumLineCount: 1
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            Layout.fillWidth: true
+        }
+
+        DashboardIcon {
+            source: CommonActions.assetUrl("assets/menuIcons/chevronRight.svg")
+            size: 18
+            color: "#9e9e9e"
+        }
+    }
+}

@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kovanta
+
+// The side menu: the tree of the allowed Side entries (a parent expands to its children) on
+// a dark slate column at most 280 wide, and a footer of support and sign-out buttons. Serves
+// as the left drawer and, at desktop widths, as the side bar beside the body.
+Rectangle {
+    id: menu
+
+    property DashboardController controller: null
+
+    color: "#283046"
+    implicitWidth: 280
+
+    component FooterButton: ToolButton {
+        property string iconName
+        property string tip
+
+        icon.source: CommonActions.assetUrl("assets/menuIcons/" + iconName + ".svg")
+        icon.color: "#37474f"
+        display: AbstractButton.IconOnly
+        ToolTip.text: tip
+        ToolTip.visible: hovered
+        Accessible.name: tip
+        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+    }
+
+    ColumnLayout {
+        width: Math.min(280, menu.width)
+        height: menu.height
+        spacing: 0
+
+        Flickable {
+            clip: true
+            contentHeight: tree.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            Layout.topMargin: 5
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Column {
+                id: tree
+
+                width: parent.width
+
+                Repeater {
+                    model: menu.controller ? menu.controller.sideTreeNodes : []
+
+                    Column {
+                        id: node
+
+                        required property var modelData
+                        readonly property bool hasChildren: modelData.children.length > 0
+                        property bool expanded: false
+
+                        width: tree.width
+
+                        LeftMenuOption {
+                            objectName: "sideRow " + node.modelData.title
+                            width: node.width
+                            controller: menu.controller
+                            title: node.modelData.title
+                            iconSource: node.modelData.icon
+                            displayArea: node.modelData.displayArea
+                            marker: node.hasChildren ? (node.expanded ? "less" : "more") : ""
+                            onClicked: {
+                                if (node.hasChildren)
+                                    node.expanded = !node.expanded;
+                                else if (menu.controller)
+                                    menu.controller.globalRoutingControls(title);
+                            }
+                        }
+
+                        Repeater {
+                            model: node.expanded ? node.modelData.children : []
+
+                            LeftMenuOption {
+                                required property var modelData
+
+                                objectName: "sideRow " + modelData.title
+                                width: node.width
+                                controller: menu.controller
+                                title: modelData.title
+                                iconSource: modelData.icon
+                                displayArea: modelData.displayArea
+                                onClicked: {
+                                    if (menu.controller)
+                                        menu.controller.globalRoutingControls(title);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            color: "#eceff1"
+            Layout.topMargin: 8
+            Layout.fillWidth: true
+            Layout.preferredHeight: 52
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                FooterButton {
+                    objectName: "supportPage"
+                    iconName: "social"
+                    tip: "Social"
+                    onClicked: menu.controller?.openSupportPage()
+                }
+                FooterButton {
+                    objectName: "supportCall"
+                    iconName: "call"
+                    tip: "Call Support"
+                    onClicked: menu.controller?.callSupport()
+                }
+                FooterButton {
+                    objectName: "information"
+                    iconName: "info"
+                    tip: "Information"
+                }
+                FooterButton {
+                    objectName: "sideLogout"
+                    iconName: "logout"
+                    tip: "Logout"
+                    onClicked: menu.controller?.serverLogout()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "homeLog.h"
+
+Q_LOGGING_CATEGORY(lcHome, "kovanta.home")

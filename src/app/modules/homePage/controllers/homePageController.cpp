@@ -1,0 +1,120 @@
+#include "homePageController.h"
+
+#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/api/apiErrorMessage.h"
+#include "app/lockedFiles/api/apiJsonHelper.h"
+#include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/listPage/appGlobal.h"
+#include "homeLog.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+const QString figuresCommand = QStringLiteral("custom/dashboardData");
+} // namespace
+
+HomePageController::HomePageController(QObject *parent)
+    : QObject(parent)
+    , m_global(appGlobal())
+    , m_cards(new AnalyticCardsModel(this))
+{
+    refreshCards();
+    if (m_global) {
+        connect(m_global, &GlobalController::loadingChanged, this, [this] {
+            if (showSkeleton() != m_lastShowSkeleton) {
+                m_lastShowSkeleton = showSkeleton();
+                emit showSkeletonChanged();
+            }
+        });
+    }
+    m_lastShowSkeleton = showSkeleton();
+}
+
+HomePageController::~HomePageController() = default;
+
+void HomePageController::onInit()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    fetchDataTab1();
+}
+
+void HomePageController::pageShown()
+{
+    if (m_global)
+        m_global->setIsProcessing(false);
+}
+
+void HomePageController::fetchDataTab1()
+{
+    fetchFigures();
+}
+
+bool HomePageController::showSkeleton() const
+{
+    return m_isLoading || (m_global && m_global->recordsLoading());
+}
+
+QCoro::Task<> HomePageController::fetchFigures()
+{
+    QPointer<HomePageController> self(this);
+    const int generation = ++m_fetchGeneration;
+    setIsLoading(true);
+
+    const ApiResult result = co_await BasicApiProvider::jsonApi(
+        figuresCommand, QStringLiteral("POST"), nlohmann::ordered_json::object(), true);
+    // A newer fetch is under way (the "Home" entry chosen again): only its answer counts,
+    // and it ends the loading.
+    if (!self || generation != m_fetchGeneration)
+        co_return;
+    if (result) {
+        auto figures =
+            apiSingleJsonHelper(kovanta::records::dashboardDataFromJson, result.answer());
+        if (figures) {
+            applyFigures(std::move(figures).value());
+        } else {
+            qCWarning(lcHome).noquote() << "dashboard figures refused:"
+                                        << QString::fromStdString(figures.error().describe());
+            myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+        }
+    }
+    setIsLoading(false);
+}
+
+void HomePageController::setIsLoading(bool loading)
+{
+    if (m_isLoading != loading) {
+        m_isLoading = loading;
+        emit isLoadingChanged();
+    }
+    if (showSkeleton() != m_lastShowSkeleton) {
+        m_lastShowSkeleton = showSkeleton();
+        emit showSkeletonChanged();
+    }
+}
+
+void HomePageController::applyFigures(kovanta::records::DashboardData data)
+{
+    m_allPayments = data.allPayments;
+    m_allPatients = data.allPatients;
+    m_allWaiting = data.allWaiting;
+    // The SMS balance is the business record as the start-up loading left it.
+    if (m_global && m_global->currentBusiness())
+        m_smsLimit = m_global->currentBusiness()->smsLimit;
+    m_chart = barChartUsers(data.visitGraph);
+    m_dashboardData = std::move(data);
+    refreshCards();
+    emit figuresChanged();
+    emit chartChanged();
+}
+
+void HomePageController::refreshCards()
+{
+    m_cards->setCards(analyticCards({.received = hasFigures(),
+                                     .allPayments = m_allPayments,
+                                     .allPatients = m_allPatients,
+                                     .allWaiting = m_allWaiting,
+                                     .smsLimit = m_smsLimit}));
+}

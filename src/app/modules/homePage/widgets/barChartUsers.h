@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantList>
+#include <vector>
+
+namespace kovanta::records::dashboardData {
+struct VisitGraph;
+}
+
+// What the "Collections" chart draws: one bar per drawn point, its label under it.
+struct BarChartPoints
+{
+    QStringList labels;  // "dd-MMM" of each point's calendar day
+    QVariantList values; // the points' counts, as reals
+    double axisMax = 1;  // the highest count, at least 1
+    // False when the drawn counts sum to less than 1: the card then shows its title only.
+    bool visible = false;
+
+    bool operator==(const BarChartPoints &) const = default;
+};
+
+// The chart skips the first point (the day before the week shown) and draws the next seven,
+// as far as the answer holds them: a shorter list draws fewer bars, never past its end.
+BarChartPoints barChartUsers(const std::vector<kovanta::records::dashboardData::VisitGraph> &graph);

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kovanta
+
+// One staff login in the list: photo (or initials), name, access level and contact number,
+// with the edit button at the end.
+Pane {
+    id: row
+
+    property string name
+    property string levelName
+    property string contact
+    // The photo's media address; empty shows the initials instead.
+    property string photoAddress
+
+    signal editPressed
+    signal dialPressed
+
+    padding: 8
+
+    RowLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 12
+
+        Item {
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+
+            MyThumbnail {
+                visible: row.photoAddress !== ""
+                imageUrl: row.photoAddress
+                size: 40
+            }
+
+            MyTextAvatar {
+                visible: row.photoAddress === ""
+                name: row.name
+                shape: "rectangle"
+                size: 40
+            }
+        }
+
+        ColumnLayout {
+            spacing: 2
+            Layout.fillWidth: true
+
+            Label {
+                objectName: "staffName"
+                text: row.name
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 16
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                Layout.fillWidth: true
+            }
+
+            Label {
+                objectName: "levelName"
+                text: row.levelName
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                Layout.fillWidth: true
+            }
+
+            Button {
+                objectName: "contactBadge"
+                flat: true
+                padding: 4
+                text: "\u260E " + row.contact
+                font.pixelSize: 13
+                ToolTip.text: "Call " + row.contact
+                ToolTip.visible: hovered
+                Accessible.name: "Call " + row.contact
+                onClicked: row.dialPressed()
+            }
+        }
+
+        ListTrailingIcon {
+            onPressed: row.editPressed()
+        }
+    }
+}

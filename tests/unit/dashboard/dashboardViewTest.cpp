@@ -1,0 +1,276 @@
+#include "dashboardFixture.h"
+
+#include "app/dynamicFiles/frameSessionHooks.h"
+#include "app/lockedFiles/storage/sessionHooks.h"
+#include "app/lockedFiles/widgets/confirmationService.h"
+#include "app/modules/homePage/controllers/homePageController.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+namespace {
+
+std::vector<std::string> dashboardWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+// Warnings that name a file of the dashboard's views fail the test; the pages of other
+// features shown inside it answer for themselves.
+void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString where = QString::fromUtf8(context.file ? context.file : "") + message;
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        where.contains(QLatin1String("modules/dashboard/")))
+        dashboardWarnings.push_back(message.toStdString());
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// The dashboard page for real: the shell's page stack in an offscreen window of the given
+// width, signed in, the dashboard opened through the navigator.
+class DashboardView : public DashboardTest
+{
+protected:
+    void SetUp() override
+    {
+        DashboardTest::SetUp();
+        registry.lazyPut<HomePageController>();
+        dashboardWarnings.clear();
+        previousHandler = qInstallMessageHandler(recordWarnings);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    void TearDown() override
+    {
+        setSessionHooks(nullptr);
+        window.reset();
+        root.reset();
+        qInstallMessageHandler(previousHandler);
+        EXPECT_EQ(dashboardWarnings, std::vector<std::string>{});
+        DashboardTest::TearDown();
+    }
+
+    void show(qreal width, ordered_json pageControls = ordered_json::object())
+    {
+        signIn(std::move(pageControls));
+        widths.setWindowWidth(width);
+        window = std::make_unique<QQuickWindow>();
+        window->resize(int(width), 700);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Kovanta\n"
+                          "Item { anchors.fill: parent\n"
+                          "  AppStack { anchors.fill: parent } }",
+                          QUrl());
+        root.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root->setParentItem(window->contentItem());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/dashboard")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find("appBar") != nullptr; }, 3000));
+        QTest::qWait(30); // layouts settle
+    }
+
+    // The item of that name among the visual children of `from` (the open page by default).
+    QQuickItem *find(const char *name, QQuickItem *from = nullptr) const
+    {
+        QQuickItem *start = from ? from : navigator.currentPage();
+        if (!start)
+            return nullptr;
+        for (QQuickItem *child : start->childItems()) {
+            if (child->objectName() == QLatin1String(name))
+                return child;
+            if (QQuickItem *found = find(name, child))
+                return found;
+        }
+        return nullptr;
+    }
+    bool shown(const char *name) const
+    {
+        QQuickItem *item = find(name);
+        return item && item->isVisible();
+    }
+    bool opened(const char *name) const
+    {
+        QQuickItem *item = find(name);
+        return item && item->property("opened").toBool();
+    }
+    void click(const char *name)
+    {
+        QQuickItem *item = find(name);
+        ASSERT_TRUE(item) << name;
+        ASSERT_TRUE(QMetaObject::invokeMethod(item, "clicked")) << name;
+    }
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> root;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+struct WidthCase
+{
+    const char *name;
+    qreal width;
+    bool bottomBar;
+    bool tabBarInAppBar;
+    bool sideBarBeside;
+    bool logo;
+};
+
+class DashboardAtWidth : public DashboardView, public ::testing::WithParamInterface<WidthCase>
+{};
+
+TEST_P(DashboardAtWidth, PlacesTheTabBarAndTheSideMenuByTheWindowWidth)
+{
+    show(GetParam().width);
+    EXPECT_FALSE(shown("dashboardSpinner"));
+    EXPECT_EQ(shown("bottomTabBar"), GetParam().bottomBar);
+    EXPECT_EQ(shown("topTabBar"), GetParam().tabBarInAppBar);
+    EXPECT_EQ(shown("desktopSideBar"), GetParam().sideBarBeside);
+    EXPECT_EQ(shown("appBarLogo"), GetParam().logo);
+    EXPECT_TRUE(shown("page home"));
+
+    // The menu button: beside the body at desktop widths, the drawer under them.
+    click("menuButton");
+    EXPECT_EQ(opened("leftDrawer"), !GetParam().sideBarBeside);
+    EXPECT_EQ(dashboard->showDesktopSideBar(), !GetParam().sideBarBeside);
+    EXPECT_EQ(getMyStorage(QStringLiteral("showDesktopSideBar")),
+              QVariant(!GetParam().sideBarBeside));
+    QTest::qWait(30);
+    EXPECT_FALSE(shown("desktopSideBar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DashboardAtWidth,
+                         ::testing::Values(WidthCase{"Mini339", 339, true, false, false, false},
+                                           WidthCase{"Mobile767", 767, true, false, false, true},
+                                           WidthCase{"Tablet768", 768, false, true, false, true},
+                                           WidthCase{"Tablet959", 959, false, true, false, true},
+                                           WidthCase{"Desktop960", 960, false, true, true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DashboardView, LogoTakesAQuarterOfAMobileWindow)
+{
+    show(767);
+    EXPECT_NEAR(find("appBarLogo")->width(), 767.0 / 4, 0.5);
+}
+
+TEST_F(DashboardView, TabsShowTheirPageAndRefreshItWhenTappedAgain)
+{
+    show(1024, {{"purchaseStock", false}});
+    click("topTab4");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page saleStock"); }, 2000));
+    EXPECT_FALSE(shown("page home"));
+    auto *sale = pageControllerOf<RecordingListController>(QStringLiteral("saleStock"));
+    ASSERT_TRUE(sale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
+    click("topTab4");
+    EXPECT_EQ(sale->reasons, (QStringList{"init", "topTabBar"}));
+
+    // A denied tab is drawn as selected and the page stays.
+    click("topTab2");
+    EXPECT_EQ(dashboard->topSelectedIndex(), 2);
+    EXPECT_TRUE(shown("page saleStock"));
+}
+
+TEST_F(DashboardView, SideRowClosesTheDrawerUnderDesktopWidth)
+{
+    show(959);
+    click("menuButton");
+    ASSERT_TRUE(opened("leftDrawer"));
+    click("menuButton"); // while open: nothing more
+    EXPECT_TRUE(opened("leftDrawer"));
+    QQuickItem *drawer = find("leftDrawer");
+    QQuickItem *row = find("sideRow Search", drawer);
+    ASSERT_TRUE(row);
+    QMetaObject::invokeMethod(row, "clicked");
+    EXPECT_FALSE(opened("leftDrawer"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("page searchSku"); }, 2000));
+}
+
+TEST_F(DashboardView, ParentRowsOpenTheirChildrenInTheTree)
+{
+    show(1280);
+    QQuickItem *side = find("desktopSideBar");
+    ASSERT_TRUE(side);
+    EXPECT_FALSE(find("sideRow Sale Value", side));
+    QMetaObject::invokeMethod(find("sideRow Reports", side), "clicked");
+    QQuickItem *child = find("sideRow Sale Value", side);
+    ASSERT_TRUE(child);
+    QMetaObject::invokeMethod(child, "clicked");
+    EXPECT_EQ(dashboard->activeItem(), QStringLiteral("Sale Value"));
+    EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("allSaleValue"));
+}
+
+TEST_F(DashboardView, SettingsPanelShowsTheStaffMemberAndTheVersion)
+{
+    show(1024);
+    click("settingsButton");
+    ASSERT_TRUE(opened("endDrawer"));
+    EXPECT_TRUE(shown("settingsPanel"));
+    EXPECT_FALSE(shown("notifyPanel"));
+    EXPECT_TRUE(shown("staffAvatar")); // the record has no picture
+    EXPECT_FALSE(shown("staffPhoto"));
+    EXPECT_EQ(dashboard->staffName(), QStringLiteral("Ravi"));
+    EXPECT_EQ(dashboard->staffAccessName(), QStringLiteral("Counter"));
+    EXPECT_EQ(find("versionText")->property("text").toString(),
+              QStringLiteral("v" KOVANTA_APP_VERSION));
+
+    click("notifyButton");
+    EXPECT_TRUE(shown("notifyPanel"));
+    EXPECT_FALSE(shown("settingsPanel"));
+}
+
+TEST_F(DashboardView, BusinessInfoLeavesTheDrawerOpenAndChangePasswordClosesItFirst)
+{
+    show(1024);
+    click("settingsButton");
+    click("businessInfoRow");
+    EXPECT_EQ(pages->opened.size(), 1u);
+    EXPECT_TRUE(opened("endDrawer"));
+
+    click("changePasswordRow");
+    EXPECT_FALSE(opened("endDrawer"));
+    QObject *sheet = navigator.currentPage()->findChild<QObject *>("changePasswordSheet");
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+}
+
+TEST_F(DashboardView, LogoutFromTheDrawerAsksThenSignsOutToTheSplashPage)
+{
+    server.answer("entry/logOut", ScriptedAnswer::json(R"({"message":"Bye"})"));
+    show(1024);
+    setSessionHooks(std::make_shared<FrameSessionHooks>(registry, navigator));
+    dashboard->changeValue(); // a stored preference the sign-out must reset
+    ConfirmationService *confirmations = ConfirmationService::instance();
+    confirmations->attachHost();
+
+    click("settingsButton");
+    click("logoutRow");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmations->current() != nullptr; }, 2000));
+    EXPECT_EQ(confirmations->current()->action(), QStringLiteral("Logout"));
+    confirmations->current()->answer(false);
+    QTest::qWait(50);
+    EXPECT_TRUE(server.requestsTo("entry/logOut").empty());
+    EXPECT_TRUE(isLoggedIn());
+    EXPECT_TRUE(opened("endDrawer"));
+
+    click("logoutRow");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmations->current() != nullptr; }, 2000));
+    confirmations->current()->answer(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentRoute() == "/splash"; }, 3000));
+    confirmations->detachHost();
+
+    const std::vector<RecordedRequest> sent = server.requestsTo("entry/logOut");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(sent[0].body, R"({"skipMiddleWare":true})");
+    EXPECT_FALSE(isLoggedIn());
+    EXPECT_EQ(getMyStorage(QStringLiteral("showDesktopSideBar")), QVariant(true));
+    EXPECT_FALSE(global->currentStaff());
+    EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("home"));
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "app/lockedFiles/stockLines/cartBillLines.h"
+#include "app/lockedFiles/stockLines/cartLineSplit.h"
+#include "app/lockedFiles/stockLines/cartTotals.h"
+#include "shoppingRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SplitCase
+{
+    const char *name;
+    double price;
+    std::int64_t percent;
+    bool gstIncluded;
+    double basic;
+    double gst;
+    double total;
+};
+
+class CartSplit : public ::testing::TestWithParam<SplitCase>
+{};
+
+// Each amount is the 3-decimal rounding (ties away from zero) of the unrounded split.
+TEST_P(CartSplit, SplitsAndRoundsToThreeDecimals)
+{
+    const SplitCase &c = GetParam();
+    const GstSplit split =
+        c.gstIncluded ? splitGstIncluded(c.price, c.percent) : splitGstExcluded(c.price, c.percent);
+    EXPECT_EQ(split.basic, c.basic);
+    EXPECT_EQ(split.gst, c.gst);
+    EXPECT_EQ(split.total, c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CartSplit,
+    ::testing::Values(SplitCase{"Included1000At18", 1000, 18, true, 847.458, 152.542, 1000},
+                      // G = 0.5625 exactly: the tie goes away from zero.
+                      SplitCase{"Included5_25At12", 5.25, 12, true, 4.688, 0.563, 5.25},
+                      SplitCase{"Included999At18", 999, 18, true, 846.61, 152.39, 999},
+                      SplitCase{"Included1180At18", 1180, 18, true, 1000, 180, 1180},
+                      SplitCase{"IncludedAtZero", 250, 0, true, 250, 0, 250},
+                      SplitCase{"Excluded1000At18", 1000, 18, false, 1000, 180, 1180},
+                      SplitCase{"Excluded99_99At28", 99.99, 28, false, 99.99, 27.997, 127.987}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CartLineMaking, SaleLineSplitsTheUndiscountedPrice)
+{
+    const SaleCart line = makeSaleCart(stockUnit("u1", "356789"), 1000, 50, true);
+    EXPECT_EQ(line.product.id, "u1");
+    EXPECT_EQ(line.gstPercent, 18);
+    EXPECT_EQ(line.saleBasicPrice, 847.458);
+    EXPECT_EQ(line.saleGstAmount, 152.542);
+    EXPECT_EQ(line.saleDiscount, 50);
+    EXPECT_EQ(line.sellingPrice, 950);
+    EXPECT_TRUE(line.hideSku);
+}
+
+TEST(CartLineMaking, DiscountIsRoundedBeforeItLowersTheSellingPrice)
+{
+    const SaleCart line = makeSaleCart(stockUnit("u1", "356789"), 100, 0.0125, false);
+    EXPECT_EQ(line.saleDiscount, 0.013);
+    EXPECT_EQ(line.sellingPrice, 99.987);
+}
+
+TEST(CartLineMaking, DiscountAbovePriceGivesANegativeSellingPrice)
+{
+    EXPECT_EQ(makeSaleCart(stockUnit("u1", "356789"), 100, 150, false).sellingPrice, -50);
+}
+
+TEST(CartLineMaking, OtherSaleLineUsesThePickedPercent)
+{
+    const OtherSaleCart line =
+        makeOtherSaleCart({"Charger", "Fast charger", "8504", "CH-01"}, 12, 5.25, 0);
+    EXPECT_EQ(line.otherProduct, "Charger");
+    EXPECT_EQ(line.otherDescription, "Fast charger");
+    EXPECT_EQ(line.otherHsnCode, "8504");
+    EXPECT_EQ(line.otherSku, "CH-01");
+    EXPECT_EQ(line.gstPercent, 12);
+    EXPECT_EQ(line.saleGstAmount, 0.563);
+    EXPECT_EQ(line.saleBasicPrice, 4.688);
+    EXPECT_EQ(line.sellingPrice, 5.25);
+}
+
+TEST(CartLineMaking, PurchaseLineByPriceFormat)
+{
+    const PurchaseCart excluded = makePurchaseCart(productModel(), "c9", "SKU1", 1000, "EX");
+    EXPECT_EQ(excluded.product.id, "m7");
+    EXPECT_EQ(excluded.pcolor, "c9");
+    EXPECT_EQ(excluded.sku, "SKU1");
+    EXPECT_EQ(excluded.gstPercent, 18);
+    EXPECT_EQ(excluded.basicPrice, 1000);
+    EXPECT_EQ(excluded.gstAmount, 180);
+    EXPECT_EQ(excluded.costPrice, 1180);
+
+    const PurchaseCart included = makePurchaseCart(productModel(), "c9", "SKU1", 1000, "IN");
+    EXPECT_EQ(included.basicPrice, 847.458);
+    EXPECT_EQ(included.gstAmount, 152.542);
+    EXPECT_EQ(included.costPrice, 1000);
+}
+
+struct TotalsCase
+{
+    const char *name;
+    std::vector<double> sellingPrices;
+    double subTotal;
+    double netAmount;
+    const char *roundOff;
+};
+
+class SaleTotalsOf : public ::testing::TestWithParam<TotalsCase>
+{};
+
+TEST_P(SaleTotalsOf, NetAmountAndRoundOff)
+{
+    const TotalsCase &c = GetParam();
+    std::vector<OtherSaleCart> lines;
+    for (double price : c.sellingPrices)
+        lines.push_back({"P", "D", "H", std::to_string(lines.size()), 0, price, 0, 0, price});
+    const SaleTotals totals = saleTotalsOf(lines);
+    EXPECT_EQ(totals.quantity, std::int64_t(c.sellingPrices.size()));
+    EXPECT_EQ(totals.subTotal, c.subTotal);
+    EXPECT_EQ(totals.netAmount, c.netAmount);
+    EXPECT_EQ(totals.roundOff.toStdString(), c.roundOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaleTotalsOf,
+    ::testing::Values(TotalsCase{"UpByAFraction", {999.4, 500.3}, 1499.7, 1500, "+0.3"},
+                      TotalsCase{"Down", {1499.4}, 1499.4, 1499, "-0.4"},
+                      TotalsCase{"Whole", {1500}, 1500, 1500, "0.0"},
+                      TotalsCase{"HalfGoesUp", {1499.5}, 1499.5, 1500, "+0.5"},
+                      TotalsCase{"Empty", {}, 0, 0, "0.0"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SaleTotals, SumsTheThreeDecimalAmountsThenRounds)
+{
+    const std::vector<SaleCart> lines{makeSaleCart(stockUnit("u1", "A1"), 1000, 0, false),
+                                      makeSaleCart(stockUnit("u2", "A2"), 1000, 0, false)};
+    const SaleTotals totals = saleTotalsOf(lines);
+    EXPECT_EQ(totals.basicPrice, 1694.92); // 1694.916
+    EXPECT_EQ(totals.gstAmount, 305.08);   // 305.084
+    EXPECT_EQ(totals.discount, 0);
+    EXPECT_EQ(totals.subTotal, 2000);
+}
+
+TEST(SideBarTexts, TitleAndSaveLabel)
+{
+    EXPECT_EQ(sideBarTitleFor(1180).toStdString(), "Total : ₹1,180.00");
+    EXPECT_EQ(sideBarTitleFor(123456).toStdString(), "Total : ₹1,23,456.00");
+    EXPECT_EQ(sideBarSaveBtnFor(0).toStdString(), "Save 0 Item");
+    EXPECT_EQ(sideBarSaveBtnFor(1).toStdString(), "Save 1 Item");
+    EXPECT_EQ(sideBarSaveBtnFor(3).toStdString(), "Save 3 Items");
+}
+
+TEST(BillLines, SaleLineRoundsToTwoDecimalsInKeyOrder)
+{
+    EXPECT_EQ(
+        saleBillLine(makeSaleCart(stockUnit("u1", "A1"), 1180, 0, true), "soldOut").dump(),
+        R"({"productId":"u1","saleBasicPrice":1000.0,"saleGstAmount":180.0,)"
+        R"("saleDiscount":0.0,"sellingPrice":1180.0,"currentStatus":"soldOut","hideSku":true})");
+    const auto odd = saleBillLine(makeSaleCart(stockUnit("u2", "A2"), 999, 0, false), "onHold");
+    EXPECT_EQ(odd["saleBasicPrice"].dump(), "846.61");
+    EXPECT_EQ(odd["saleGstAmount"].dump(), "152.39");
+}
+
+TEST(BillLines, OtherSaleLine)
+{
+    EXPECT_EQ(
+        otherSaleBillLine(makeOtherSaleCart({"Charger", "Fast", "8504", "CH-01"}, 18, 1000, 0),
+                          "soldOut")
+            .dump(),
+        R"({"otherProduct":"Charger","otherDescription":"Fast","otherHsnCode":"8504",)"
+        R"("otherSku":"CH-01","gstPercent":18,"saleBasicPrice":847.46,"saleGstAmount":152.54,)"
+        R"("saleDiscount":0.0,"sellingPrice":1000.0,"currentStatus":"soldOut"})");
+}
+
+} // namespace
