@@ -232,6 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
         FieldRule{"NameBlank", "91", "businessName", "   ", "This is Required"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(BusinessSettings, ChangedFieldShowsItsMessageAtOnce)
+{
+    openForm(QStringLiteral("Business"));
+    EXPECT_EQ(fieldOf("businessContact")->error(), QString());
+    fieldOf("businessContact")->setValue(QStringLiteral("123"));
+    EXPECT_EQ(fieldOf("businessContact")->error(), QStringLiteral("Invalid Number"));
+    fieldOf("businessContact")->setValue(QStringLiteral("9000000003"));
+    EXPECT_EQ(fieldOf("businessContact")->error(), QString());
+}
+
 TEST_F(BusinessSettings, StockAgeWithAFractionIsNeverSent)
 {
     openForm(QStringLiteral("Business"));

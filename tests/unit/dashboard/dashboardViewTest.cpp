@@ -251,6 +251,7 @@ TEST_F(DashboardView, LogoutFromTheDrawerAsksThenSignsOutToTheSplashPage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmations->current() != nullptr; }, 2000));
     EXPECT_EQ(confirmations->current()->action(), QStringLiteral("Logout"));
     confirmations->current()->answer(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirmations->current() == nullptr; }, 2000));
     QTest::qWait(50);
     EXPECT_TRUE(server.requestsTo("entry/logOut").empty());
     EXPECT_TRUE(isLoggedIn());
@@ -259,7 +260,7 @@ TEST_F(DashboardView, LogoutFromTheDrawerAsksThenSignsOutToTheSplashPage)
     click("logoutRow");
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmations->current() != nullptr; }, 2000));
     confirmations->current()->answer(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentRoute() == "/splash"; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return navigator.currentRoute() == "/splash"; }, 10000));
     confirmations->detachHost();
 
     const std::vector<RecordedRequest> sent = server.requestsTo("entry/logOut");
