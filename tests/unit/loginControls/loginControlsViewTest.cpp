@@ -147,7 +147,10 @@ TEST_F(LoginControlsViewTest, ListsRowsAndOpensTheForms)
     // The filter drawer offers "All" and the loaded levels.
     click(item(QStringLiteral("filterButton")));
     ASSERT_TRUE(waitFor(QStringLiteral("filter1AccessLevel")));
-    EXPECT_EQ(item(QStringLiteral("filter1AccessLevel"))->property("count").toInt(), 3);
+    // The levels may still be on their way when the drawer opens.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return item(QStringLiteral("filter1AccessLevel"))->property("count").toInt() == 3; },
+        5000));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return !item(QStringLiteral("filter1AccessLevel")); }, 3000));
