@@ -23,9 +23,9 @@ QUrl cardIcon(const char *name)
 
 GroupSpec card(const QString &title, const char *icon, std::vector<FieldSpec> fields)
 {
-    GroupSpec spec = group(title, std::move(fields));
-    spec.icon = cardIcon(icon);
-    return spec;
+    GroupSpec made = group(title, std::move(fields));
+    made.icon = cardIcon(icon);
+    return made;
 }
 
 // Digits only, on the number keyboard.
@@ -35,11 +35,11 @@ FieldSpec digits(const QString &key, const QString &label)
 }
 
 // Business contact and postcode in India: exactly n digits (an empty one fails too).
-FieldSpec &exactly(FieldSpec &spec, int n, bool india)
+FieldSpec &exactly(FieldSpec &declared, int n, bool india)
 {
     if (india)
-        spec.maxLength(n).minLength(n, QStringLiteral("Invalid Number"));
-    return spec;
+        declared.maxLength(n).minLength(n, QStringLiteral("Invalid Number"));
+    return declared;
 }
 
 FieldSpec stateField(bool india)
