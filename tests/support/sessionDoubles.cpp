@@ -82,3 +82,11 @@ void TemporaryLocalStore::reopen()
     LocalStore::install(nullptr); // the old one writes its file out first
     LocalStore::install(std::make_unique<LocalStore>(settingsPath(), m_secrets));
 }
+
+std::vector<std::string> BannerRecorder::lines() const
+{
+    std::vector<std::string> lines;
+    for (const Banner &banner : m_shown)
+        lines.push_back(banner.kind + ": " + banner.text);
+    return lines;
+}

@@ -34,6 +34,8 @@ class BannerRecorder
 public:
     BannerRecorder();
     const std::vector<Banner> &shown() const { return m_shown; }
+    // Each banner as "kind: text", in order.
+    std::vector<std::string> lines() const;
     void clear() { m_shown.clear(); }
 
 private:

@@ -342,3 +342,11 @@ void TestServer::serve(const httplib::Request &request, httplib::Response &respo
         response.set_header(name, value);
     response.set_content(answer.body, answer.contentType.c_str());
 }
+
+std::vector<std::string> TestServer::commands() const
+{
+    std::vector<std::string> sent;
+    for (const RecordedRequest &request : requests())
+        sent.push_back(request.command);
+    return sent;
+}

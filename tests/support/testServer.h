@@ -95,6 +95,8 @@ public:
 
     std::vector<RecordedRequest> requests() const;
     std::vector<RecordedRequest> requestsTo(const std::string &command) const;
+    // The commands of every request, in the order they came.
+    std::vector<std::string> commands() const;
     std::size_t requestCount() const;
     // The latest request; an empty one (method "") when none came.
     RecordedRequest lastRequest() const;

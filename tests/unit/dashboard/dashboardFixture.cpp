@@ -117,16 +117,10 @@ void DashboardTest::buildShownPages()
 
 std::vector<std::string> DashboardTest::commandsSent() const
 {
-    std::vector<std::string> commands;
-    for (const RecordedRequest &request : server.requests())
-        commands.push_back(request.command);
-    return commands;
+    return server.commands();
 }
 
 std::vector<std::string> DashboardTest::bannerLines() const
 {
-    std::vector<std::string> lines;
-    for (const Banner &banner : banners.shown())
-        lines.push_back(banner.kind + ": " + banner.text);
-    return lines;
+    return banners.lines();
 }

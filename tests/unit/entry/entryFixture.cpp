@@ -73,10 +73,7 @@ QVariantMap EntryTest::pageArguments() const
 
 std::vector<std::string> EntryTest::bannerLines() const
 {
-    std::vector<std::string> lines;
-    for (const Banner &banner : banners.shown())
-        lines.push_back(banner.kind + ": " + banner.text);
-    return lines;
+    return banners.lines();
 }
 
 bool EntryTest::failsThenReturnsToIdle()
@@ -91,10 +88,7 @@ bool EntryTest::failsThenReturnsToIdle()
 
 std::vector<std::string> EntryTest::commandsSent() const
 {
-    std::vector<std::string> commands;
-    for (const RecordedRequest &request : server.requests())
-        commands.push_back(request.command);
-    return commands;
+    return server.commands();
 }
 
 void expectSentWithoutToken(const RecordedRequest &request, const std::string &command)

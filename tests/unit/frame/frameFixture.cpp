@@ -127,16 +127,10 @@ void FrameTest::runStartUpLoading()
 
 std::vector<std::string> FrameTest::commandsSent() const
 {
-    std::vector<std::string> commands;
-    for (const RecordedRequest &request : server.requests())
-        commands.push_back(request.command);
-    return commands;
+    return server.commands();
 }
 
 std::vector<std::string> FrameTest::bannerLines() const
 {
-    std::vector<std::string> lines;
-    for (const Banner &banner : banners.shown())
-        lines.push_back(banner.kind + ": " + banner.text);
-    return lines;
+    return banners.lines();
 }

@@ -121,8 +121,5 @@ std::vector<std::string> HomeTest::cardTexts(const HomePageController &home) con
 
 std::vector<std::string> HomeTest::bannerLines() const
 {
-    std::vector<std::string> lines;
-    for (const Banner &banner : banners.shown())
-        lines.push_back(banner.kind + ": " + banner.text);
-    return lines;
+    return banners.lines();
 }
