@@ -1,6 +1,7 @@
 #include "serverAddress.h"
 
 #include "apiLog.h"
+#include "serverHost.h"
 
 #include <QHostAddress>
 #include <QUrl>

@@ -1,0 +1,15 @@
+# Repeated builds on one machine (a developer's, or CI's after a session) reuse objects
+# through ccache. Paths are made relative to the source folder and the working folder is left
+# out of the hash, so two checkouts of the tree share one cache; the sloppiness settings let
+# precompiled headers be cached.
+if(KOVANTA_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    find_program(KOVANTA_CCACHE ccache)
+    if(KOVANTA_CCACHE)
+        set(CMAKE_CXX_COMPILER_LAUNCHER
+            ${CMAKE_COMMAND} -E env
+            CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+            CCACHE_NOHASHDIR=1
+            CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+            ${KOVANTA_CCACHE})
+    endif()
+endif()
