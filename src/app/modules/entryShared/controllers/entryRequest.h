@@ -3,7 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QtGlobal>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class FormModel;
 
