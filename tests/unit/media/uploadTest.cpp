@@ -70,10 +70,15 @@ protected:
     void pick(const QByteArray &bytes) { picker->pickedFiles = {writeFile("picked", bytes)}; }
     bool uploadFile(const QString &slot, const QString &folder = "profilePicture")
     {
-        return waitForTask(::uploadFile(&target, slot, folder));
+        return waitForTask(::uploadFile(&target, slot, folder, progressSink()));
+    }
+    UploadProgress progressSink()
+    {
+        return [this](double percent) { progressSeen.push_back(percent); };
     }
 
     UploadTarget target;
+    std::vector<double> progressSeen;
 };
 
 class UploadSlotTest : public UploadTest, public ::testing::WithParamInterface<const char *>
@@ -103,7 +108,9 @@ TEST_P(UploadSlotTest, SendsTheFileAsOneMultipartPartAndStoresTheReturnedName)
     EXPECT_EQ(target.imageName(other), "");
     EXPECT_TRUE(target.isFileSelected());
     EXPECT_FALSE(target.isFileUploading());
-    EXPECT_DOUBLE_EQ(global()->uploadPercent(), 100.0);
+    ASSERT_FALSE(progressSeen.empty());
+    EXPECT_DOUBLE_EQ(progressSeen.front(), 0.0); // reset before the upload
+    EXPECT_DOUBLE_EQ(progressSeen.back(), 100.0);
     EXPECT_TRUE(banners.shown().empty());
 }
 
