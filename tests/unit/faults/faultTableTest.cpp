@@ -172,7 +172,10 @@ const FaultRow faultRows[] = {
      {unreadable, retry}},
     {"TooLarge",
      [](FaultScene &s) {
-         answerWith(s, scripted(200, R"({"data":")" + std::string(65 << 20, 'x') + R"("})"));
+         // Not a JSON content type, so the test server sends it as it stands, uncompressed.
+         answerWith(s,
+                    ScriptedAnswer::text(200, R"({"data":")" + std::string(65 << 20, 'x') + R"("})",
+                                         "application/octet-stream"));
      },
      {unreadable, retry}},
     // The bearer token must never reach another host.

@@ -22,6 +22,7 @@ public:
         });
     }
     const std::vector<std::string> &shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
 
 private:
     std::vector<std::string> m_shown;
@@ -114,14 +115,14 @@ TEST_F(StartUpSession, SignOutDropsRetryBannersStillWaiting)
     signIn();
     runStartUpLoading(); // Error2 and Error1 are asked for
     FrameSessionHooks frame(registry, navigator);
+    strip.clear();
 
     frame.showSplashPage();
     QTest::qWait(600);
 
     for (const std::string &line : strip.shown())
         EXPECT_NE(line.rfind("retry: ", 0), 0u) << line;
-    EXPECT_FALSE(BannerService::instance()->isVisible() &&
-                 BannerService::instance()->kind() == "retry");
+    EXPECT_NE(BannerService::instance()->kind(), "retry");
 }
 
 } // namespace

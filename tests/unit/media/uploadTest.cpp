@@ -7,6 +7,7 @@
 #include "app/lockedFiles/uploads/uploadTarget.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 namespace {
@@ -189,6 +190,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, UploadSizeTest,
                                            SizeCase{"AtTheLimit", 3'000'000, false},
                                            SizeCase{"Above", 3'000'001, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A file that would go up unchanged is judged by its size on disk: one far over the limit is
+// refused without being read (a sparse 1 GiB file: reading it would take a gigabyte).
+TEST_F(UploadTest, AFileFarOverTheLimitIsRefusedBeforeItIsRead)
+{
+    const QString path = writeFile("huge.pdf", plainBytes(64));
+    QFile huge(path);
+    ASSERT_TRUE(huge.resize(qint64(1) << 30));
+    picker->pickedFiles = {path};
+
+    const PreparedFile prepared = preparePickedFile(path);
+    EXPECT_TRUE(prepared.readable);
+    EXPECT_EQ(prepared.size, qint64(1) << 30);
+    EXPECT_TRUE(prepared.bytes.isEmpty());
+
+    ASSERT_TRUE(uploadFile("firstImage"));
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_FALSE(target.isFileUploading());
+    EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"warning", "File Size Not Allowed"}}));
+}
 
 TEST(UploadRulesTest, QualityDependsOnThePickedSize)
 {

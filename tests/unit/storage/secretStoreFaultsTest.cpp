@@ -7,6 +7,8 @@
 #include "support/sessionDoubles.h"
 #include "support/taskWait.h"
 
+#include <QCoro/QCoroTimer>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <deque>
 #include <gtest/gtest.h>
@@ -28,6 +30,10 @@ public:
     QCoro::Task<ReadResult> read(QString key) override
     {
         ++readCount;
+        QTimer answerTime; // every answer takes a moment, as a real service's does
+        answerTime.setSingleShot(true);
+        answerTime.start(30);
+        co_await &answerTime;
         const Outcome outcome = m_reads.size() > 1 ? m_reads.front() : m_reads.back();
         if (m_reads.size() > 1)
             m_reads.pop_front();
@@ -83,15 +89,16 @@ TEST(SecretStoreFaults, SignOutDuringASlowReadErasesTheKeptEntry)
     auto service = serviceHolding({Outcome::Slow, Outcome::Slow, Outcome::Found});
     TemporaryLocalStore store(service);
     ASSERT_TRUE(waitForTask(setupDefaultStorage()));
+    ASSERT_TRUE(store.store().isRetryingRead());
 
     ASSERT_TRUE(waitForTask(localLogoutAction()));
-    QTest::qWait(50); // the retries end
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.store().isRetryingRead(); }, 2000));
 
     EXPECT_FALSE(isLoggedIn());
     EXPECT_FALSE(service->kept.contains(tokenKey));
     store.reopen(); // the next start finds no one signed in
     ASSERT_TRUE(waitForTask(setupDefaultStorage()));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.store().isRetryingRead(); }, 2000));
     EXPECT_FALSE(isLoggedIn());
 }
 
@@ -129,9 +136,9 @@ TEST_P(SignInNotKept, SaysSoOnceAndKeepsTheSignInForTheRun)
     ASSERT_TRUE(waitForTask(setupDefaultStorage()));
 
     setMyStorage(tokenKey, QStringLiteral("a.b.c"));
-    QTest::qWait(50);
+    QTest::qWait(20);
     setMyStorage(tokenKey, QStringLiteral("d.e.f")); // a second sign-in in the same run
-    QTest::qWait(50);
+    QTest::qWait(20);
 
     EXPECT_EQ(banners.lines(), row.banners);
     EXPECT_EQ(getMyStorage(tokenKey).toString(), QStringLiteral("d.e.f"));

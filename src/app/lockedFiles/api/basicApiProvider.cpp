@@ -20,6 +20,7 @@
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 std::chrono::milliseconds currentTransferTimeout{60000};
@@ -37,10 +38,10 @@ QNetworkRequest commandRequest(const QString &path)
 {
     QNetworkRequest request(QUrl(apiBaseUrl() + path));
     request.setTransferTimeout(int(currentTransferTimeout.count()));
-    // Same origin only, so the bearer token never reaches another host.
+    // Redirects are followed here (see exchange), not by Qt, which would need to rewind the
+    // body on its own.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
+                         QNetworkRequest::ManualRedirectPolicy);
     // Qt must send the body straight from the one-shot device, never from a copy it could
     // send again (see OneShotBody).
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
@@ -197,7 +198,32 @@ double wholePercent(qint64 sent, qint64 total)
     return std::round(double(sent) / double(total) * 100.0); // halves away from zero
 }
 
-// Sends one request with its one-shot body and waits for the end of the exchange.
+constexpr int maxRedirects = 5;
+
+// The address a redirect answer sends the request to; nothing for any other answer.
+std::optional<QUrl> redirectTarget(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool redirect =
+        status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const QByteArray location = reply.rawHeader("location");
+    if (!redirect || location.isEmpty())
+        return std::nullopt;
+    return reply.url().resolved(QUrl::fromEncoded(location));
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto port = [](const QUrl &url) {
+        return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    };
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           port(a) == port(b);
+}
+
+// Sends one request, each time with a one-shot body, and waits for the end of the exchange.
+// Redirects are followed here: same origin only (the bearer token never reaches another
+// host), at most five; 307 and 308 keep the method and body, the others continue as GET.
 QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByteArray body,
                                 UploadProgress progress)
 {
@@ -208,25 +234,43 @@ QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByt
                                 << "not sent: its token was refused already";
         co_return ApiResult::failure(invalidTokenMessage, /*startedSignOut=*/true);
     }
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    NamPointer nam(new QNetworkAccessManager);
-    auto *device = new OneShotBody(std::move(body), nam.get());
-    ReplyPointer reply(nam->sendCustomRequest(request, method, device));
-    auto limits = std::make_shared<Limits>();
-    watchLimits(reply.get(), limits);
-    if (progress) {
-        QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
-                         [progress, last = -1.0](qint64 sent, qint64 total) mutable {
-                             if (total <= 0)
-                                 return;
-                             const double percent = wholePercent(sent, total);
-                             if (percent != last)
-                                 progress(percent);
-                             last = percent;
-                         });
+    const QUrl origin = request.url();
+    for (int redirects = 0;; ++redirects) {
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        NamPointer nam(new QNetworkAccessManager);
+        auto *device = new OneShotBody(body, nam.get());
+        ReplyPointer reply(nam->sendCustomRequest(request, method, device));
+        auto limits = std::make_shared<Limits>();
+        watchLimits(reply.get(), limits);
+        if (progress) {
+            QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
+                             [progress, last = -1.0](qint64 sent, qint64 total) mutable {
+                                 if (total <= 0)
+                                     return;
+                                 const double percent = wholePercent(sent, total);
+                                 if (percent != last)
+                                     progress(percent);
+                                 last = percent;
+                             });
+        }
+        co_await reply.get();
+        const std::optional<QUrl> target = limits->deadlinePassed || limits->tooLargeBytes >= 0
+                                               ? std::nullopt
+                                               : redirectTarget(*reply);
+        if (!target)
+            co_return readReply(*reply, sentWithToken, *limits);
+        if (!sameOrigin(*target, origin) || redirects == maxRedirects) {
+            qCInfo(lcApi).noquote() << origin.path() << "redirect not followed:"
+                                    << (redirects == maxRedirects ? "too many" : "other origin");
+            co_return failWithBanner(noAnswerMessage, sentWithToken);
+        }
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 307 && status != 308) {
+            method = QByteArrayLiteral("GET");
+            body.clear();
+        }
+        request.setUrl(*target);
     }
-    co_await reply.get();
-    co_return readReply(*reply, sentWithToken, *limits);
 }
 
 } // namespace
