@@ -2,6 +2,7 @@
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
+#include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/uploads/mediaImages.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/dashboard/controllers/dashboardController.h"
@@ -33,6 +34,7 @@ void FrameSessionHooks::resetDashboard()
 void FrameSessionHooks::showSplashPage()
 {
     m_navigator.replaceAll(QStringLiteral("/splash"));
+    withdrawRetryBanner(); // nothing of the signed-out session is left to retry
     if (GlobalController *global = m_registry.globalController())
         global->clearSession();
     m_registry.disposeUnownedControllers();

@@ -31,6 +31,18 @@ void reportUnreadable(const char *what, const std::string &detail)
     myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
 }
 
+const QString initStep = QStringLiteral("Data Loading Error1!");
+const QString userStep = QStringLiteral("Data Loading Error2!");
+const QString recordsStep = QStringLiteral("Data Loading Error3!");
+
+// A failed step shows its retry banner, unless the server refused the sign-in: the
+// sign-out under way leads to the signed-out pages, where a retry has nothing to load.
+void reportFailedStep(const QString &step, const ApiResult &answer)
+{
+    if (!answer.startedSignOut())
+        myMaterialRetryBanner(step);
+}
+
 QString versionText(const ordered_json &value)
 {
     return value.is_string() ? QString::fromStdString(value.get<std::string>())
@@ -50,7 +62,7 @@ QCoro::Task<> GlobalController::fetchInitData()
     if (!self || generation != m_initGeneration)
         co_return;
     if (!version) {
-        myMaterialRetryBanner(QStringLiteral("Data Loading Error1!"));
+        reportFailedStep(initStep, version);
         co_return;
     }
     m_softwareVersionData = std::make_shared<const ordered_json>(version.answer());
@@ -58,7 +70,8 @@ QCoro::Task<> GlobalController::fetchInitData()
 
     if (isLoggedIn()) {
         co_await loadUser(generation);
-        if (!self || generation != m_initGeneration)
+        // A refused token ends the sequence: nothing more goes out with it.
+        if (!self || generation != m_initGeneration || isStoredTokenRefused())
             co_return;
 
         const ApiResult business = co_await BasicApiProvider::jsonApi(
@@ -71,9 +84,10 @@ QCoro::Task<> GlobalController::fetchInitData()
         if (record && !record->ok())
             reportUnreadable("business record", record->error().describe());
         if (!record || !record->ok()) {
-            myMaterialRetryBanner(QStringLiteral("Data Loading Error1!"));
+            reportFailedStep(initStep, business);
             co_return;
         }
+        withdrawRetryBanner(initStep);
         m_currentBusiness = std::move(*record).value();
         emit businessChanged();
         setLoading(false, std::nullopt, std::nullopt);
@@ -81,13 +95,15 @@ QCoro::Task<> GlobalController::fetchInitData()
         DashboardController *dashboard =
             MainBinding::instance() ? MainBinding::instance()->dashboardController() : nullptr;
         if (dashboard && !dashboard->prepareMenu()) {
-            myMaterialRetryBanner(QStringLiteral("Data Loading Error1!"));
+            myMaterialRetryBanner(initStep);
             co_return;
         }
 
         co_await loadRecords(generation);
         if (!self || generation != m_initGeneration)
             co_return;
+    } else {
+        withdrawRetryBanner(initStep); // signed out, the version was all there was to load
     }
     checkMyVersion();
 }
@@ -111,7 +127,7 @@ QCoro::Task<bool> GlobalController::loadUser(int initGeneration)
     const DecodedToken token = decodeToken();
     if (!token) {
         qCWarning(lcApi).noquote() << "staff look-up not sent:" << token.errorText();
-        myMaterialRetryBanner(QStringLiteral("Data Loading Error2!"));
+        myMaterialRetryBanner(userStep);
         co_return false;
     }
     const ApiResult answer = co_await BasicApiProvider::jsonApi(
@@ -126,9 +142,10 @@ QCoro::Task<bool> GlobalController::loadUser(int initGeneration)
     if (staff && !staff->ok())
         reportUnreadable("staff record", staff->error().describe());
     if (!staff || !staff->ok()) {
-        myMaterialRetryBanner(QStringLiteral("Data Loading Error2!"));
+        reportFailedStep(userStep, answer);
         co_return false;
     }
+    withdrawRetryBanner(userStep);
     m_currentStaff = std::move(*staff).value();
     emit staffChanged();
     setLoading(std::nullopt, std::nullopt, false);
@@ -152,9 +169,10 @@ QCoro::Task<bool> GlobalController::loadRecords(int initGeneration)
         reportUnreadable("catalogue lists", failedPath);
     if (!lists) {
         // The lists keep what they held: nothing of a refused answer is taken.
-        myMaterialRetryBanner(QStringLiteral("Data Loading Error3!"));
+        reportFailedStep(recordsStep, answer);
         co_return false;
     }
+    withdrawRetryBanner(recordsStep);
 
     m_productTypes = std::move(lists->productTypes);
     m_productTypeDropDown.clear();

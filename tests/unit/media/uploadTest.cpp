@@ -7,6 +7,7 @@
 #include "app/lockedFiles/uploads/uploadTarget.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 namespace {
@@ -70,10 +71,15 @@ protected:
     void pick(const QByteArray &bytes) { picker->pickedFiles = {writeFile("picked", bytes)}; }
     bool uploadFile(const QString &slot, const QString &folder = "profilePicture")
     {
-        return waitForTask(::uploadFile(&target, slot, folder));
+        return waitForTask(::uploadFile(&target, slot, folder, progressSink()));
+    }
+    UploadProgress progressSink()
+    {
+        return [this](double percent) { progressSeen.push_back(percent); };
     }
 
     UploadTarget target;
+    std::vector<double> progressSeen;
 };
 
 class UploadSlotTest : public UploadTest, public ::testing::WithParamInterface<const char *>
@@ -103,7 +109,9 @@ TEST_P(UploadSlotTest, SendsTheFileAsOneMultipartPartAndStoresTheReturnedName)
     EXPECT_EQ(target.imageName(other), "");
     EXPECT_TRUE(target.isFileSelected());
     EXPECT_FALSE(target.isFileUploading());
-    EXPECT_DOUBLE_EQ(global()->uploadPercent(), 100.0);
+    ASSERT_FALSE(progressSeen.empty());
+    EXPECT_DOUBLE_EQ(progressSeen.front(), 0.0); // reset before the upload
+    EXPECT_DOUBLE_EQ(progressSeen.back(), 100.0);
     EXPECT_TRUE(banners.shown().empty());
 }
 
@@ -182,6 +190,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, UploadSizeTest,
                                            SizeCase{"AtTheLimit", 3'000'000, false},
                                            SizeCase{"Above", 3'000'001, false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A file that would go up unchanged is judged by its size on disk: one far over the limit is
+// refused without being read (a sparse 1 GiB file: reading it would take a gigabyte).
+TEST_F(UploadTest, AFileFarOverTheLimitIsRefusedBeforeItIsRead)
+{
+    const QString path = writeFile("huge.pdf", plainBytes(64));
+    QFile huge(path);
+    ASSERT_TRUE(huge.resize(qint64(1) << 30));
+    picker->pickedFiles = {path};
+
+    const PreparedFile prepared = preparePickedFile(path);
+    EXPECT_TRUE(prepared.readable);
+    EXPECT_EQ(prepared.size, qint64(1) << 30);
+    EXPECT_TRUE(prepared.bytes.isEmpty());
+
+    ASSERT_TRUE(uploadFile("firstImage"));
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_FALSE(target.isFileUploading());
+    EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"warning", "File Size Not Allowed"}}));
+}
 
 TEST(UploadRulesTest, QualityDependsOnThePickedSize)
 {

@@ -136,3 +136,78 @@ TEST_F(ProtocolTest, RedirectToAnotherOriginIsNotFollowed)
 }
 
 } // namespace
+
+namespace {
+// Qt sends a request again by itself when its connection closes before any answer, as long
+// as it can rewind the body. One press must make at most one request: the server reads the
+// body and closes, and the user sees "Server Not Available!" once.
+struct OnceCase
+{
+    const char *name;
+    bool upload;
+};
+
+class SentOnce : public ProtocolTest, public ::testing::WithParamInterface<OnceCase>
+{};
+
+TEST_P(SentOnce, ARequestWhoseAnswerNeverCameIsNotSentAgain)
+{
+    const std::string command = GetParam().upload ? "common/media/documents" : "common/insertOne";
+    server.answer(command, ScriptedAnswer::closeConnection());
+
+    std::optional<ApiResult> result;
+    if (GetParam().upload)
+        result = waitForTask(BasicApiProvider::formApi(QString::fromStdString(command),
+                                                       QByteArray(70'000, 'p'), {}));
+    else
+        result = waitForTask(BasicApiProvider::jsonApi(
+            QString::fromStdString(command), QStringLiteral("POST"),
+            {{"useModel", "Brand"}, {"useData", {{"valueName", "Orbit"}}}}, true));
+    QTest::qWait(200); // room for a second send
+
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->ok());
+    ASSERT_EQ(server.requestsTo(command).size(), 1u);
+    EXPECT_FALSE(server.requestsTo(command).front().body.empty()); // the body was read
+    EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"error", "Server Not Available!"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SentOnce,
+                         ::testing::Values(OnceCase{"Insert", false}, OnceCase{"Upload", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The idle limit alone never ends an answer that trickles in; the overall deadline does.
+TEST_F(ProtocolTest, DeadlineEndsARequestWhoseAnswerKeepsComing)
+{
+    BasicApiProvider::setTransferTimeout(10s);
+    BasicApiProvider::setRequestDeadline(300ms);
+    server.answer("common/getAll", ScriptedAnswer::json("{}").after(3s));
+
+    const ApiResult result = send(QStringLiteral("common/getAll"), {{"useModel", "Brand"}}, true);
+    BasicApiProvider::setRequestDeadline(60s);
+
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"error", "Server Not Available!"}}));
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+} // namespace
+
+namespace {
+// A redirect the server asks for is followed (same origin), with the same method and body.
+TEST_F(ProtocolTest, SameOriginRedirectIsFollowedWithTheBody)
+{
+    ScriptedAnswer redirect = ScriptedAnswer::text(307, "");
+    redirect.headers = {{"Location", server.origin().toStdString() + "/kovanta/_api/moved"}};
+    server.answer("common/insertOne", redirect);
+    server.answer("moved", ScriptedAnswer::json(R"({"message":"Saved"})"));
+
+    const ApiResult result =
+        send(QStringLiteral("common/insertOne"), {{"useModel", "Brand"}}, true);
+
+    ASSERT_TRUE(result.ok()) << result.errorText().toStdString();
+    ASSERT_EQ(server.requestCount(), 2u);
+    EXPECT_EQ(server.requests()[1].command, "moved");
+    EXPECT_EQ(server.requests()[1].method, "POST");
+    EXPECT_EQ(server.requests()[1].body, R"({"useModel":"Brand"})");
+}
+} // namespace

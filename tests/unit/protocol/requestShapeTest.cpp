@@ -1,7 +1,6 @@
 #include "protocolFixture.h"
 
-#include "app/dynamicFiles/globalController.h"
-
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -59,10 +58,8 @@ TEST_F(ProtocolTest, UploadIsOneMediaFilePartNamedPictureJpg)
 {
     server.answer("common/media/documents", ScriptedAnswer::json(R"({"data":"f.pdf"})"));
     const QByteArray pdf = QByteArrayLiteral("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n\x00\x01\r\n--x\n%%EOF");
-    GlobalController controller;
-
-    auto result = waitForTask(
-        BasicApiProvider::formApi(QStringLiteral("common/media/documents"), pdf, &controller));
+    auto result =
+        waitForTask(BasicApiProvider::formApi(QStringLiteral("common/media/documents"), pdf, {}));
 
     ASSERT_TRUE(result && result->ok());
     const RecordedRequest sent = server.lastRequest();
@@ -84,17 +81,15 @@ TEST_F(ProtocolTest, UploadIsOneMediaFilePartNamedPictureJpg)
     EXPECT_EQ(sent.header("content-length"), std::to_string(sent.body.size()));
 }
 
-TEST_F(ProtocolTest, UploadProgressReachesTheControllerInWholePercents)
+TEST_F(ProtocolTest, UploadProgressArrivesInWholePercents)
 {
     BasicApiProvider::setTransferTimeout(10s); // the server takes a moment over 4 MiB
     server.answer("common/media/profilePicture", ScriptedAnswer::json("{}"));
-    GlobalController controller;
     std::vector<double> seen;
-    QObject::connect(&controller, &GlobalController::uploadPercentChanged, &controller,
-                     [&] { seen.push_back(controller.uploadPercent()); });
 
-    auto result = waitForTask(BasicApiProvider::formApi(
-        QStringLiteral("common/media/profilePicture"), QByteArray(4 << 20, 'x'), &controller));
+    auto result = waitForTask(
+        BasicApiProvider::formApi(QStringLiteral("common/media/profilePicture"),
+                                  QByteArray(4 << 20, 'x'), [&](double p) { seen.push_back(p); }));
 
     ASSERT_TRUE(result && result->ok()) << (result ? result->errorText().toStdString() : "");
     ASSERT_FALSE(seen.empty());
@@ -107,17 +102,24 @@ TEST_F(ProtocolTest, UploadProgressReachesTheControllerInWholePercents)
     }
 }
 
-TEST_F(ProtocolTest, UploadOutlivingItsControllerStillFinishes)
+TEST_F(ProtocolTest, UploadOutlivingWhatShowsItsProgressStillFinishes)
 {
     BasicApiProvider::setTransferTimeout(10s);
     server.answer("common/media/profilePicture", ScriptedAnswer::json("{}"));
-    auto *controller = new GlobalController;
-    QObject::connect(controller, &GlobalController::uploadPercentChanged, controller,
-                     [controller] { controller->deleteLater(); });
+    auto *shown = new QObject;
+    QPointer<QObject> guard(shown);
+    int heard = 0;
+    UploadProgress progress = [guard, &heard](double) {
+        if (!guard)
+            return;
+        ++heard;
+        guard->deleteLater();
+    };
 
     auto result = waitForTask(BasicApiProvider::formApi(
-        QStringLiteral("common/media/profilePicture"), QByteArray(4 << 20, 'x'), controller));
+        QStringLiteral("common/media/profilePicture"), QByteArray(4 << 20, 'x'), progress));
 
     EXPECT_TRUE(result && result->ok());
+    EXPECT_EQ(heard, 1);
 }
 } // namespace

@@ -13,8 +13,17 @@ class UnreachableSecretStore : public SecretStore
 {
 public:
     QCoro::Task<ReadResult> read(QString) override { co_return ReadResult{Outcome::Unreachable}; }
-    void write(QString, QString) override { ++writes; }
-    void erase(QString) override {}
+    QCoro::Task<bool> write(QString, QString) override
+    {
+        ++writes;
+        co_return false;
+    }
+    QCoro::Task<bool> erase(QString) override
+    {
+        ++erases;
+        co_return false;
+    }
+    int erases = 0;
     int writes = 0;
 };
 

@@ -97,3 +97,37 @@ TEST_P(SignedIn, OnlyWhenTheTokenHoldsMoreThanBlanks)
 INSTANTIATE_TEST_SUITE_P(Table, SignedIn, ::testing::ValuesIn(loginCases),
                          [](const auto &info) { return std::string(info.param.name); });
 } // namespace
+
+namespace {
+struct FormCase
+{
+    const char *name;
+    QString token;
+    bool wellFormed;
+};
+
+const FormCase formCases[] = {
+    {"ThreeParts", QStringLiteral("eyJhbGciOiJIUzI1NiJ9.eyJfaWQiOiIxIn0.c2ln-_x"), true},
+    {"Short", QStringLiteral("a.b.c"), true},
+    {"LineBreakInjectsAHeader", QStringLiteral("a.b.c\r\nX-Injected: 1"), false},
+    {"LineFeedInside", QStringLiteral("a.b\n.c"), false},
+    {"Blank", QStringLiteral("a. .c"), false},
+    {"EmptyPart", QStringLiteral("a..c"), false},
+    {"TwoParts", QStringLiteral("a.b"), false},
+    {"FourParts", QStringLiteral("a.b.c.d"), false},
+    {"StandardBase64", QStringLiteral("a+b.c/d.e="), false},
+    {"NotAscii", QStringLiteral("a.b.\u00e9"), false},
+    {"Empty", QString(), false},
+};
+
+class TokenForm : public ::testing::TestWithParam<FormCase>
+{};
+
+TEST_P(TokenForm, OnlyThreeBase64UrlPartsAreAToken)
+{
+    EXPECT_EQ(isWellFormedToken(GetParam().token), GetParam().wellFormed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TokenForm, ::testing::ValuesIn(formCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+} // namespace

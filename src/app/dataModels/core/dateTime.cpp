@@ -8,7 +8,11 @@ namespace {
 
 constexpr std::int64_t microsPerSecond = 1'000'000;
 constexpr std::int64_t microsPerDay = 86'400 * microsPerSecond;
-constexpr std::int64_t largestYear = 999'999;
+// The held microseconds overflow past about year 292,277 either way; stay well inside.
+constexpr std::int64_t largestYear = 290'000;
+// Server dates are years 1 to 9999; anything else is a fault, never a real date.
+constexpr std::int64_t firstReadYear = 1;
+constexpr std::int64_t lastReadYear = 9999;
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 std::int64_t daysFromCivil(std::int64_t y, int m, int d)
@@ -214,13 +218,13 @@ void appendNumber(std::string &out, std::int64_t value, int width)
     out += digits;
 }
 
-bool fitsWrittenForm(std::int64_t civilMicros)
+bool withinReadYears(std::int64_t civilMicros)
 {
     std::int64_t y = 0;
     int m = 0;
     int d = 0;
     civilFromDays(floorDiv(civilMicros, microsPerDay), y, m, d);
-    return y >= -largestYear && y <= largestYear;
+    return y >= firstReadYear && y <= lastReadYear;
 }
 
 } // namespace
@@ -245,14 +249,17 @@ std::optional<DateTime> DateTime::parse(std::string_view text)
     if (!parseText(text, p)) {
         return std::nullopt;
     }
+    if (p.civil.year < firstReadYear || p.civil.year > lastReadYear) {
+        return std::nullopt;
+    }
     auto value = fromCivil(p.civil, p.hasZone);
     if (!value || !p.hasZone) {
         return value;
     }
     const std::int64_t utcMicros =
         value->civilMicroseconds_ - std::int64_t{p.zoneMinutes} * 60 * microsPerSecond;
-    // A zone may push the instant past the years the written form can hold.
-    if (!fitsWrittenForm(utcMicros)) {
+    // A zone may push the instant out of the years read, and what is written must read back.
+    if (!withinReadYears(utcMicros)) {
         return std::nullopt;
     }
     return DateTime(utcMicros, true);

@@ -3,6 +3,7 @@
 // The walk over a record's fields() table that reads and writes it. Included only by the
 // .cpp files of record files, which instantiate Record<T> for their classes.
 
+#include "app/dataModels/core/jsonDepth.h"
 #include "app/dataModels/core/record.h"
 
 #include <limits>
@@ -336,6 +337,21 @@ inline RecordError toError(Failure &&f)
     return RecordError{std::move(f.path), std::move(f.reason)};
 }
 
+// Parses a reader's text; a text nested too deep is refused before the parser recurses.
+inline std::optional<Json> parseText(std::string_view text, RecordError &error)
+{
+    if (!jsonDepthWithin(text)) {
+        error = RecordError{"", "nested deeper than " + std::to_string(maxJsonDepth) + " levels"};
+        return std::nullopt;
+    }
+    auto document = Json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = RecordError{"", "not valid JSON"};
+        return std::nullopt;
+    }
+    return document;
+}
+
 } // namespace kovanta::records::codec
 
 namespace kovanta::records {
@@ -358,10 +374,12 @@ template <class T> nlohmann::ordered_json Record<T>::toJson() const
 template <class T>
 RecordResult<std::vector<T>> readRecordList(std::string_view text, NullText nullText)
 {
-    auto document = codec::Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        return RecordError{"", "not valid JSON"};
+    RecordError refused;
+    auto parsed = codec::parseText(text, refused);
+    if (!parsed) {
+        return refused;
     }
+    codec::Json &document = *parsed;
     if (document.is_null() && nullText == NullText::emptyList) {
         return std::vector<T>{};
     }
@@ -375,10 +393,12 @@ RecordResult<std::vector<T>> readRecordList(std::string_view text, NullText null
 
 template <class T> RecordResult<T> readRecordText(std::string_view text)
 {
-    auto document = codec::Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        return RecordError{"", "not valid JSON"};
+    RecordError refused;
+    auto parsed = codec::parseText(text, refused);
+    if (!parsed) {
+        return refused;
     }
+    codec::Json &document = *parsed;
     T record;
     codec::Failure failure;
     if (!codec::readRecord<true>(document, record, failure)) {

@@ -1,11 +1,15 @@
 #include "apiErrorMessage.h"
 
+#include "app/dataModels/core/jsonDepth.h"
+
 #include <QStringList>
 #include <nlohmann/json.hpp>
 
 namespace {
 QString messageText(const QByteArray &body)
 {
+    if (!kovanta::records::jsonDepthWithin(std::string_view(body.constData(), size_t(body.size()))))
+        return {};
     const auto answer = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr,
                                                       /*allow_exceptions=*/false);
     if (!answer.is_object())

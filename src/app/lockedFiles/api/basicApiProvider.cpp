@@ -2,25 +2,29 @@
 
 #include "apiErrorMessage.h"
 #include "apiLog.h"
-#include "app/dynamicFiles/globalController.h"
+#include "app/dataModels/core/jsonDepth.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/storage/logoutActions.h"
 #include "app/lockedFiles/storage/myStorage.h"
+#include "oneShotBody.h"
 #include "serverAddress.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 std::chrono::milliseconds currentTransferTimeout{60000};
+std::chrono::milliseconds currentRequestDeadline{60000};
 
 // Both objects may be deleted only after the reply's finished signal has returned.
 struct DeleteLater
@@ -34,17 +38,31 @@ QNetworkRequest commandRequest(const QString &path)
 {
     QNetworkRequest request(QUrl(apiBaseUrl() + path));
     request.setTransferTimeout(int(currentTransferTimeout.count()));
-    // Same origin only, so the bearer token never reaches another host.
+    // Redirects are followed here (see exchange), not by Qt, which would need to rewind the
+    // body on its own.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
+                         QNetworkRequest::ManualRedirectPolicy);
+    // Qt must send the body straight from the one-shot device, never from a copy it could
+    // send again (see OneShotBody).
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     return request;
+}
+
+// Only visible ASCII may go into the header: a CR or LF would start a header of its own.
+bool isHeaderSafe(const QByteArray &token)
+{
+    return std::all_of(token.begin(), token.end(), [](char c) { return c > 0x20 && c < 0x7f; });
 }
 
 void setBearerToken(QNetworkRequest &request)
 {
-    request.setRawHeader("authorization",
-                         "Bearer " + getMyStorage(QStringLiteral("token")).toString().toUtf8());
+    QByteArray token = getMyStorage(QStringLiteral("token")).toString().toUtf8();
+    if (!isHeaderSafe(token)) {
+        // The server then refuses the request as unsigned, which ends the session.
+        qCWarning(lcApi) << "stored token holds characters no header may carry; not sent";
+        token.clear();
+    }
+    request.setRawHeader("authorization", "Bearer " + token);
 }
 
 // Started on the next turn of the event loop, so the caller handles its failure first.
@@ -57,10 +75,14 @@ bool startSignOutFor(const QString &message, bool sentWithToken)
     return true;
 }
 
-ApiResult failWithBanner(const QString &message, bool sentWithToken)
+ApiResult failWithBanner(const QString &message, const QByteArray &authorization)
 {
     myMaterialBanner(message, QStringLiteral("error"));
-    return ApiResult::failure(message, startSignOutFor(message, sentWithToken));
+    const bool signsOut = startSignOutFor(message, !authorization.isEmpty());
+    // Nothing more goes out with that token: the sign-out it started is under way.
+    if (signsOut)
+        refuseStoredToken(QString::fromUtf8(authorization.mid(int(sizeof("Bearer ")) - 1)));
+    return ApiResult::failure(message, signsOut);
 }
 
 // An answer arrived when there is an HTTP status and the transfer was not cut off (network
@@ -72,9 +94,56 @@ bool answerArrived(const QNetworkReply &reply)
             reply.error() >= QNetworkReply::ContentAccessDenied);
 }
 
-ApiResult readReply(QNetworkReply &reply, bool sentWithToken)
+ApiResult unreadableAnswer(const QString &path, const char *why, qint64 size)
+{
+    qCWarning(lcApi).noquote() << path << "answer refused:" << why << "," << size << "bytes";
+    myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+    return ApiResult::failure(unreadableAnswerMessage);
+}
+
+// What cut a request short on the client's side.
+struct Limits
+{
+    bool deadlinePassed = false;
+    qint64 tooLargeBytes = -1; // the size seen when the answer went over the limit
+};
+
+// Ends the request at the overall deadline, and as soon as its answer is known or seen to
+// be over the size limit (announced length first, then the bytes as they come).
+void watchLimits(QNetworkReply *reply, const std::shared_ptr<Limits> &limits)
+{
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, limits] {
+        limits->deadlinePassed = true;
+        reply->abort();
+    });
+    deadline->start(currentRequestDeadline);
+    const auto refuseOver = [reply, limits](qint64 size) {
+        if (size <= BasicApiProvider::maxAnswerBytes || limits->tooLargeBytes >= 0)
+            return;
+        limits->tooLargeBytes = size;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuseOver] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid())
+            refuseOver(length.toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [refuseOver](qint64 received, qint64) { refuseOver(received); });
+}
+
+ApiResult readReply(QNetworkReply &reply, const QByteArray &sentWithToken, const Limits &limits)
 {
     const QString path = reply.url().path();
+    if (limits.deadlinePassed) {
+        qCInfo(lcApi).noquote() << path << "no whole answer within"
+                                << currentRequestDeadline.count() << "ms";
+        return failWithBanner(noAnswerMessage, sentWithToken);
+    }
+    if (limits.tooLargeBytes >= 0)
+        return unreadableAnswer(path, "larger than the answer limit", limits.tooLargeBytes);
     if (!answerArrived(reply)) {
         qCInfo(lcApi).noquote() << path << "no answer:" << reply.error() << reply.errorString();
         return failWithBanner(noAnswerMessage, sentWithToken);
@@ -85,15 +154,12 @@ ApiResult readReply(QNetworkReply &reply, bool sentWithToken)
     if (status < 200 || status > 299)
         return failWithBanner(errorMessageFromAnswer(body), sentWithToken);
 
+    if (!kovanta::records::jsonDepthWithin(std::string_view(body.constData(), size_t(body.size()))))
+        return unreadableAnswer(path, "nested too deep", body.size());
     auto answer = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr,
                                                 /*allow_exceptions=*/false);
-    if (!answer.is_object()) {
-        qCWarning(lcApi).noquote()
-            << path << "answered" << status << "with a body that is not a JSON object,"
-            << body.size() << "bytes";
-        myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
-        return ApiResult::failure(unreadableAnswerMessage);
-    }
+    if (!answer.is_object())
+        return unreadableAnswer(path, "not a JSON object", body.size());
     return ApiResult::success(std::move(answer));
 }
 
@@ -103,17 +169,27 @@ QByteArray utf8JsonText(const nlohmann::ordered_json &body)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-std::unique_ptr<QHttpMultiPart> mediaFileForm(QByteArray bytes)
+// The multipart body, built here rather than by QHttpMultiPart, whose device Qt could
+// rewind and send again.
+struct MediaFileForm
 {
-    auto form = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
-    QHttpPart part;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+MediaFileForm mediaFileForm(const QByteArray &bytes)
+{
+    const QByteArray boundary =
+        "boundary_.oOo._" +
+        QByteArray::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, '0') +
+        QByteArray::number(QRandomGenerator::global()->generate64(), 36).rightJustified(13, '0');
+    MediaFileForm form;
+    form.contentType = "multipart/form-data; boundary=\"" + boundary + '"';
     // The server takes every upload under this one name, images and documents alike.
-    part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                   QByteArrayLiteral(R"(form-data; name="mediaFile"; filename="picture.jpg")"));
-    part.setHeader(QNetworkRequest::ContentTypeHeader,
-                   QByteArrayLiteral("application/octet-stream"));
-    part.setBody(bytes);
-    form->append(part);
+    form.body = "--" + boundary +
+                "\r\nContent-Disposition: form-data; name=\"mediaFile\"; filename=\"picture.jpg\""
+                "\r\nContent-Type: application/octet-stream\r\n\r\n" +
+                bytes + "\r\n--" + boundary + "--\r\n";
     return form;
 }
 
@@ -121,6 +197,82 @@ double wholePercent(qint64 sent, qint64 total)
 {
     return std::round(double(sent) / double(total) * 100.0); // halves away from zero
 }
+
+constexpr int maxRedirects = 5;
+
+// The address a redirect answer sends the request to; nothing for any other answer.
+std::optional<QUrl> redirectTarget(const QNetworkReply &reply)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool redirect =
+        status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const QByteArray location = reply.rawHeader("location");
+    if (!redirect || location.isEmpty())
+        return std::nullopt;
+    return reply.url().resolved(QUrl::fromEncoded(location));
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto port = [](const QUrl &url) {
+        return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    };
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           port(a) == port(b);
+}
+
+// Sends one request, each time with a one-shot body, and waits for the end of the exchange.
+// Redirects are followed here: same origin only (the bearer token never reaches another
+// host), at most five; 307 and 308 keep the method and body, the others continue as GET.
+QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByteArray body,
+                                UploadProgress progress)
+{
+    // Empty for the commands sent without the token.
+    const QByteArray sentWithToken = request.rawHeader("authorization");
+    if (!sentWithToken.isEmpty() && isStoredTokenRefused()) {
+        qCInfo(lcApi).noquote() << request.url().path()
+                                << "not sent: its token was refused already";
+        co_return ApiResult::failure(invalidTokenMessage, /*startedSignOut=*/true);
+    }
+    const QUrl origin = request.url();
+    for (int redirects = 0;; ++redirects) {
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        NamPointer nam(new QNetworkAccessManager);
+        auto *device = new OneShotBody(body, nam.get());
+        ReplyPointer reply(nam->sendCustomRequest(request, method, device));
+        auto limits = std::make_shared<Limits>();
+        watchLimits(reply.get(), limits);
+        if (progress) {
+            QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
+                             [progress, last = -1.0](qint64 sent, qint64 total) mutable {
+                                 if (total <= 0)
+                                     return;
+                                 const double percent = wholePercent(sent, total);
+                                 if (percent != last)
+                                     progress(percent);
+                                 last = percent;
+                             });
+        }
+        co_await reply.get();
+        const std::optional<QUrl> target = limits->deadlinePassed || limits->tooLargeBytes >= 0
+                                               ? std::nullopt
+                                               : redirectTarget(*reply);
+        if (!target)
+            co_return readReply(*reply, sentWithToken, *limits);
+        if (!sameOrigin(*target, origin) || redirects == maxRedirects) {
+            qCInfo(lcApi).noquote() << origin.path() << "redirect not followed:"
+                                    << (redirects == maxRedirects ? "too many" : "other origin");
+            co_return failWithBanner(noAnswerMessage, sentWithToken);
+        }
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 307 && status != 308) {
+            method = QByteArrayLiteral("GET");
+            body.clear();
+        }
+        request.setUrl(*target);
+    }
+}
+
 } // namespace
 
 std::chrono::milliseconds BasicApiProvider::transferTimeout()
@@ -131,6 +283,16 @@ std::chrono::milliseconds BasicApiProvider::transferTimeout()
 void BasicApiProvider::setTransferTimeout(std::chrono::milliseconds timeout)
 {
     currentTransferTimeout = timeout;
+}
+
+std::chrono::milliseconds BasicApiProvider::requestDeadline()
+{
+    return currentRequestDeadline;
+}
+
+void BasicApiProvider::setRequestDeadline(std::chrono::milliseconds deadline)
+{
+    currentRequestDeadline = deadline;
 }
 
 QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
@@ -152,29 +314,17 @@ QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
     } else {
         request.setRawHeader("content-type", "application/json; charset=utf-8");
     }
-    request.setHeader(QNetworkRequest::ContentLengthHeader, encoded.size());
-
-    NamPointer nam(new QNetworkAccessManager);
-    ReplyPointer reply(nam->sendCustomRequest(request, method.toLatin1(), encoded));
-    co_await reply.get();
-    co_return readReply(*reply, useToken);
+    co_return co_await exchange(std::move(request), method.toLatin1(), std::move(encoded), {});
 }
 
 QCoro::Task<ApiResult> BasicApiProvider::formApi(QString path, QByteArray bytes,
-                                                 QPointer<GlobalController> progress)
+                                                 UploadProgress progress)
 {
     QNetworkRequest request = commandRequest(path);
     setBearerToken(request);
-
-    NamPointer nam(new QNetworkAccessManager);
-    auto form = mediaFileForm(std::move(bytes));
-    ReplyPointer reply(nam->post(request, form.get()));
-    form.release()->setParent(reply.get());
-    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
-                     [progress](qint64 sent, qint64 total) {
-                         if (progress && total > 0)
-                             progress->setUploadPercent(wholePercent(sent, total));
-                     });
-    co_await reply.get();
-    co_return readReply(*reply, /*sentWithToken=*/true);
+    MediaFileForm form = mediaFileForm(bytes);
+    bytes.clear(); // the form holds the only copy now
+    request.setRawHeader("content-type", form.contentType);
+    co_return co_await exchange(std::move(request), QByteArrayLiteral("POST"), std::move(form.body),
+                                std::move(progress));
 }

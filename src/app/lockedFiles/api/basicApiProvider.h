@@ -4,12 +4,13 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
-#include <QPointer>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 
-class GlobalController;
+// Receives an upload's progress in whole percents (0.0 to 100.0), each change once.
+using UploadProgress = std::function<void(double percent)>;
 
 // The one way commands reach the server.
 //
@@ -20,6 +21,10 @@ class GlobalController;
 // Every failed exchange shows one error banner and comes back as a failed ApiResult;
 // "Invalid Login!" or "Invalid Token" on a request made with the token also starts the
 // local sign-out.
+//
+// A request is sent at most once: Qt is never let to send it again by itself when a
+// connection closes without an answer. Answers larger than maxAnswerBytes, or nested
+// deeper than the records' depth limit, are refused before they are parsed.
 class BasicApiProvider
 {
 public:
@@ -30,12 +35,17 @@ public:
                                           bool useToken);
 
     // Uploads bytes as one multipart part "mediaFile" named "picture.jpg" to path
-    // ("common/media/" + folder), with the token. progress->uploadPercent follows the
-    // upload (whole percents as a decimal) while progress is alive.
-    static QCoro::Task<ApiResult> formApi(QString path, QByteArray bytes,
-                                          QPointer<GlobalController> progress);
+    // ("common/media/" + folder), with the token. progress (may be empty) follows the
+    // upload; a caller that may die first captures a guard in it.
+    static QCoro::Task<ApiResult> formApi(QString path, QByteArray bytes, UploadProgress progress);
 
     // A request that stays silent this long counts as no answer. 60 s; tests shorten it.
     static std::chrono::milliseconds transferTimeout();
     static void setTransferTimeout(std::chrono::milliseconds timeout);
+    // A request not finished this long after it started counts as no answer, however
+    // steadily its answer trickles in. 60 s; tests shorten it.
+    static std::chrono::milliseconds requestDeadline();
+    static void setRequestDeadline(std::chrono::milliseconds deadline);
+
+    static constexpr qint64 maxAnswerBytes = qint64(64) << 20;
 };

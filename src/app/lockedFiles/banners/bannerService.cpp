@@ -2,6 +2,8 @@
 
 #include "bannerTimerSource.h"
 
+#include <algorithm>
+
 namespace {
 BannerService *currentInstance = nullptr;
 } // namespace
@@ -50,8 +52,32 @@ void BannerService::request(const QString &kind, const QString &text)
 
 void BannerService::enqueue(Banner banner)
 {
+    if (isWithdrawn(banner))
+        return;
     m_waiting.push_back(std::move(banner));
     showNextIfIdle();
+}
+
+bool BannerService::isWithdrawn(const Banner &banner) const
+{
+    if (banner.style.action != BannerStyle::Action::RetryStartUp)
+        return false;
+    return std::any_of(m_withdrawals.begin(), m_withdrawals.end(), [&](const auto &withdrawal) {
+        return banner.id < withdrawal.second &&
+               (withdrawal.first.isEmpty() || withdrawal.first == banner.text);
+    });
+}
+
+void BannerService::withdrawRetry(const QString &text)
+{
+    // Earlier withdrawals of the same text are covered by this one.
+    std::erase_if(m_withdrawals, [&](const auto &withdrawal) {
+        return withdrawal.first == text || text.isEmpty();
+    });
+    m_withdrawals.emplace_back(text, m_nextId);
+    std::erase_if(m_waiting, [this](const Banner &banner) { return isWithdrawn(banner); });
+    if (m_showing && isWithdrawn(*m_showing))
+        hideShowing();
 }
 
 void BannerService::showNextIfIdle()

@@ -10,6 +10,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class BannerTimerSource;
 
@@ -60,6 +62,12 @@ public:
     // A connectivity change clears the strip before it shows its own banner.
     Q_INVOKABLE void hideNow();
 
+    // The start-up step behind the retry banner with this text has succeeded since (or the
+    // session ended): that banner is dropped wherever it is, waiting out its delay, queued
+    // or showing, so it never shows after the success. An empty text drops every retry
+    // banner.
+    void withdrawRetry(const QString &text = QString());
+
 signals:
     // Emitted at once for every banner asked for, before any delay (tests and logs read it).
     void bannerRequested(const QString &kind, const QString &text);
@@ -78,6 +86,7 @@ private:
     };
 
     void enqueue(Banner banner);
+    bool isWithdrawn(const Banner &banner) const;
     void showNextIfIdle();
     void hideShowing();
 
@@ -86,4 +95,6 @@ private:
     std::deque<Banner> m_waiting;
     std::optional<Banner> m_showing;
     quint64 m_nextId = 1;
+    // Retry banners asked for before the id went out are dropped: text ("" for all), id.
+    std::vector<std::pair<QString, quint64>> m_withdrawals;
 };

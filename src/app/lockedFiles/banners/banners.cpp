@@ -45,6 +45,12 @@ void myMaterialRetryBanner(const QString &text)
     requestBanner(QStringLiteral("retry"), text);
 }
 
+void withdrawRetryBanner(const QString &text)
+{
+    if (auto *service = BannerService::instance())
+        service->withdrawRetry(text);
+}
+
 void networkFoundBanner(const QString &kind)
 {
     requestBanner(QStringLiteral("network"), QStringLiteral("You are Connected to ") + kind);

@@ -15,6 +15,9 @@ void myMaterialBanner(const nlohmann::ordered_json &messageMap,
                       const QString &msgType = QStringLiteral("success"));
 // A failed start-up step; its "Retry" runs the start-up loading again.
 void myMaterialRetryBanner(const QString &text);
+// The step of the retry banner with this text has succeeded since: that banner is dropped,
+// never shown after the success. An empty text drops every retry banner (sign-out).
+void withdrawRetryBanner(const QString &text = QString());
 // "You are Connected to " + kind, shown at once for 2 s.
 void networkFoundBanner(const QString &kind);
 // "No Network Connectivity!" in red, at once, until hidden; its "Retry" checks the connection.

@@ -2,8 +2,12 @@
 
 #include "myStorage.h"
 
+#include "app/dataModels/core/jsonDepth.h"
+
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 DecodedToken DecodedToken::withClaims(nlohmann::ordered_json claims)
@@ -55,6 +59,9 @@ DecodedToken decodeTokenText(const QString &token)
         payload, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return invalidPayload();
+    if (!kovanta::records::jsonDepthWithin(
+            std::string_view(decoded.decoded.constData(), size_t(decoded.decoded.size()))))
+        return invalidPayload();
     auto claims =
         nlohmann::ordered_json::parse(decoded.decoded.constBegin(), decoded.decoded.constEnd(),
                                       nullptr, /*allow_exceptions=*/false);
@@ -66,4 +73,20 @@ DecodedToken decodeTokenText(const QString &token)
 DecodedToken decodeToken()
 {
     return decodeTokenText(getMyStorage(QStringLiteral("token")).toString());
+}
+
+bool isWellFormedToken(const QString &token)
+{
+    const QStringList parts = token.split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return false;
+    const auto base64UrlChar = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') ||
+               c == QLatin1Char('_');
+    };
+    return std::all_of(parts.begin(), parts.end(), [&](const QString &part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), base64UrlChar);
+    });
 }

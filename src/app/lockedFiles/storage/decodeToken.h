@@ -30,3 +30,7 @@ private:
 DecodedToken decodeToken();
 // The claims of the given token text.
 DecodedToken decodeTokenText(const QString &token);
+
+// True for a token of the form a sign-in answer must have: three non-empty base64url parts
+// joined by ".". Anything else (blanks, CR/LF, other characters) is not a token.
+bool isWellFormedToken(const QString &token);

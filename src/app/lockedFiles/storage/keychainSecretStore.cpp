@@ -10,14 +10,20 @@
 namespace {
 constexpr std::chrono::seconds readPatience{5};
 
-// Jobs delete themselves when done; only the outcome is logged, never the value.
-void logFailure(QKeychain::Job *job, const char *what)
+// Jobs delete themselves when done; only the outcome is logged, never the value. A job
+// the service never answers stays pending, and so does its caller's task.
+QCoro::Task<bool> finish(QKeychain::Job *started, const char *what)
 {
-    QObject::connect(job, &QKeychain::Job::finished, job, [what](QKeychain::Job *done) {
-        if (done->error() != QKeychain::NoError && done->error() != QKeychain::EntryNotFound)
-            qCWarning(lcStorage).noquote()
-                << "secret store" << what << "failed:" << done->errorString();
-    });
+    QPointer<QKeychain::Job> job = started;
+    job->start();
+    co_await qCoro(job.data(), &QKeychain::Job::finished);
+    if (!job)
+        co_return false;
+    const bool ok = job->error() == QKeychain::NoError ||
+                    (job->error() == QKeychain::EntryNotFound && qstrcmp(what, "erase") == 0);
+    if (!ok)
+        qCWarning(lcStorage).noquote() << "secret store" << what << "failed:" << job->errorString();
+    co_return ok;
 }
 } // namespace
 
@@ -32,7 +38,9 @@ QCoro::Task<SecretStore::ReadResult> KeychainSecretStore::read(QString key)
     job->start();
     const auto finished = co_await qCoro(job.data(), &QKeychain::Job::finished,
                                          std::chrono::milliseconds(readPatience));
-    if (!finished || !job)
+    if (!finished)
+        co_return ReadResult{Outcome::Slow, {}};
+    if (!job)
         co_return ReadResult{Outcome::Unreachable, {}};
     switch (job->error()) {
     case QKeychain::NoError:
@@ -45,19 +53,17 @@ QCoro::Task<SecretStore::ReadResult> KeychainSecretStore::read(QString key)
     }
 }
 
-void KeychainSecretStore::write(QString key, QString value)
+QCoro::Task<bool> KeychainSecretStore::write(QString key, QString value)
 {
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(value);
-    logFailure(job, "write");
-    job->start();
+    co_return co_await finish(job, "write");
 }
 
-void KeychainSecretStore::erase(QString key)
+QCoro::Task<bool> KeychainSecretStore::erase(QString key)
 {
     auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(key);
-    logFailure(job, "erase");
-    job->start();
+    co_return co_await finish(job, "erase");
 }

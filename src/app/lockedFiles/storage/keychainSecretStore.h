@@ -8,11 +8,11 @@ class KeychainSecretStore : public SecretStore
 public:
     explicit KeychainSecretStore(QString service);
 
-    // Unreachable when the service reports an error other than "not found", or stays
-    // silent for a few seconds (a keyring waiting for a prompt nobody can answer).
+    // Unreachable when the service reports an error other than "not found"; Slow when it
+    // stays silent for a few seconds (a keyring waiting for a prompt, a service starting).
     QCoro::Task<ReadResult> read(QString key) override;
-    void write(QString key, QString value) override;
-    void erase(QString key) override;
+    QCoro::Task<bool> write(QString key, QString value) override;
+    QCoro::Task<bool> erase(QString key) override;
 
 private:
     QString m_service;

@@ -1,5 +1,6 @@
 #include "localStore.h"
 
+#include "app/lockedFiles/banners/banners.h"
 #include "keychainSecretStore.h"
 #include "memorySecretStore.h"
 #include "storageLog.h"
@@ -9,6 +10,10 @@
 
 namespace {
 const QString tokenKey = QStringLiteral("token");
+const QString notKeptWarning =
+    QStringLiteral("Sign-in will not be kept after closing: no secret store");
+// A slow first read is asked again this many times (each waits the service's patience).
+constexpr int slowReadRetries = 6;
 
 bool isBooleanKey(const QString &key)
 {
@@ -26,6 +31,7 @@ std::unique_ptr<LocalStore> &installedStore()
 LocalStore::LocalStore(QString settingsPath, std::shared_ptr<SecretStore> secrets)
     : m_settings(settingsPath, QSettings::IniFormat)
     , m_secrets(std::move(secrets))
+    , m_persistent(m_secrets)
 {}
 
 std::unique_ptr<LocalStore> LocalStore::createDefault()
@@ -49,7 +55,7 @@ void LocalStore::install(std::unique_ptr<LocalStore> store)
 
 QCoro::Task<> LocalStore::loadSecrets()
 {
-    if (m_secretsLoaded)
+    if (m_secretsLoaded || m_retryingRead)
         co_return;
     const std::weak_ptr<int> alive = m_lifetime;
     const std::shared_ptr<SecretStore> secrets = m_secrets;
@@ -57,18 +63,71 @@ QCoro::Task<> LocalStore::loadSecrets()
     // A sign-in or sign-out while the read ran wins over what was read.
     if (alive.expired() || m_secretsLoaded)
         co_return;
+    if (read.outcome == SecretStore::Outcome::Slow) {
+        qCWarning(lcStorage) << "secret service slow to answer; asking again in the background";
+        retrySlowRead();
+        co_return;
+    }
+    takeRead(read);
+}
+
+QCoro::Task<> LocalStore::retrySlowRead()
+{
+    m_retryingRead = true;
+    const std::weak_ptr<int> alive = m_lifetime;
+    const std::shared_ptr<SecretStore> secrets = m_secrets;
+    for (int attempt = 0; attempt < slowReadRetries; ++attempt) {
+        const SecretStore::ReadResult read = co_await secrets->read(tokenKey);
+        if (alive.expired())
+            co_return;
+        if (m_secretsLoaded)
+            break; // a sign-in or sign-out came first
+        if (read.outcome != SecretStore::Outcome::Slow) {
+            takeRead(read);
+            break;
+        }
+    }
+    m_retryingRead = false;
+    if (!m_secretsLoaded)
+        qCWarning(lcStorage) << "secret service still silent; the stored sign-in is not read";
+}
+
+void LocalStore::takeRead(const SecretStore::ReadResult &read)
+{
     m_secretsLoaded = true;
     switch (read.outcome) {
     case SecretStore::Outcome::Found:
         m_token = read.value;
         break;
     case SecretStore::Outcome::NotFound:
+    case SecretStore::Outcome::Slow:
         break;
     case SecretStore::Outcome::Unreachable:
         qCWarning(lcStorage) << "no secret service: the sign-in is kept for this run only";
         m_secrets = std::make_shared<MemorySecretStore>();
         break;
     }
+}
+
+void LocalStore::keepForThisRunOnly()
+{
+    if (m_secrets == m_persistent)
+        m_secrets = std::make_shared<MemorySecretStore>();
+    if (m_warnedNotKept)
+        return;
+    m_warnedNotKept = true; // once a run
+    myMaterialBanner(notKeptWarning, QStringLiteral("warning"));
+}
+
+QCoro::Task<> LocalStore::writeToken(std::shared_ptr<SecretStore> secrets, QString token)
+{
+    const std::weak_ptr<int> alive = m_lifetime;
+    const bool stored = co_await secrets->write(tokenKey, token);
+    // Only the latest sign-in's outcome counts; the token in use stays in memory anyway.
+    if (alive.expired() || stored || !m_token || *m_token != token)
+        co_return;
+    qCWarning(lcStorage) << "secret service refused the sign-in: kept for this run only";
+    keepForThisRunOnly();
 }
 
 QVariant LocalStore::value(const QString &key) const
@@ -91,7 +150,9 @@ void LocalStore::setValue(const QString &key, const QVariant &value)
     if (key == tokenKey) {
         m_secretsLoaded = true;
         m_token = value.toString();
-        m_secrets->write(key, *m_token);
+        if (m_secrets != m_persistent)
+            keepForThisRunOnly(); // no secret service this run: say so at the sign-in
+        writeToken(m_secrets, *m_token);
         return;
     }
     m_settings.setValue(key, value);
@@ -102,5 +163,9 @@ void LocalStore::clear()
     m_secretsLoaded = true;
     m_token.reset();
     m_secrets->erase(tokenKey);
+    // A token kept from an earlier run must not sign the next start in, whatever this run
+    // used.
+    if (m_persistent != m_secrets)
+        m_persistent->erase(tokenKey);
     m_settings.clear();
 }

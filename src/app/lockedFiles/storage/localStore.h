@@ -29,23 +29,45 @@ public:
     static void install(std::unique_ptr<LocalStore> store);
 
     // Reads the secrets once. When the secret service cannot be reached, the token lives in
-    // memory for this run only.
+    // memory for this run only. A service that is merely slow is asked again in the
+    // background (its answer is taken unless a sign-in or sign-out came first), never
+    // taken as "no token".
     QCoro::Task<> loadSecrets();
+    // True while a slow first read is still being asked again.
+    bool isRetryingRead() const { return m_retryingRead; }
 
     // An invalid QVariant when the key is absent.
     QVariant value(const QString &key) const;
     bool contains(const QString &key) const;
     void setValue(const QString &key, const QVariant &value);
-    // Erases every key (the secret-store erase is started, not awaited).
+    // Erases every key. The stored token is erased from the operating system's secret
+    // service too, even when this run kept it in memory (started, not awaited; a failure
+    // is logged).
     void clear();
 
     QString settingsPath() const { return m_settings.fileName(); }
 
+    // The server refused this token ("Invalid Token"): while it is the stored one, nothing
+    // more is sent with it. A new sign-in's token is not refused.
+    void refuseToken(const QString &token) { m_refusedToken = token; }
+    bool isTokenRefused() const { return m_token && m_refusedToken == m_token; }
+
 private:
+    QCoro::Task<> retrySlowRead();
+    void takeRead(const SecretStore::ReadResult &read);
+    void keepForThisRunOnly();
+    QCoro::Task<> writeToken(std::shared_ptr<SecretStore> secrets, QString token);
+
     QSettings m_settings;
+    // Where the token is kept: the secret service, or memory once it proved unreachable.
     std::shared_ptr<SecretStore> m_secrets;
+    // The secret service this store was made with; a sign-out erases the token there too.
+    std::shared_ptr<SecretStore> m_persistent;
     bool m_secretsLoaded = false;
+    bool m_retryingRead = false;
+    bool m_warnedNotKept = false;
     std::optional<QString> m_token;
+    std::optional<QString> m_refusedToken;
     // Lets a secret read that outlives its store notice.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };

@@ -8,12 +8,14 @@ QCoro::Task<SecretStore::ReadResult> MemorySecretStore::read(QString key)
     co_return ReadResult{Outcome::Found, *found};
 }
 
-void MemorySecretStore::write(QString key, QString value)
+QCoro::Task<bool> MemorySecretStore::write(QString key, QString value)
 {
     m_values.insert(key, value);
+    co_return true;
 }
 
-void MemorySecretStore::erase(QString key)
+QCoro::Task<bool> MemorySecretStore::erase(QString key)
 {
     m_values.remove(key);
+    co_return true;
 }

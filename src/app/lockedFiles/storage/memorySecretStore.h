@@ -9,8 +9,8 @@ class MemorySecretStore : public SecretStore
 {
 public:
     QCoro::Task<ReadResult> read(QString key) override;
-    void write(QString key, QString value) override;
-    void erase(QString key) override;
+    QCoro::Task<bool> write(QString key, QString value) override;
+    QCoro::Task<bool> erase(QString key) override;
 
     bool contains(const QString &key) const { return m_values.contains(key); }
     QString value(const QString &key) const { return m_values.value(key); }

@@ -49,3 +49,15 @@ bool isLoggedIn()
 {
     return !getMyStorage(QStringLiteral("token")).toString().trimmed().isEmpty();
 }
+
+void refuseStoredToken(const QString &token)
+{
+    if (LocalStore *store = LocalStore::current())
+        store->refuseToken(token);
+}
+
+bool isStoredTokenRefused()
+{
+    const LocalStore *store = LocalStore::current();
+    return store && store->isTokenRefused();
+}

@@ -20,3 +20,7 @@ void setMyStorageIfNull(const QString &key, const QVariant &value);
 
 // True when "token" holds text that is not empty and not only blanks.
 bool isLoggedIn();
+
+// The server refused token; no request goes out with it while it is the stored token.
+void refuseStoredToken(const QString &token);
+bool isStoredTokenRefused();

@@ -8,7 +8,9 @@
 class SecretStore
 {
 public:
-    enum class Outcome { Found, NotFound, Unreachable };
+    // Slow: no answer yet (a keyring waiting for a prompt, a service still starting); the
+    // value may well be there, so a slow read is asked again rather than taken as absent.
+    enum class Outcome { Found, NotFound, Unreachable, Slow };
     struct ReadResult
     {
         Outcome outcome = Outcome::NotFound;
@@ -18,7 +20,8 @@ public:
     virtual ~SecretStore() = default;
 
     virtual QCoro::Task<ReadResult> read(QString key) = 0;
-    // Started, not awaited: the value in use is kept in memory by the local store.
-    virtual void write(QString key, QString value) = 0;
-    virtual void erase(QString key) = 0;
+    // True when the value is stored (erased). Callers need not wait: the value in use is
+    // kept in memory by the local store, which only looks at the outcome.
+    virtual QCoro::Task<bool> write(QString key, QString value) = 0;
+    virtual QCoro::Task<bool> erase(QString key) = 0;
 };

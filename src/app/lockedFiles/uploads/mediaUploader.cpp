@@ -6,18 +6,12 @@
 #include "multiUploadTarget.h"
 #include "uploadTarget.h"
 
-#include "app/dynamicFiles/globalController.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
-
+#include <QPointer>
 #include <QQmlEngine>
 
 MediaUploader::MediaUploader(QObject *parent)
     : QObject(parent)
-{
-    if (GlobalController *global = appGlobal())
-        connect(global, &GlobalController::uploadPercentChanged, this,
-                &MediaUploader::uploadPercentChanged);
-}
+{}
 
 MediaUploader *MediaUploader::create(QQmlEngine *engine, QJSEngine *)
 {
@@ -25,16 +19,20 @@ MediaUploader *MediaUploader::create(QQmlEngine *engine, QJSEngine *)
     return new MediaUploader;
 }
 
-double MediaUploader::uploadFraction() const
+void MediaUploader::setUploadPercent(double percent)
 {
-    const GlobalController *global = appGlobal();
-    return global ? global->uploadPercent() / 100.0 : 0.0;
+    if (m_percent == percent)
+        return;
+    m_percent = percent;
+    emit uploadPercentChanged();
 }
 
-QString MediaUploader::uploadPercentText() const
+UploadProgress MediaUploader::progressSink()
 {
-    const GlobalController *global = appGlobal();
-    return percentText(global ? global->uploadPercent() : 0.0);
+    return [self = QPointer<MediaUploader>(this)](double percent) {
+        if (self)
+            self->setUploadPercent(percent);
+    };
 }
 
 QString MediaUploader::percentText(double percent)
@@ -45,7 +43,7 @@ QString MediaUploader::percentText(double percent)
 bool MediaUploader::prepareUploader(UploadTarget *target, const QString &slot,
                                     const QString &folder)
 {
-    return ::prepareUploader(target, slot, folder);
+    return ::prepareUploader(target, slot, folder, progressSink());
 }
 
 void MediaUploader::uploadImage(UploadTarget *target, const QString &slot, const QString &source,
@@ -53,7 +51,7 @@ void MediaUploader::uploadImage(UploadTarget *target, const QString &slot, const
 {
     const PhotoSource from =
         source == QLatin1String("camera") ? PhotoSource::camera : PhotoSource::gallery;
-    ::uploadImage(target, slot, from, folder);
+    ::uploadImage(target, slot, from, folder, progressSink());
 }
 
 void MediaUploader::removeImage(UploadTarget *target, const QString &slot)
@@ -64,9 +62,9 @@ void MediaUploader::removeImage(UploadTarget *target, const QString &slot)
 void MediaUploader::uploadMultiple(MultiUploadTarget *target)
 {
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
-    uploadMultipleImage(target);
+    uploadMultipleImage(target, progressSink());
 #else
-    uploadMultipleFile(target);
+    uploadMultipleFile(target, progressSink());
 #endif
 }
 

@@ -3,6 +3,8 @@
 #include "multiUploadTarget.h"
 #include "uploadTarget.h"
 
+#include "app/lockedFiles/api/basicApiProvider.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,7 +12,8 @@
 class QJSEngine;
 class QQmlEngine;
 
-// The upload routines as the upload areas call them, and the shared progress they show.
+// The upload routines as the upload areas call them, and the shared progress they show:
+// the latest upload's percent, whichever form started it.
 class MediaUploader : public QObject
 {
     Q_OBJECT
@@ -23,8 +26,12 @@ public:
     explicit MediaUploader(QObject *parent = nullptr);
     static MediaUploader *create(QQmlEngine *engine, QJSEngine *);
 
-    double uploadFraction() const;
-    QString uploadPercentText() const;
+    double uploadFraction() const { return m_percent / 100.0; }
+    QString uploadPercentText() const { return percentText(m_percent); }
+    double uploadPercent() const { return m_percent; }
+    void setUploadPercent(double percent);
+    // Where the routines started here send their progress; safe after this object is gone.
+    UploadProgress progressSink();
     // "57.0%" for 57: one fractional digit.
     static QString percentText(double percent);
 
@@ -41,4 +48,7 @@ public:
 
 signals:
     void uploadPercentChanged();
+
+private:
+    double m_percent = 0.0;
 };

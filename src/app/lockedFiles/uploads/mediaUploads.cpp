@@ -9,27 +9,19 @@
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/platform/devicePicker.h"
 
-#include <QFile>
 #include <QTimer>
 #include <optional>
 
 namespace {
 const QString warning = QStringLiteral("warning");
 
-std::optional<QByteArray> readPicked(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 // Sizes, uploads and stores one prepared file; the uploading flag is cleared on every way out.
 QCoro::Task<> uploadPrepared(QPointer<UploadTarget> target, QString slot, QString folder,
-                             QByteArray bytes)
+                             PreparedFile file, UploadProgress progress)
 {
-    if (isFileSizeAcceptable(bytes.size())) {
-        const StoredFile stored = co_await serverImageUpload(folder, std::move(bytes));
+    if (isFileSizeAcceptable(file.size)) {
+        const StoredFile stored =
+            co_await serverImageUpload(folder, std::move(file.bytes), std::move(progress));
         if (target && stored.ok) {
             target->setImageName(slot, stored.fileName);
             target->setIsFileSelected(true);
@@ -40,15 +32,15 @@ QCoro::Task<> uploadPrepared(QPointer<UploadTarget> target, QString slot, QStrin
 }
 
 // The bytes of one picture from a single-file pick, prepared; nothing when none was picked.
-QCoro::Task<std::optional<QByteArray>> pickOneFile(std::optional<int> maxWidth)
+QCoro::Task<std::optional<PreparedFile>> pickOneFile(std::optional<int> maxWidth)
 {
     const QStringList picked = co_await DevicePicker::current().pickImageFiles(false);
     if (picked.isEmpty())
         co_return std::nullopt;
-    const auto bytes = readPicked(picked.first());
-    if (!bytes)
+    PreparedFile file = preparePickedFile(picked.first(), maxWidth);
+    if (!file.readable)
         co_return std::nullopt;
-    co_return prepareUploadBytes(*bytes, maxWidth);
+    co_return file;
 }
 
 struct MultiplePick
@@ -57,7 +49,8 @@ struct MultiplePick
     QString cancelWarning; // empty: a cancelled pick ends quietly
 };
 
-QCoro::Task<> uploadMultiple(QPointer<MultiUploadTarget> target, MultiplePick how)
+QCoro::Task<> uploadMultiple(QPointer<MultiUploadTarget> target, MultiplePick how,
+                             UploadProgress progress)
 {
     if (!target || target->isMultiUploading())
         co_return;
@@ -73,14 +66,13 @@ QCoro::Task<> uploadMultiple(QPointer<MultiUploadTarget> target, MultiplePick ho
     target->setIsMultiUploading(true);
     bool allUploaded = true;
     for (const QString &path : picked) {
-        const auto original = readPicked(path);
-        const QByteArray bytes =
-            original ? prepareUploadBytes(*original, how.maxWidth) : QByteArray();
-        if (!original || !isFileSizeAcceptable(bytes.size())) {
+        PreparedFile file = preparePickedFile(path, how.maxWidth);
+        if (!file.readable || !isFileSizeAcceptable(file.size)) {
             allUploaded = false;
             break;
         }
-        const StoredFile stored = co_await serverImageUpload(UploadRules::documentsFolder, bytes);
+        const StoredFile stored = co_await serverImageUpload(UploadRules::documentsFolder,
+                                                             std::move(file.bytes), progress);
         if (!target)
             co_return;
         if (!stored.ok) {
@@ -101,25 +93,27 @@ QCoro::Task<> uploadMultiple(QPointer<MultiUploadTarget> target, MultiplePick ho
 }
 } // namespace
 
-bool prepareUploader(UploadTarget *target, const QString &slot, const QString &folder)
+bool prepareUploader(UploadTarget *target, const QString &slot, const QString &folder,
+                     UploadProgress progress)
 {
     if (!target || target->isFileUploading())
         return false;
 #if defined(Q_OS_MACOS) || defined(Q_OS_WIN)
-    uploadFile(target, slot, folder);
+    uploadFile(target, slot, folder, std::move(progress));
     return false;
 #else
+    Q_UNUSED(progress);
     return true;
 #endif
 }
 
 QCoro::Task<> uploadImage(QPointer<UploadTarget> target, QString slot, PhotoSource source,
-                          QString folder)
+                          QString folder, UploadProgress progress)
 {
     if (!target || target->isFileUploading())
         co_return;
     const int width = UploadRules::photoWidthFor(folder);
-    std::optional<QByteArray> bytes;
+    std::optional<PreparedFile> file;
     if (source == PhotoSource::camera) {
         DevicePicker &picker = DevicePicker::current();
         if (!picker.hasCamera()) {
@@ -127,34 +121,38 @@ QCoro::Task<> uploadImage(QPointer<UploadTarget> target, QString slot, PhotoSour
             co_return;
         }
         const QImage photo = co_await picker.takePhoto();
-        if (!photo.isNull())
-            bytes = photoUploadBytes(photo, width);
+        if (!photo.isNull()) {
+            QByteArray bytes = photoUploadBytes(photo, width);
+            const qint64 size = bytes.size();
+            file = PreparedFile{true, std::move(bytes), size};
+        }
     } else {
-        bytes = co_await pickOneFile(width);
+        file = co_await pickOneFile(width);
     }
     if (!target)
         co_return;
-    if (!bytes) {
+    if (!file) {
         myMaterialBanner("No Image Selected", warning);
         co_return;
     }
     target->setIsFileUploading(true);
-    co_await uploadPrepared(target, slot, folder, std::move(*bytes));
+    co_await uploadPrepared(target, slot, folder, std::move(*file), std::move(progress));
 }
 
-QCoro::Task<> uploadFile(QPointer<UploadTarget> target, QString slot, QString folder)
+QCoro::Task<> uploadFile(QPointer<UploadTarget> target, QString slot, QString folder,
+                         UploadProgress progress)
 {
     if (!target || target->isFileUploading())
         co_return;
-    std::optional<QByteArray> bytes = co_await pickOneFile(std::nullopt);
+    std::optional<PreparedFile> file = co_await pickOneFile(std::nullopt);
     if (!target)
         co_return;
-    if (!bytes) {
+    if (!file) {
         myMaterialBanner("No File Selected", warning);
         co_return;
     }
     target->setIsFileUploading(true);
-    co_await uploadPrepared(target, slot, folder, std::move(*bytes));
+    co_await uploadPrepared(target, slot, folder, std::move(*file), std::move(progress));
 }
 
 void removeImage(UploadTarget *target, const QString &slot)
@@ -166,12 +164,13 @@ void removeImage(UploadTarget *target, const QString &slot)
     target->setIsFileUploading(false);
 }
 
-QCoro::Task<> uploadMultipleImage(QPointer<MultiUploadTarget> target)
+QCoro::Task<> uploadMultipleImage(QPointer<MultiUploadTarget> target, UploadProgress progress)
 {
-    co_await uploadMultiple(target, {UploadRules::otherPictureWidth, {}});
+    co_await uploadMultiple(target, {UploadRules::otherPictureWidth, {}}, std::move(progress));
 }
 
-QCoro::Task<> uploadMultipleFile(QPointer<MultiUploadTarget> target)
+QCoro::Task<> uploadMultipleFile(QPointer<MultiUploadTarget> target, UploadProgress progress)
 {
-    co_await uploadMultiple(target, {std::nullopt, QStringLiteral("No Media Selected")});
+    co_await uploadMultiple(target, {std::nullopt, QStringLiteral("No Media Selected")},
+                            std::move(progress));
 }

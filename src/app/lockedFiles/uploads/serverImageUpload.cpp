@@ -1,19 +1,14 @@
 #include "serverImageUpload.h"
 
-#include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/apiLog.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
-
-#include <QPointer>
 #include <nlohmann/json.hpp>
 
-QCoro::Task<StoredFile> serverImageUpload(QString folder, QByteArray bytes)
+QCoro::Task<StoredFile> serverImageUpload(QString folder, QByteArray bytes, UploadProgress progress)
 {
-    QPointer<GlobalController> progress = appGlobal();
     if (progress)
-        progress->setUploadPercent(0.0);
+        progress(0.0);
     const ApiResult result = co_await BasicApiProvider::formApi(
         QStringLiteral("common/media/") + folder, std::move(bytes), progress);
     if (!result)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/lockedFiles/api/basicApiProvider.h"
+
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -12,6 +14,7 @@ struct StoredFile
     QString errorText;
 };
 
-// Uploads bytes to "common/media/" + folder; the progress goes into the app-wide controller's
-// uploadPercent (reset to 0.0 first). The stored name is the answer's "data" text.
-QCoro::Task<StoredFile> serverImageUpload(QString folder, QByteArray bytes);
+// Uploads bytes to "common/media/" + folder; progress (may be empty) hears 0.0 first, then
+// the upload's percent. The stored name is the answer's "data" text.
+QCoro::Task<StoredFile> serverImageUpload(QString folder, QByteArray bytes,
+                                          UploadProgress progress);

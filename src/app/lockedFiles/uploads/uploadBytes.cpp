@@ -3,6 +3,7 @@
 #include "uploadRules.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -36,6 +37,25 @@ QByteArray jpegBytes(const QImage &image, int quality)
         return {};
     return out;
 }
+
+// The re-encoded bytes of an image on source; nothing when the source goes unchanged
+// (WebP, not an image, or the encoding failed).
+std::optional<QByteArray> reencoded(QIODevice &source, qint64 originalSize,
+                                    std::optional<int> maxWidth)
+{
+    QImageReader reader(&source);
+    if (!reader.canRead() || reader.format() == "webp")
+        return std::nullopt;
+    reader.setAutoTransform(true); // a phone photo keeps its upright turn
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray encoded =
+        jpegBytes(narrowed(image, maxWidth), UploadRules::jpegQualityFor(originalSize));
+    if (encoded.isEmpty())
+        return std::nullopt;
+    return encoded;
+}
 } // namespace
 
 QByteArray prepareUploadBytes(const QByteArray &picked, std::optional<int> maxWidth)
@@ -43,16 +63,26 @@ QByteArray prepareUploadBytes(const QByteArray &picked, std::optional<int> maxWi
     QBuffer source;
     source.setData(picked);
     source.open(QIODevice::ReadOnly);
-    QImageReader reader(&source);
-    if (reader.format() == "webp")
-        return picked;
-    reader.setAutoTransform(true); // a phone photo keeps its upright turn
-    const QImage image = reader.read();
-    if (image.isNull())
-        return picked;
-    const QByteArray encoded =
-        jpegBytes(narrowed(image, maxWidth), UploadRules::jpegQualityFor(picked.size()));
-    return encoded.isEmpty() ? picked : encoded;
+    return reencoded(source, picked.size(), maxWidth).value_or(picked);
+}
+
+PreparedFile preparePickedFile(const QString &path, std::optional<int> maxWidth)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qint64 size = file.size();
+    if (auto encoded = reencoded(file, size, maxWidth)) {
+        const qint64 encodedSize = encoded->size();
+        return {true, std::move(*encoded), encodedSize};
+    }
+    if (size >= UploadRules::sizeLimitBytes)
+        return {true, {}, size}; // goes unchanged and is too large: never read
+    if (!file.seek(0))
+        return {};
+    QByteArray bytes = file.readAll();
+    const qint64 readSize = bytes.size();
+    return {true, std::move(bytes), readSize};
 }
 
 QByteArray photoUploadBytes(const QImage &photo, int maxWidth)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 #include <optional>
 
 class QImage;
@@ -12,3 +14,18 @@ QByteArray prepareUploadBytes(const QByteArray &picked, std::optional<int> maxWi
 
 // A photo from the camera, narrowed to maxWidth and encoded as JPEG at the normal quality.
 QByteArray photoUploadBytes(const QImage &photo, int maxWidth);
+
+// A picked file made ready for upload. size is what the size check judges: the prepared
+// bytes' size, or the file's own size when it goes unchanged and is already too large (it
+// is then never read, and bytes stay empty).
+struct PreparedFile
+{
+    bool readable = false;
+    QByteArray bytes;
+    qint64 size = 0;
+};
+
+// prepareUploadBytes on a picked file, without reading a file that would be sent unchanged
+// and is over the size limit, and decoding images from the file itself rather than from a
+// copy of all of its bytes.
+PreparedFile preparePickedFile(const QString &path, std::optional<int> maxWidth = {});

@@ -6,6 +6,7 @@
 #include "app/lockedFiles/forms/buttonState.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/storage/decodeToken.h"
 #include "app/lockedFiles/storage/myStorage.h"
 #include "app/modules/entryShared/controllers/entryRequest.h"
 #include "app/routes/navigator.h"
@@ -136,8 +137,9 @@ QCoro::Task<> LoginController::signIn()
         co_return;
     }
     const QString token = tokenOf(result.answer());
-    if (token.isEmpty()) {
-        // A sign-in without a token would only lead to a dashboard that cannot load.
+    if (!isWellFormedToken(token)) {
+        // A sign-in without a token would only lead to a dashboard that cannot load, and
+        // one with stray characters would be sent as a header with every request.
         myMaterialBanner(QStringLiteral("Could not read the server's answer"),
                          QStringLiteral("error"));
         apiFailButtonWork(QStringLiteral("Save"));
