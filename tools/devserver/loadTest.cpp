@@ -101,6 +101,7 @@ void run(Worker &worker, int port, const httplib::Headers &headers,
 {
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     client.set_read_timeout(30, 0);
     while (std::chrono::steady_clock::now() < deadline) {
         const Json insert = {{"useModel", "PaymentMethod"},

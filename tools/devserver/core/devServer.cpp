@@ -45,6 +45,8 @@ DevServer::DevServer(ShopBackend &backend, RequestLog log)
     m_server->set_payload_max_length(maxRequestBytes);
     m_server->new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
     m_server->set_read_timeout(readTimeoutSeconds, 0);
+    // Answers go out in several writes; without this each waits for the client's delayed ACK.
+    m_server->set_tcp_nodelay(true);
 
     const auto api = [&backend](const httplib::Request &request, httplib::Response &response) {
         ApiRequest apiRequest{request.method, request.matches[1].str(),

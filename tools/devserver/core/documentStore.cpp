@@ -71,6 +71,25 @@ void collectPaths(const Json &where, std::vector<std::string> &paths)
     }
 }
 
+// The id a filter asks for by equality, at its top or in its top "$and", if any: then only
+// that record can match.
+const Json *requiredId(const Json &where)
+{
+    if (!where.is_object())
+        return nullptr;
+    const auto id = where.find("_id");
+    if (id != where.end() && id->is_string())
+        return &*id;
+    const auto all = where.find("$and");
+    if (all == where.end() || !all->is_array())
+        return nullptr;
+    for (const auto &filter : *all) {
+        if (const Json *found = requiredId(filter))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 DocumentStore::DocumentStore(Clock clock)
@@ -156,10 +175,19 @@ std::vector<Json> DocumentStore::find(const std::string &model, const Json &wher
     collectPaths(where, paths);
     const bool answered = needsAnswerForm(model, paths);
     std::vector<Json> matching;
-    for (const auto &record : all(model)) {
+    const auto take = [&](const Json &record) {
         if (matchesWhere(answered ? answerForm(model, record) : record, where))
             matching.push_back(record);
+    };
+    if (const Json *id = requiredId(where)) {
+        if (const Json *record = findById(model, id->get<std::string>()))
+            take(*record);
+        else
+            matchesWhere(Json::object(), where); // a malformed filter is refused all the same
+        return matching;
     }
+    for (const auto &record : all(model))
+        take(record);
     return matching;
 }
 
@@ -307,6 +335,8 @@ Json DocumentStore::insert(const std::string &model, const Json &fields,
             record[field.name] = storedValue(model, field.name, *value, passwordField);
         else if (schema.defaults.contains(field.name))
             record[field.name] = schema.defaults[field.name];
+        else if (field.optional)
+            record[field.name] = nullptr;
     }
     for (const auto &[key, value] : fields.items()) {
         if (given(key) != nullptr && !record.contains(key))

@@ -342,18 +342,19 @@ std::map<std::string, ModelSchema> makeSchemas()
         {"createdAt", K::date},
         {"updatedAt", K::date}};
 
-    // Other-sale lines are typed in by hand: kept in the bill as given.
+    // Other-sale lines are typed in by hand: kept in the bill as given. The totals are
+    // reals, as the app's reader takes them (bills are saved with two-decimal amounts).
     t["OtherSale"].fields = {{"_id", K::text},
                              reference("memberId", "MemberInfo"),
                              {"finalQty", K::whole},
                              {"finalBasicPrice", K::real},
                              {"finalGstAmount", K::real},
-                             {"finalSubTotal", K::whole},
-                             {"finalNetAmount", K::whole},
+                             {"finalSubTotal", K::real},
+                             {"finalNetAmount", K::real},
                              {"finalRoundOff", K::text},
                              {"invDate", K::date},
                              {"invNumberDisplay", K::text},
-                             {"invDiscount", K::whole},
+                             {"invDiscount", K::real},
                              {"gstType", K::text},
                              {"stock", K::list},
                              {"isGstBilling", K::flag},

@@ -45,7 +45,8 @@ struct Field
     // record and recordList: how the referred record is answered here; null answers it in
     // its own model's order.
     const Layout *layout = nullptr;
-    // record: null (or "") may be stored, the reader takes the key as optional.
+    // record: null (or "") may be stored, and a new record without it gets null; the
+    // reader takes the key as optional.
     bool optional = false;
 
     bool isReference() const { return kind == FieldKind::record || kind == FieldKind::recordList; }
