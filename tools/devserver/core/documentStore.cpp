@@ -161,10 +161,12 @@ bool DocumentStore::needsAnswerForm(const std::string &model,
                                     const std::vector<std::string> &paths) const
 {
     const auto &schema = schemaOf(model);
+    // A reference itself compares by its stored id; only a path into it needs the record.
     return std::any_of(paths.begin(), paths.end(), [&](const std::string &path) {
         const std::string step = firstStep(path);
         const Field *field = schema.field(step);
-        return (field != nullptr && field->isReference()) || isSecret(model, step, "");
+        return (field != nullptr && field->isReference() && step.size() < path.size()) ||
+               isSecret(model, step, "");
     });
 }
 

@@ -26,8 +26,9 @@ public:
     // Stored records of the model that match the filter, in insertion order. A filter on a
     // reference's fields ("product.modelName") matches against the answered records.
     std::vector<Json> find(const std::string &model, const Json &where) const;
-    // Whether one of the paths (a filter's or a sort's) reaches into a reference or a secret
-    // field, so that it must be applied to answered records rather than stored ones.
+    // Whether one of the paths (a filter's or a sort's) reaches into a referenced record
+    // ("product.modelName") or names a secret field, so that it must be applied to answered
+    // records rather than stored ones.
     bool needsAnswerForm(const std::string &model, const std::vector<std::string> &paths) const;
     const Json *findById(const std::string &model, const std::string &id) const;
     const std::vector<Json> &all(const std::string &model) const;

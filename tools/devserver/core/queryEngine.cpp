@@ -52,6 +52,11 @@ std::optional<Json> asNumber(const Json &value)
 
 bool equalsSingle(const Json &value, const Json &operand)
 {
+    // A record answered whole in place of its id still equals its id.
+    if (value.is_object() && operand.is_string()) {
+        const auto id = value.find("_id");
+        return id != value.end() && *id == operand;
+    }
     if (value.is_number() && operand.is_string()) {
         const auto number = asNumber(operand);
         return number && compareJson(value, *number) == 0;
