@@ -13,6 +13,10 @@ namespace {
 
 // Uploads stay under 3,000,000 bytes; this leaves room for the multipart frame.
 constexpr std::size_t maxRequestBytes = 4u * 1024u * 1024u;
+// Each open connection holds a worker while it sends its request, so idle or half-sent
+// connections are dropped after a short wait, and there are workers to spare for them.
+constexpr int workerThreads = 128;
+constexpr time_t readTimeoutSeconds = 2;
 const std::string loopback = "127.0.0.1";
 
 void sendJson(httplib::Response &response, int status, const Json &body)
@@ -39,6 +43,10 @@ DevServer::DevServer(ShopBackend &backend, RequestLog log)
     : m_server(std::make_unique<httplib::Server>())
 {
     m_server->set_payload_max_length(maxRequestBytes);
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+    m_server->set_read_timeout(readTimeoutSeconds, 0);
+    // Answers go out in several writes; without this each waits for the client's delayed ACK.
+    m_server->set_tcp_nodelay(true);
 
     const auto api = [&backend](const httplib::Request &request, httplib::Response &response) {
         ApiRequest apiRequest{request.method, request.matches[1].str(),

@@ -23,17 +23,6 @@ void requireModelName(const std::string &model)
         throw validationError("Invalid useModel");
 }
 
-// A nested record given whole is kept by its id.
-void storeReferencesAsIds(const std::string &model, Json &record)
-{
-    for (const auto &reference : schemaOf(model).references) {
-        const auto field = record.find(reference.field);
-        if (field != record.end() && field->is_object() && field->contains("_id") &&
-            (*field)["_id"].is_string())
-            *field = (*field)["_id"].get<std::string>();
-    }
-}
-
 bool isSecret(const std::string &model, const std::string &key, const std::string &passwordField)
 {
     const auto &secrets = schemaOf(model).secretFields;
@@ -50,6 +39,57 @@ bool isFixedKey(const std::string &key)
     return key == "_id" || key == "createdAt" || key == "updatedAt";
 }
 
+// The id a reference is written with: the id itself, or a whole record carrying it.
+const Json *writtenId(const Json &value)
+{
+    if (value.is_object()) {
+        const auto id = value.find("_id");
+        return id != value.end() && id->is_string() ? &*id : nullptr;
+    }
+    return value.is_string() ? &value : nullptr;
+}
+
+std::string firstStep(const std::string &path)
+{
+    return path.substr(0, path.find('.'));
+}
+
+// Field paths named by a filter, through "$and" and "$or".
+void collectPaths(const Json &where, std::vector<std::string> &paths)
+{
+    if (!where.is_object())
+        return;
+    for (const auto &[key, condition] : where.items()) {
+        if (key == "$and" || key == "$or") {
+            if (condition.is_array()) {
+                for (const auto &filter : condition)
+                    collectPaths(filter, paths);
+            }
+        } else if (!key.starts_with('$')) {
+            paths.push_back(key);
+        }
+    }
+}
+
+// The id a filter asks for by equality, at its top or in its top "$and", if any: then only
+// that record can match.
+const Json *requiredId(const Json &where)
+{
+    if (!where.is_object())
+        return nullptr;
+    const auto id = where.find("_id");
+    if (id != where.end() && id->is_string())
+        return &*id;
+    const auto all = where.find("$and");
+    if (all == where.end() || !all->is_array())
+        return nullptr;
+    for (const auto &filter : *all) {
+        if (const Json *found = requiredId(filter))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 DocumentStore::DocumentStore(Clock clock)
@@ -59,6 +99,13 @@ DocumentStore::DocumentStore(Clock clock)
 std::string DocumentStore::now() const
 {
     return recordTimeText(m_clock());
+}
+
+void DocumentStore::append(const std::string &model, Json record)
+{
+    auto &records = m_collections[model];
+    m_positions[record["_id"].get<std::string>()] = records.size();
+    records.push_back(std::move(record));
 }
 
 void DocumentStore::load(const Json &collections)
@@ -80,18 +127,24 @@ void DocumentStore::load(const Json &collections)
                     !(value->is_string() && isPasswordHash(value->get<std::string>())))
                     throw std::runtime_error("seed record " + id + " holds a clear " + secret);
             }
-            storeReferencesAsIds(model, record);
-            m_collections[model].push_back(std::move(record));
+            append(model, std::move(record));
         }
     }
-    for (const auto &[model, records] : m_collections) {
-        for (const auto &reference : schemaOf(model).references) {
-            for (const auto &record : records) {
-                const auto field = record.find(reference.field);
-                if (field != record.end() &&
-                    (!field->is_string() || !findById(reference.model, field->get<std::string>())))
+    // References may name records seeded later, so they are resolved once all are in.
+    for (auto &[model, records] : m_collections) {
+        for (auto &record : records) {
+            for (const auto &field : schemaOf(model).fields) {
+                const auto value = record.find(field.name);
+                // Texts stay as seeded: secrets are seeded hashed, and hashing them again
+                // would lose them.
+                if (value == record.end() || field.kind == FieldKind::text)
+                    continue;
+                try {
+                    *value = storedValue(model, field.name, *value, "");
+                } catch (const ApiError &error) {
                     throw std::runtime_error("seed record " + record["_id"].get<std::string>() +
-                                             " names a missing " + reference.model);
+                                             ": " + field.name + ": " + error.what());
+                }
             }
         }
     }
@@ -104,32 +157,59 @@ const std::vector<Json> &DocumentStore::all(const std::string &model) const
     return found == m_collections.end() ? none : found->second;
 }
 
+bool DocumentStore::needsAnswerForm(const std::string &model,
+                                    const std::vector<std::string> &paths) const
+{
+    const auto &schema = schemaOf(model);
+    // A reference itself compares by its stored id; only a path into it needs the record.
+    return std::any_of(paths.begin(), paths.end(), [&](const std::string &path) {
+        const std::string step = firstStep(path);
+        const Field *field = schema.field(step);
+        return (field != nullptr && field->isReference() && step.size() < path.size()) ||
+               isSecret(model, step, "");
+    });
+}
+
 std::vector<Json> DocumentStore::find(const std::string &model, const Json &where) const
 {
     requireModelName(model);
+    std::vector<std::string> paths;
+    collectPaths(where, paths);
+    const bool answered = needsAnswerForm(model, paths);
     std::vector<Json> matching;
-    for (const auto &record : all(model)) {
-        if (matchesWhere(record, where))
+    const auto take = [&](const Json &record) {
+        if (matchesWhere(answered ? answerForm(model, record) : record, where))
             matching.push_back(record);
+    };
+    if (const Json *id = requiredId(where)) {
+        if (const Json *record = findById(model, id->get<std::string>()))
+            take(*record);
+        else
+            matchesWhere(Json::object(), where); // a malformed filter is refused all the same
+        return matching;
     }
+    for (const auto &record : all(model))
+        take(record);
     return matching;
 }
 
 const Json *DocumentStore::findById(const std::string &model, const std::string &id) const
 {
-    for (const auto &record : all(model)) {
-        if (record["_id"] == id)
-            return &record;
-    }
-    return nullptr;
+    const auto position = m_positions.find(id);
+    const auto &records = all(model);
+    if (position == m_positions.end() || position->second >= records.size())
+        return nullptr;
+    const Json &record = records[position->second];
+    return record["_id"] == id ? &record : nullptr;
 }
 
 Json DocumentStore::answerForm(const std::string &model, const Json &stored) const
 {
-    return answerForm(model, stored, 0);
+    return answerForm(model, stored, nullptr, 0);
 }
 
-Json DocumentStore::answerForm(const std::string &model, const Json &stored, int depth) const
+Json DocumentStore::answerForm(const std::string &model, const Json &stored, const Layout *layout,
+                               int depth) const
 {
     Json answer = stored;
     const auto &schema = schemaOf(model);
@@ -137,21 +217,77 @@ Json DocumentStore::answerForm(const std::string &model, const Json &stored, int
         if (answer.contains(secret))
             answer[secret] = "";
     }
-    if (depth >= maxReferenceDepth)
-        return answer;
-    for (const auto &reference : schema.references) {
-        const auto field = answer.find(reference.field);
-        if (field == answer.end() || !field->is_string())
-            continue;
-        const Json *target = findById(reference.model, field->get<std::string>());
-        if (target == nullptr)
-            continue;
-        Json nested = answerForm(reference.model, *target, depth + 1);
-        for (const auto &key : reference.omittedKeys)
-            nested.erase(key);
-        *field = std::move(nested);
+    if (depth < maxReferenceDepth) {
+        const auto whole = [&](const Field &field, Json &value) {
+            if (!value.is_string())
+                return;
+            const Json *target = findById(field.model, value.get<std::string>());
+            if (target == nullptr)
+                return;
+            const Layout *nested = layout ? layout->nestedLayout(field.name) : nullptr;
+            value = answerForm(field.model, *target, nested ? nested : field.layout, depth + 1);
+        };
+        for (const auto &field : schema.fields) {
+            const auto value = answer.find(field.name);
+            if (value == answer.end() || !field.isReference())
+                continue;
+            if (field.kind == FieldKind::record) {
+                whole(field, *value);
+            } else if (value->is_array()) {
+                for (auto &element : *value)
+                    whole(field, element);
+            }
+        }
     }
-    return answer;
+    if (layout == nullptr)
+        return answer;
+    Json shaped = Json::object();
+    for (const auto &key : layout->keys) {
+        const auto value = answer.find(key);
+        if (value != answer.end())
+            shaped[key] = std::move(*value);
+        else if (layout->fallbacks.contains(key))
+            shaped[key] = layout->fallbacks[key];
+    }
+    return shaped;
+}
+
+std::string DocumentStore::referenceId(const Field &field, const Json &value) const
+{
+    const Json *id = writtenId(value);
+    if (id == nullptr || findById(field.model, id->get<std::string>()) == nullptr)
+        throw validationError("Invalid Reference " + field.name);
+    return id->get<std::string>();
+}
+
+Json DocumentStore::storedValue(const std::string &model, const std::string &key, const Json &value,
+                                const std::string &passwordField) const
+{
+    if (isSecret(model, key, passwordField)) {
+        if (!value.is_string())
+            throw validationError("Invalid " + key);
+        return isBlankText(value) ? value : Json(hashPassword(value.get<std::string>()));
+    }
+    const Field *field = schemaOf(model).field(key);
+    if (field == nullptr)
+        return value;
+    switch (field->kind) {
+    case FieldKind::record:
+        if (field->optional && (value.is_null() || isBlankText(value)))
+            return nullptr;
+        return referenceId(*field, value);
+    case FieldKind::recordList:
+    case FieldKind::idList: {
+        if (!value.is_array())
+            throw validationError("Invalid List");
+        Json ids = Json::array();
+        for (const auto &element : value)
+            ids.push_back(referenceId(*field, element));
+        return ids;
+    }
+    default:
+        return convertedValue(*field, value);
+    }
 }
 
 void DocumentStore::checkUnique(const std::string &model, const Json &record) const
@@ -174,30 +310,50 @@ Json DocumentStore::insert(const std::string &model, const Json &fields,
     requireModelName(model);
     if (!fields.is_object())
         throw validationError("useData is Required");
+    const auto &schema = schemaOf(model);
     const auto now = m_clock();
-    Json record;
-    record["_id"] = newRecordId(
+    const std::string id = newRecordId(
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
-    for (const auto &[key, value] : fields.items()) {
+    const auto given = [&](const std::string &key) -> const Json * {
         if (isFixedKey(key) || key == "status")
-            continue;
-        if (!isSecret(model, key, passwordField))
-            record[key] = value;
-        else if (!value.is_string())
-            throw validationError("Invalid " + key);
-        else
-            record[key] = isBlankText(value) ? "" : hashPassword(value.get<std::string>());
+            return nullptr;
+        const auto found = fields.find(key);
+        return found == fields.end() ? nullptr : &*found;
+    };
+    const auto serverValue = [&](const std::string &key) -> Json {
+        if (key == "_id")
+            return id;
+        if (key == "status")
+            return 1;
+        return recordTimeText(now);
+    };
+    Json record = Json::object();
+    if (schema.fields.empty())
+        record["_id"] = id;
+    for (const auto &field : schema.fields) {
+        if (isFixedKey(field.name) || field.name == "status")
+            record[field.name] = serverValue(field.name);
+        else if (const Json *value = given(field.name))
+            record[field.name] = storedValue(model, field.name, *value, passwordField);
+        else if (schema.defaults.contains(field.name))
+            record[field.name] = schema.defaults[field.name];
+        else if (field.optional)
+            record[field.name] = nullptr;
     }
-    for (const auto &[key, value] : schemaOf(model).defaults.items()) {
+    for (const auto &[key, value] : fields.items()) {
+        if (given(key) != nullptr && !record.contains(key))
+            record[key] = storedValue(model, key, value, passwordField);
+    }
+    for (const auto &[key, value] : schema.defaults.items()) {
         if (!record.contains(key))
             record[key] = value;
     }
-    record["status"] = 1;
-    record["createdAt"] = recordTimeText(now);
-    record["updatedAt"] = recordTimeText(now);
-    storeReferencesAsIds(model, record);
+    for (const char *key : {"status", "createdAt", "updatedAt"}) {
+        if (!record.contains(key))
+            record[key] = serverValue(key);
+    }
     checkUnique(model, record);
-    m_collections[model].push_back(record);
+    append(model, record);
     return record;
 }
 
@@ -208,9 +364,8 @@ Json DocumentStore::update(const std::string &model, const std::string &id, cons
     if (!fields.is_object())
         throw validationError("useData is Required");
     auto &records = m_collections[model];
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [&](const Json &record) { return record["_id"] == id; });
-    if (found == records.end())
+    const Json *found = findById(model, id);
+    if (found == nullptr)
         throw notFoundError("Record Not Found");
     Json record = *found;
     for (const auto &[key, value] : fields.items()) {
@@ -218,19 +373,14 @@ Json DocumentStore::update(const std::string &model, const std::string &id, cons
             continue;
         if (key == "status" && !(value == 0 || value == 1 || value == 2))
             throw validationError("Invalid status");
-        if (isSecret(model, key, passwordField)) {
-            if (!value.is_string())
-                throw validationError("Invalid " + key);
-            if (!isBlankText(value))
-                record[key] = hashPassword(value.get<std::string>());
+        // A blank secret leaves the stored one unchanged.
+        if (isSecret(model, key, passwordField) && isBlankText(value) && record.contains(key))
             continue;
-        }
-        record[key] = value;
+        record[key] = storedValue(model, key, value, passwordField);
     }
     record["updatedAt"] = now();
-    storeReferencesAsIds(model, record);
     checkUnique(model, record);
-    *found = record;
+    records[m_positions.at(id)] = record;
     return record;
 }
 

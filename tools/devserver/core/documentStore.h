@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "jsonValues.h"
+#include "modelSchemas.h"
 
 #include <map>
 #include <string>
@@ -9,8 +10,9 @@
 
 namespace kovanta::devserver {
 
-// In-memory records per model name. References (see modelSchemas) are stored as ids and
-// answered as whole records; secret fields are stored hashed and answered blank.
+// In-memory records per model name. Written values are converted to their fields' kinds
+// (see modelSchemas); references are stored as ids and answered as whole records in the
+// readers' layouts; secret fields are stored hashed and answered blank.
 class DocumentStore
 {
 public:
@@ -21,16 +23,24 @@ public:
     // dangling reference, clear-text password).
     void load(const Json &collections);
 
-    // Stored records of the model that match the filter, in insertion order.
+    // Stored records of the model that match the filter, in insertion order. A filter on a
+    // reference's fields ("product.modelName") matches against the answered records.
     std::vector<Json> find(const std::string &model, const Json &where) const;
+    // Whether one of the paths (a filter's or a sort's) reaches into a referenced record
+    // ("product.modelName") or names a secret field, so that it must be applied to answered
+    // records rather than stored ones.
+    bool needsAnswerForm(const std::string &model, const std::vector<std::string> &paths) const;
     const Json *findById(const std::string &model, const std::string &id) const;
     const std::vector<Json> &all(const std::string &model) const;
 
     // A stored record as the server answers it.
     Json answerForm(const std::string &model, const Json &stored) const;
 
-    // New record: "_id" first, then the given fields, missing defaults, "status" 1,
-    // "createdAt" and "updatedAt". passwordField names one more field to keep hashed.
+    // New record in the order of the model's fields: given values converted, missing ones
+    // from the defaults, "_id" new, "status" 1, "createdAt" and "updatedAt" now; keys
+    // outside the model's fields follow. A model without a field table gets "_id", the
+    // given fields, defaults, "status" and the times. passwordField names one more field to
+    // keep hashed.
     Json insert(const std::string &model, const Json &fields, const std::string &passwordField);
     // Sets the given fields (a record keeps its key order; new keys go last) and
     // "updatedAt". A blank secret leaves the stored one unchanged.
@@ -38,12 +48,21 @@ public:
                 const std::string &passwordField);
 
 private:
-    Json answerForm(const std::string &model, const Json &stored, int depth) const;
+    Json answerForm(const std::string &model, const Json &stored, const Layout *layout,
+                    int depth) const;
+    // A written value as stored: converted to its field's kind, references checked and
+    // kept as ids, secrets hashed.
+    Json storedValue(const std::string &model, const std::string &key, const Json &value,
+                     const std::string &passwordField) const;
+    std::string referenceId(const Field &field, const Json &value) const;
     void checkUnique(const std::string &model, const Json &record) const;
+    void append(const std::string &model, Json record);
     std::string now() const;
 
     Clock m_clock;
     std::map<std::string, std::vector<Json>> m_collections;
+    // Record id to its position in its model's list (records are never removed).
+    std::map<std::string, std::size_t> m_positions;
 };
 
 } // namespace kovanta::devserver

@@ -1,9 +1,16 @@
 #include "queryEngine.h"
 
 #include "apiError.h"
+#include "dateTimeText.h"
+#include "modelSchemas.h"
+
+#include <re2/re2.h>
 
 #include <algorithm>
-#include <regex>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 namespace kovanta::devserver {
@@ -11,6 +18,55 @@ namespace kovanta::devserver {
 namespace {
 
 constexpr std::size_t maxPatternLength = 256;
+constexpr std::size_t maxCachedPatterns = 64;
+
+// The values a dotted path reaches: through a list, every element's value.
+void collectValues(const Json &value, std::string_view path, std::vector<const Json *> &found)
+{
+    if (value.is_array()) {
+        for (const auto &element : value)
+            collectValues(element, path, found);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    const auto dot = path.find('.');
+    const auto step = value.find(std::string(path.substr(0, dot)));
+    if (step == value.end())
+        return;
+    if (dot == std::string_view::npos)
+        found.push_back(&*step);
+    else
+        collectValues(*step, path.substr(dot + 1), found);
+}
+
+// A number and a text holding a number compare as numbers, as the server casts a query's
+// value to the field's kind.
+std::optional<Json> asNumber(const Json &value)
+{
+    double number = 0;
+    if (value.is_string() && readNumber(value.get_ref<const std::string &>(), number))
+        return Json(number);
+    return std::nullopt;
+}
+
+bool equalsSingle(const Json &value, const Json &operand)
+{
+    // A record answered whole in place of its id still equals its id.
+    if (value.is_object() && operand.is_string()) {
+        const auto id = value.find("_id");
+        return id != value.end() && *id == operand;
+    }
+    if (value.is_number() && operand.is_string()) {
+        const auto number = asNumber(operand);
+        return number && compareJson(value, *number) == 0;
+    }
+    if (value.is_string() && operand.is_number()) {
+        const auto number = asNumber(value);
+        return number && compareJson(*number, operand) == 0;
+    }
+    return value == operand;
+}
 
 bool equalsOperand(const Json *value, const Json &operand)
 {
@@ -18,28 +74,32 @@ bool equalsOperand(const Json *value, const Json &operand)
         return operand.is_null();
     if (value->is_array() && !operand.is_array())
         return std::any_of(value->begin(), value->end(),
-                           [&](const Json &element) { return element == operand; });
-    return *value == operand;
+                           [&](const Json &element) { return equalsSingle(element, operand); });
+    return equalsSingle(*value, operand);
 }
 
 bool isDateOnly(const std::string &text)
 {
-    static const std::regex dateOnly(R"(\d{4}-\d{2}-\d{2})");
-    return std::regex_match(text, dateOnly);
+    return text.size() == 10 && leadingDate(text).has_value();
 }
 
 bool startsWithDate(const std::string &text)
 {
-    static const std::regex datePrefix(R"(\d{4}-\d{2}-\d{2}([T ].*)?)");
-    return std::regex_match(text, datePrefix);
+    return leadingDate(text).has_value() &&
+           (text.size() == 10 || text[10] == 'T' || text[10] == ' ');
 }
 
-// Compares only values of one kind, as the server's database does: numbers with numbers,
-// texts with texts. Returns false for values that cannot be ordered against each other.
+// Compares only values of one kind, as the server's database does: numbers with numbers
+// (numeric text counting as a number), texts with texts. Returns false for values that
+// cannot be ordered against each other.
 bool orderAgainst(const Json &value, const Json &operand, int &order)
 {
-    if (value.is_number() && operand.is_number()) {
-        order = compareJson(value, operand);
+    if (value.is_number() || operand.is_number()) {
+        const auto left = value.is_number() ? std::optional<Json>(value) : asNumber(value);
+        const auto right = operand.is_number() ? std::optional<Json>(operand) : asNumber(operand);
+        if (!left || !right)
+            return false;
+        order = compareJson(*left, *right);
         return true;
     }
     if (!value.is_string() || !operand.is_string())
@@ -75,29 +135,44 @@ bool satisfiesRange(const Json *value, const std::string &op, const Json &operan
     return holds(*value);
 }
 
+// RE2 matches in time linear in the text, so no pattern can stall the server. Compiled
+// patterns are kept for the next records of the same query.
+std::shared_ptr<const re2::RE2> compiledPattern(const std::string &pattern, bool ignoreCase)
+{
+    thread_local std::map<std::pair<std::string, bool>, std::shared_ptr<const re2::RE2>> cache;
+    const auto key = std::make_pair(pattern, ignoreCase);
+    if (const auto found = cache.find(key); found != cache.end())
+        return found->second;
+    re2::RE2::Options options;
+    options.set_log_errors(false);
+    options.set_case_sensitive(!ignoreCase);
+    auto compiled = std::make_shared<const re2::RE2>(pattern, options);
+    if (!compiled->ok())
+        throw validationError("Invalid Regular Expression");
+    if (cache.size() >= maxCachedPatterns)
+        cache.clear();
+    cache.emplace(key, compiled);
+    return compiled;
+}
+
 bool matchesRegex(const Json *value, const Json &pattern, const Json *options)
 {
     if (!pattern.is_string() || pattern.get_ref<const std::string &>().size() > maxPatternLength)
         throw validationError("Invalid Regular Expression");
-    auto flags = std::regex::ECMAScript;
+    bool ignoreCase = false;
     if (options != nullptr) {
         if (!options->is_string())
             throw validationError("Invalid Regular Expression Options");
         for (const char option : options->get_ref<const std::string &>()) {
             if (option != 'i')
                 throw validationError("Invalid Regular Expression Options");
-            flags |= std::regex::icase;
+            ignoreCase = true;
         }
     }
-    std::regex compiled;
-    try {
-        compiled = std::regex(pattern.get<std::string>(), flags);
-    } catch (const std::regex_error &) {
-        throw validationError("Invalid Regular Expression");
-    }
+    const auto compiled = compiledPattern(pattern.get<std::string>(), ignoreCase);
     const auto holds = [&](const Json &single) {
         return single.is_string() &&
-               std::regex_search(single.get_ref<const std::string &>(), compiled);
+               re2::RE2::PartialMatch(single.get_ref<const std::string &>(), *compiled);
     };
     if (value == nullptr)
         return false;
@@ -113,26 +188,42 @@ bool isOperatorMap(const Json &condition)
                        [](const auto &item) { return item.key().starts_with('$'); });
 }
 
-bool matchesCondition(const Json *value, const Json &condition)
+bool anyValue(const std::vector<const Json *> &values,
+              const std::function<bool(const Json *)> &test)
 {
+    if (values.empty())
+        return test(nullptr);
+    return std::any_of(values.begin(), values.end(), test);
+}
+
+// The values are those a path reached (none when it is missing); a condition holds when it
+// holds for one of them, "$ne" when none equals.
+bool matchesCondition(const std::vector<const Json *> &values, const Json &condition)
+{
+    const auto equals = [&](const Json &operand) {
+        return anyValue(values, [&](const Json *value) { return equalsOperand(value, operand); });
+    };
     if (!isOperatorMap(condition))
-        return equalsOperand(value, condition);
+        return equals(condition);
     for (const auto &[op, operand] : condition.items()) {
         if (op == "$regex") {
             const auto options = condition.find("$options");
-            if (!matchesRegex(value, operand, options == condition.end() ? nullptr : &*options))
+            const Json *flags = options == condition.end() ? nullptr : &*options;
+            if (!anyValue(values,
+                          [&](const Json *value) { return matchesRegex(value, operand, flags); }))
                 return false;
         } else if (op == "$options") {
             if (!condition.contains("$regex"))
                 throw validationError("$options Needs $regex");
         } else if (op == "$eq") {
-            if (!equalsOperand(value, operand))
+            if (!equals(operand))
                 return false;
         } else if (op == "$ne") {
-            if (equalsOperand(value, operand))
+            if (equals(operand))
                 return false;
         } else if (op == "$gte" || op == "$lte" || op == "$gt" || op == "$lt") {
-            if (!satisfiesRange(value, op, operand))
+            if (!anyValue(values,
+                          [&](const Json *value) { return satisfiesRange(value, op, operand); }))
                 return false;
         } else {
             throw validationError("Unknown Operator " + op);
@@ -166,8 +257,11 @@ bool matchesWhere(const Json &document, const Json &where)
                 return false;
         } else if (key.starts_with('$')) {
             throw validationError("Unknown Operator " + key);
-        } else if (!matchesCondition(valueAtPath(document, key), condition)) {
-            return false;
+        } else {
+            std::vector<const Json *> values;
+            collectValues(document, key, values);
+            if (!matchesCondition(values, condition))
+                return false;
         }
     }
     return true;

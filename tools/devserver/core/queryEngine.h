@@ -7,9 +7,11 @@
 namespace kovanta::devserver {
 
 // The record filter of "useWhere": field equality (a list field matches when one element
-// equals), "$and", "$or", and per field "$regex" (with "$options" "i"), "$gte", "$lte",
-// "$gt", "$lt", "$eq" and "$ne". A date-only bound ("2024-03-31") against a record
-// date-time compares calendar days, so a range includes its whole last day.
+// equals), "$and", "$or", and per field "$regex" (RE2 syntax, with "$options" "i"), "$gte",
+// "$lte", "$gt", "$lt", "$eq" and "$ne". A dotted path through a list ("stock.sku") matches
+// when one element's value does. Numeric text compares with numbers as a number. A
+// date-only bound ("2024-03-31") against a record date-time compares calendar days, so a
+// range includes its whole last day.
 // Throws ApiError for a malformed filter.
 bool matchesWhere(const Json &document, const Json &where);
 

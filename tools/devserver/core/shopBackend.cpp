@@ -7,6 +7,7 @@
 #include "queryEngine.h"
 
 #include <algorithm>
+#include <sstream>
 
 #ifndef KOVANTA_APP_VERSION
 #error "KOVANTA_APP_VERSION must name the app's version"
@@ -17,6 +18,9 @@ namespace kovanta::devserver {
 namespace {
 
 constexpr std::size_t maxSuggestions = 50;
+// Bodies nested deeper are refused before they are parsed: no real query or record comes
+// close, and the filter and record walks recurse.
+constexpr int maxBodyNesting = 64;
 constexpr std::size_t minPasswordLength = 6;
 const std::string mediaCommand = "common/media/";
 
@@ -126,6 +130,8 @@ Json ShopBackend::dispatch(const ApiRequest &request)
     std::optional<Session> session;
     if (command->needsToken)
         session = requireSession(request.authorization);
+    if (!nestingWithin(request.body, maxBodyNesting))
+        throw validationError("Request Nested Too Deep");
     Json body = request.body.empty() ? Json::object() : Json::parse(request.body, nullptr, false);
     if (body.is_discarded())
         throw ApiError(400, "SyntaxError", "Invalid JSON");
@@ -148,9 +154,30 @@ Session ShopBackend::requireSession(const std::string &authorization) const
     return *session;
 }
 
-std::vector<Json> ShopBackend::sortedMatches(const Json &query) const
+namespace {
+
+std::vector<std::string> sortPaths(const Json &useSort)
 {
-    auto records = m_store.find(requiredText(query, "useModel"), member(query, "useWhere"));
+    std::vector<std::string> paths;
+    if (useSort.is_string()) {
+        std::istringstream words(useSort.get<std::string>());
+        for (std::string word; words >> word;)
+            paths.push_back(word.starts_with('-') ? word.substr(1) : word);
+    } else if (useSort.is_object()) {
+        for (const auto &item : useSort.items())
+            paths.push_back(item.key());
+    }
+    return paths;
+}
+
+} // namespace
+
+std::vector<Json> ShopBackend::sortedAnswers(const Json &query) const
+{
+    const std::string model = requiredText(query, "useModel");
+    auto records = m_store.find(model, member(query, "useWhere"));
+    for (auto &record : records)
+        record = m_store.answerForm(model, record);
     sortDocuments(records, member(query, "useSort"));
     return records;
 }
@@ -158,11 +185,19 @@ std::vector<Json> ShopBackend::sortedMatches(const Json &query) const
 Json ShopBackend::listAnswer(const Json &query) const
 {
     const std::string model = requiredText(query, "useModel");
-    std::vector<Json> records;
-    for (const auto &record : sortedMatches(query))
-        records.push_back(m_store.answerForm(model, record));
-    return answer(labelOf(query) + " List",
-                  paginate(records, member(query, "useLimit"), member(query, "usePage")));
+    const Json &useSort = member(query, "useSort");
+    Json page;
+    if (m_store.needsAnswerForm(model, sortPaths(useSort))) {
+        page = paginate(sortedAnswers(query), member(query, "useLimit"), member(query, "usePage"));
+    } else {
+        // Only the page's records are answered whole.
+        auto records = m_store.find(model, member(query, "useWhere"));
+        sortDocuments(records, useSort);
+        page = paginate(records, member(query, "useLimit"), member(query, "usePage"));
+        for (auto &record : page["docs"])
+            record = m_store.answerForm(model, record);
+    }
+    return answer(labelOf(query) + " List", std::move(page));
 }
 
 Json ShopBackend::softwareVersion(const Json &, const Session *)
@@ -175,11 +210,10 @@ Json ShopBackend::softwareVersion(const Json &, const Session *)
 
 Json ShopBackend::getOne(const Json &body, const Session *)
 {
-    const auto records = sortedMatches(body);
+    const auto records = sortedAnswers(body);
     if (records.empty())
         return answer(labelOf(body) + " Not Found", nullptr);
-    return answer(labelOf(body) + " Found",
-                  m_store.answerForm(requiredText(body, "useModel"), records.front()));
+    return answer(labelOf(body) + " Found", records.front());
 }
 
 Json ShopBackend::getAll(const Json &body, const Session *)
@@ -230,7 +264,7 @@ Json ShopBackend::typeData(const Json &body, const Session *)
 {
     const std::string field = requiredText(body, "textId");
     Json suggestions = Json::array();
-    for (const auto &record : sortedMatches(body)) {
+    for (const auto &record : sortedAnswers(body)) {
         const Json *value = valueAtPath(record, field);
         if (record.value("status", Json(1)) == 0 || value == nullptr || value->is_null() ||
             std::find(suggestions.begin(), suggestions.end(), *value) != suggestions.end())

@@ -69,7 +69,8 @@ private:
                      const Session &session);
 
     Json listAnswer(const Json &query) const;
-    std::vector<Json> sortedMatches(const Json &query) const;
+    // The matching records of a query, answered whole and sorted.
+    std::vector<Json> sortedAnswers(const Json &query) const;
 
     mutable std::mutex m_mutex;
     Clock m_clock;

@@ -99,6 +99,48 @@ TEST_F(StoreFixture, ReferencesAreStoredByIdAndAnsweredWhole)
     EXPECT_TRUE(unit["product"]["pcolors"].front().is_string());
 }
 
+struct ReferenceFilterCase
+{
+    const char *name;
+    const char *model;
+    const char *where;
+    std::size_t matches;
+};
+
+class ReferenceFilters : public StoreFixture,
+                         public ::testing::WithParamInterface<ReferenceFilterCase>
+{};
+
+TEST_P(ReferenceFilters, MatchStoredIdsAndReferencedRecords)
+{
+    EXPECT_EQ(store.find(GetParam().model, Json::parse(GetParam().where)).size(),
+              GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, ReferenceFilters,
+    ::testing::Values(
+        ReferenceFilterCase{"ReferenceById", "AdminStaff",
+                            R"({"accessLevel": "6ad3391000000000a11ce003"})", 1},
+        ReferenceFilterCase{"IntoTheReferencedRecord", "PurchaseStock",
+                            R"({"product.modelName": "Nova 12"})", 4},
+        ReferenceFilterCase{"TwoLevelsIn", "PurchaseStock",
+                            R"({"product.brand.valueName": {"$regex": "^nova$", "$options": "i"}})",
+                            6},
+        ReferenceFilterCase{
+            "ByIdBesideAPathIntoIt", "PurchaseStock",
+            R"({"$and": [{"product": "6adf25cc00000000a11ce015"}, {"pcolor.valueName": "Black"}]})",
+            1},
+        ReferenceFilterCase{"ReferencedId", "PurchaseStock",
+                            R"({"pcolor._id": "6ad5ea2000000000a11ce009"})", 5},
+        ReferenceFilterCase{"NumericTextIntoTheRecord", "PurchaseStock",
+                            R"({"product.minQty": {"$gte": "1"}, "currentStatus": "soldOut"})", 3},
+        ReferenceFilterCase{"SecretsAreMatchedBlank", "AdminStaff",
+                            R"({"staffPassword": {"$regex": "^pbkdf2"}})", 0}),
+    [](const ::testing::TestParamInfo<ReferenceFilterCase> &info) {
+        return std::string(info.param.name);
+    });
+
 TEST_F(StoreFixture, NewStaffGetsHashedPasswordPopulatedLevelAndDefaults)
 {
     const std::string level = store.all("AccessLevel").back()["_id"];

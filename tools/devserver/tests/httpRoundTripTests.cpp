@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 using namespace kovanta::devserver;
@@ -120,6 +125,59 @@ TEST_F(Loopback, OversizedBodiesAreRefused)
     const auto reply = client.Post("/kovanta/_api/entry/signIn", huge, "application/json");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 413);
+}
+
+// A loopback connection that sends the start of a request and then nothing more.
+int halfSentConnection(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (socket < 0 ||
+        connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (socket >= 0)
+            close(socket);
+        return -1;
+    }
+    const std::string start = "POST /kovanta/_api/common/getAll HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                              "Content-Length: 100\r\n";
+    send(socket, start.data(), start.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+TEST_F(Loopback, HalfSentIdleConnectionsDoNotHoldUpARequest)
+{
+    std::vector<int> idle;
+    for (int i = 0; i < 40; ++i)
+        idle.push_back(halfSentConnection(port));
+    // Far longer than an answer takes, far shorter than the idle connections could hold it.
+    httplib::Client fresh("127.0.0.1", port);
+    fresh.set_connection_timeout(15, 0);
+    fresh.set_read_timeout(15, 0);
+    const auto reply =
+        fresh.Post("/kovanta/_api/common/getSoftwareVersion", "{}", "application/json");
+    for (const int socket : idle) {
+        if (socket >= 0)
+            close(socket);
+    }
+    EXPECT_EQ(std::count(idle.begin(), idle.end(), -1), 0);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+}
+
+TEST_F(Loopback, DeeplyNestedBodiesAreRefusedOverHttp)
+{
+    const std::string token = signIn();
+    const std::string body = R"({"useModel": "SingleValue", "useWhere": )" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}";
+    const auto reply =
+        client.Post("/kovanta/_api/common/getAll", {{"authorization", "Bearer " + token}}, body,
+                    "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 400);
+    EXPECT_EQ(Json::parse(reply->body)["message"], "ValidationError: Request Nested Too Deep");
 }
 
 } // namespace

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadFilterCase
 {
     const char *name;
-    const char *where;
+    std::string where;
 };
 
 class BadFilterTable : public ::testing::TestWithParam<BadFilterCase>
@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFilterCase{"UnknownTopOperator", R"({"$nor": []})"},
                       BadFilterCase{"AndOfNoList", R"({"$and": {"status": 1}})"},
                       BadFilterCase{"BrokenRegex", R"({"typeName": {"$regex": "("}})"},
+                      BadFilterCase{"BackReference", R"j({"typeName": {"$regex": "(a)\\1"}})j"},
+                      BadFilterCase{"LookAhead", R"j({"typeName": {"$regex": "a(?=b)"}})j"},
+                      BadFilterCase{"PatternNotText", R"({"typeName": {"$regex": 5}})"},
+                      BadFilterCase{"OverlongPattern", R"({"typeName": {"$regex": ")" +
+                                                           std::string(300, 'a') + R"("}})"},
                       BadFilterCase{"UnknownRegexOption",
                                     R"({"typeName": {"$regex": "a", "$options": "x"}})"},
                       BadFilterCase{"OptionsWithoutRegex", R"({"typeName": {"$options": "i"}})"}),
@@ -219,6 +224,80 @@ TEST(Paging, RefusesLimitsAndPagesThatAreNotPositiveWholeNumbers)
         EXPECT_THROW(paginate(records, Json::parse(bad), Json(1)), ApiError) << bad;
         EXPECT_THROW(paginate(records, Json(2), Json::parse(bad)), ApiError) << bad;
     }
+}
+
+// Paths through lists and numeric text against numbers.
+std::vector<Json> unitRecords()
+{
+    return Json::parse(R"j([
+      {"_id": "p", "stock": [{"sku": "111", "product": {"modelName": "Nova"}},
+                             {"sku": "222", "product": {"modelName": "Orbit"}}],
+       "gstPercent": 18, "price": 1500.0, "code": "42"},
+      {"_id": "q", "stock": [{"sku": "333", "product": {"modelName": "nova 12"}}],
+       "gstPercent": 12, "price": 99.5, "code": "x42"},
+      {"_id": "r", "stock": [], "gstPercent": 5}
+    ])j")
+        .get<std::vector<Json>>();
+}
+
+class ListPathTable : public ::testing::TestWithParam<FilterCase>
+{};
+
+TEST_P(ListPathTable, SelectsTheExpectedRecords)
+{
+    const Json where = Json::parse(GetParam().where);
+    std::vector<Json> matching;
+    for (const auto &record : unitRecords()) {
+        if (matchesWhere(record, where))
+            matching.push_back(record);
+    }
+    EXPECT_EQ(idsOf(matching), GetParam().expectedIds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Where, ListPathTable,
+    ::testing::Values(
+        FilterCase{"ListPathOneElementEquals", R"({"stock.sku": "222"})", "p"},
+        FilterCase{"ListPathNoElementEquals", R"({"stock.sku": "999"})", ""},
+        FilterCase{"ListPathDeeper", R"({"stock.product.modelName": "Orbit"})", "p"},
+        FilterCase{"ListPathRegex",
+                   R"({"stock.product.modelName": {"$regex": "^nova", "$options": "i"}})", "pq"},
+        FilterCase{"ListPathNotEqualMeansNoElement", R"({"stock.sku": {"$ne": "111"}})", "qr"},
+        FilterCase{"ListPathRange", R"({"stock.sku": {"$gte": "300"}})", "q"},
+        FilterCase{"ListPathEmptyListIsMissing", R"({"stock.sku": null})", "r"},
+        FilterCase{"ListPathInsideOr", R"({"$or": [{"stock.sku": "333"}, {"gstPercent": 5}]})",
+                   "qr"},
+        FilterCase{"NumericTextEqualsWhole", R"({"gstPercent": "18"})", "p"},
+        FilterCase{"NumericTextEqualsReal", R"({"price": "1500"})", "p"},
+        FilterCase{"NumericTextWithTrailingZero", R"({"price": "99.50"})", "q"},
+        FilterCase{"NumericTextRange", R"({"gstPercent": {"$gte": "6", "$lte": "12"}})", "q"},
+        FilterCase{"NumericTextNotEqual", R"({"gstPercent": {"$ne": "18"}})", "qr"},
+        FilterCase{"WordNeverEqualsNumber", R"({"gstPercent": "18abc"})", ""},
+        FilterCase{"NumberEqualsStoredNumericText", R"({"code": 42})", "p"},
+        FilterCase{"OnlyNumericTextOrdersAgainstNumber", R"({"code": {"$gte": 0}})", "p"}),
+    [](const ::testing::TestParamInfo<FilterCase> &info) { return std::string(info.param.name); });
+
+// Nested repeats take exponential time in a backtracking engine; here they stay linear, so
+// these finish (no clock is read: a regression would hang the test until CTest's timeout).
+TEST(Regex, NestedRepeatsOverLongTextsAnswer)
+{
+    const Json record = {{"short", std::string(28, 'a') + "b"},
+                         {"long", std::string(100000, 'x') + "z"}};
+    EXPECT_FALSE(matchesWhere(record, Json::parse(R"({"short": {"$regex": "^(a+)+$"}})")));
+    EXPECT_FALSE(matchesWhere(record, Json::parse(R"({"long": {"$regex": "(x+x+)+y"}})")));
+    EXPECT_TRUE(matchesWhere(record, Json::parse(R"({"long": {"$regex": "(x+x+)+z$"}})")));
+    EXPECT_TRUE(
+        matchesWhere(record, Json::parse(R"({"short": {"$regex": "A+B", "$options": "i"}})")));
+}
+
+TEST(Nesting, CountsOnlyBracketsOutsideTexts)
+{
+    EXPECT_TRUE(nestingWithin(R"({"a": [{"b": "[[[[{{{{"}]})", 3));
+    EXPECT_FALSE(nestingWithin(R"({"a": [{"b": [1]}]})", 3));
+    EXPECT_TRUE(nestingWithin(R"({"a": "\"[[[[", "b": []})", 2));
+    EXPECT_TRUE(nestingWithin(std::string(64, '[') + std::string(64, ']'), 64));
+    EXPECT_FALSE(nestingWithin(std::string(65, '[') + std::string(65, ']'), 64));
+    EXPECT_FALSE(nestingWithin(std::string(100000, '['), 64));
 }
 
 } // namespace

@@ -1,22 +1,35 @@
 // Every demo collection, as seeded and as answered, reads with the app's record readers and
-// writes back unchanged: the demo data follows the records key for key, in order.
+// writes back unchanged: the demo data follows the records key for key, in order. Records
+// saved from form values (numbers as text, days, references by id) answer in the same
+// layouts, for every model the readers know.
 
 #include "testShop.h"
 
 #include "app/dataModels/accessControls.h"
+#include "app/dataModels/barterInfo.h"
 #include "app/dataModels/businessInfo.h"
 #include "app/dataModels/memberInfo.h"
+#include "app/dataModels/memberMedia.h"
+#include "app/dataModels/memberTransaction.h"
+#include "app/dataModels/onHold.h"
+#include "app/dataModels/otherSale.h"
 #include "app/dataModels/paymentMethods.h"
 #include "app/dataModels/productModel.h"
 #include "app/dataModels/productType.h"
+#include "app/dataModels/purchaseInvoice.h"
+#include "app/dataModels/saleInvoice.h"
+#include "app/dataModels/secondStock.h"
 #include "app/dataModels/singleStaffInfo.h"
 #include "app/dataModels/singleValue.h"
 #include "app/dataModels/staffInfo.h"
+#include "app/dataModels/stockAudit.h"
 #include "app/dataModels/stockProduct.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace kovanta::devserver;
 using namespace kovanta::devserver::testing;
@@ -69,28 +82,241 @@ const std::vector<Collection> &collections()
         {"ProductModel", roundTrip(records::productModelFromJson)},
         {"MemberInfo", roundTrip(records::memberInfoFromJson)},
         {"PurchaseStock", roundTrip(records::stockProductFromJson)},
+        {"StockAudit", roundTrip(records::stockAuditFromJson)},
+        {"MemberTransaction", roundTrip(records::memberTransactionFromJson)},
+        {"MemberMedia", roundTrip(records::memberMediaFromJson)},
+        {"SaleInvoice", roundTrip(records::saleInvoiceFromJson)},
+        {"PurchaseInvoice", roundTrip(records::purchaseInvoiceFromJson)},
+        {"OtherSale", roundTrip(records::otherSaleFromJson)},
+        {"Barter", roundTrip(records::barterInfoFromJson)},
+        {"OnHold", roundTrip(records::onHoldFromJson)},
+        {"SecondStock", roundTrip(records::secondStockFromJson)},
     };
     return table;
+}
+
+const Collection &collectionOf(const std::string &model)
+{
+    const auto &table = collections();
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const Collection &c) { return c.model == model; });
+    if (found == table.end())
+        throw std::runtime_error("no reader for " + model);
+    return *found;
+}
+
+// Reads the answered records and expects them written back unchanged.
+void expectReadsBack(const std::string &model, const Json &answered)
+{
+    Json written;
+    EXPECT_EQ(collectionOf(model).read(answered, written), "") << model;
+    EXPECT_EQ(written.dump(), answered.dump()) << model;
 }
 
 TEST(SeedRecords, EverySeededCollectionIsKnownHere)
 {
     const Json seeded = demoShopSeed().collections;
-    ASSERT_EQ(seeded.size(), collections().size());
-    for (const auto &collection : collections())
-        EXPECT_TRUE(seeded.contains(collection.model)) << collection.model;
+    for (const auto &[model, list] : seeded.items()) {
+        EXPECT_NO_THROW(collectionOf(model)) << model;
+        EXPECT_FALSE(list.empty()) << model;
+    }
 }
 
 TEST(SeedRecords, SeedFileReadsAndWritesBackUnchanged)
 {
     const Json seeded = demoShopSeed().collections;
-    for (const auto &collection : collections()) {
-        Json written;
-        const Json &list = seeded[collection.model];
-        ASSERT_FALSE(list.empty()) << collection.model;
-        EXPECT_EQ(collection.read(list, written), "") << collection.model;
-        EXPECT_EQ(written.dump(), list.dump()) << collection.model;
+    for (const auto &[model, list] : seeded.items())
+        expectReadsBack(model, list);
+}
+
+// A record as a form sends it: keys in another order, numbers as text, references by id.
+Json formValuesOf(const Json &answered)
+{
+    Json form = Json::object();
+    std::vector<std::pair<std::string, Json>> items;
+    for (const auto &[key, value] : answered.items())
+        items.emplace_back(key, value);
+    std::reverse(items.begin(), items.end());
+    for (auto &[key, value] : items) {
+        if (key == "_id" || key == "createdAt" || key == "updatedAt")
+            continue;
+        if (value.is_object() && value.contains("_id"))
+            value = value["_id"];
+        else if (value.is_number() && key != "status")
+            value = value.is_number_integer() ? value.dump() : Json(value.get<double>()).dump();
+        else if (key == "sku" || key == "staffContact")
+            value = "new " + value.get<std::string>(); // unique among live records
+        form[key] = value;
     }
+    return form;
+}
+
+TEST(SeedRecords, SeededRecordsSavedFromFormValuesReadBack)
+{
+    TestShop shop;
+    const std::string token = shop.signInDemo();
+    const Json seeded = demoShopSeed().collections;
+    for (const auto &[model, list] : seeded.items()) {
+        const auto answers =
+            shop.post("common/getAll", {{"useModel", model}, {"useWhere", Json::object()}}, token);
+        ASSERT_EQ(answers.status, 200) << model;
+        Json saved = Json::array();
+        for (const auto &record : answers.body["data"]["docs"]) {
+            const auto answer =
+                shop.post("common/insertOne",
+                          {{"useModel", model}, {"useData", formValuesOf(record)}}, token);
+            ASSERT_EQ(answer.status, 200) << model << " " << answer.body.dump();
+            saved.push_back(answer.body["data"]);
+        }
+        expectReadsBack(model, saved);
+    }
+}
+
+// Form values for the models the seed does not hold yet, saved in this order; "@name"
+// stands for the id of a seeded or earlier saved record.
+struct SavedRecord
+{
+    const char *model;
+    const char *name;
+    const char *useData;
+};
+
+const std::vector<SavedRecord> &unseededRecords()
+{
+    static const std::vector<SavedRecord> table = {
+        {"MemberTransaction", "payment",
+         R"({"memberId": "@customer", "transDate": "2026-12-14", "transAmount": "2500",
+             "transDescription": "Advance", "transType": "Credit", "transSource": "Payment",
+             "transPaymentMethod": "@card", "entryType": "Goods", "profileImage": ""})"},
+        {"MemberTransaction", "debit",
+         R"({"memberId": "@customer", "transDate": "2026-12-14T10:00:00.000Z",
+             "transAmount": 800, "transDescription": "", "transType": "Debit",
+             "transSource": "sale", "transPaymentMethod": null, "entryType": "Goods",
+             "profileImage": ""})"},
+        {"MemberMedia", "document",
+         R"({"memberId": "@customer", "mediaDate": "2026-12-01", "profileImage": "a.jpg",
+             "remarks": "ID", "entryType": "proof"})"},
+        {"StockAudit", "audit",
+         R"({"auditDate": "2026-12-10", "auditBrand": "@nova", "auditRemarks": "",
+             "isComplete": "false"})"},
+        {"SaleInvoice", "sale",
+         R"({"memberId": "@customer", "finalQty": "2", "finalBasicPrice": "25000",
+             "finalGstAmount": "4500", "finalSubTotal": "29500", "finalNetAmount": "29500",
+             "finalRoundOff": "0", "invDate": "2026-12-15", "invNumber": "7",
+             "invNumberDisplay": "S-7", "invDiscount": "0", "gstType": "SGST",
+             "stock": ["@unit", {"_id": "@otherUnit"}], "invModified": false,
+             "isGstBilling": true, "billingSession": "", "isPaymentReceived": false,
+             "paymentLogs": [{"credit": 29500}], "financeCompany": "@finance",
+             "transaction": "@payment"})"},
+        {"SaleInvoice", "cashSale",
+         R"({"memberId": "@customer", "finalQty": 1, "finalBasicPrice": 100,
+             "finalGstAmount": 18, "finalSubTotal": 118, "finalNetAmount": 118,
+             "finalRoundOff": "0", "invDate": "2026-12-15", "invNumber": 8,
+             "invNumberDisplay": "S-8", "invDiscount": 0, "gstType": "IGST", "stock": [],
+             "invModified": false, "isGstBilling": false, "billingSession": "",
+             "isPaymentReceived": true, "paymentLogs": [], "financeCompany": ""})"},
+        {"PurchaseInvoice", "purchase",
+         R"({"memberId": "@vendor", "finalQty": "1", "finalBasicPrice": "12500",
+             "finalGstAmount": "2250", "finalSubTotal": "14750", "finalNetAmount": "14800",
+             "finalRoundOff": "+50", "invDate": "2026-12-12", "invNumber": "V-100",
+             "invDiscount": "0", "invAddCharges": "50", "transaction": "@debit",
+             "gstType": "IGST", "stock": ["@unit"], "invModified": false})"},
+        {"OtherSale", "otherSale",
+         R"({"memberId": "@customer", "finalQty": "1", "finalBasicPrice": "1271",
+             "finalGstAmount": "229", "finalSubTotal": "1500", "finalNetAmount": "1500",
+             "finalRoundOff": "0", "invDate": "2026-12-15", "invNumberDisplay": "O-1",
+             "invDiscount": "0", "gstType": "SGST",
+             "stock": [{"otherProduct": "Case", "otherDescription": "", "otherHsnCode": "3926",
+                        "otherSku": "", "gstPercent": 18, "saleBasicPrice": 1271.0,
+                        "saleGstAmount": 229.0, "saleDiscount": 0.0, "sellingPrice": 1500.0,
+                        "currentStatus": "soldOut"}],
+             "isGstBilling": true})"},
+        {"Barter", "exchange",
+         R"({"memberId": "@vendor", "barterDate": "2026-12-13", "barterType": "IN",
+             "transaction": "@debit", "stock": "@unit"})"},
+        {"OnHold", "hold",
+         R"({"memberId": "@customer", "holdDate": "2026-12-14", "stock": "@otherUnit"})"},
+        {"SecondStock", "preOwned",
+         R"({"invNumber": "3", "invNumberDisplay": "P-3", "sku": "356000000000003",
+             "costPrice": "6000", "validWarranty": "false", "warrantyDate": "2026-12-01",
+             "purchaseRemarks": "", "currentStatus": "inStock", "purchaseDate": "2026-12-01",
+             "purchaseMember": "@customer", "purchaseTransaction": "@payment",
+             "saleDate": "2026-12-01", "sellingPrice": "0", "saleRemarks": "",
+             "profileImage": "", "proofMedia": ["id.jpg"], "brand": "@nova",
+             "modelName": "Nova 9", "productType": "@phone", "saleMember": "",
+             "isPaymentReceived": false})"},
+    };
+    return table;
+}
+
+std::string withIds(std::string text, const std::map<std::string, std::string> &ids)
+{
+    for (const auto &[name, id] : ids) {
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at))
+            text.replace(at, name.size(), id);
+    }
+    return text;
+}
+
+TEST(SeedRecords, RecordsOfEveryOtherModelSavedFromFormValuesReadBack)
+{
+    TestShop shop;
+    const std::string token = shop.signInDemo();
+    const Json seeded = demoShopSeed().collections;
+    const auto firstId = [&](const char *model, const char *key, const char *value) {
+        for (const auto &record : seeded[model]) {
+            if (record[key] == value)
+                return record["_id"].get<std::string>();
+        }
+        throw std::runtime_error(std::string("seed lacks ") + value);
+    };
+    // Longer names first, so "@unit" does not replace the start of "@unitX".
+    std::map<std::string, std::string, std::greater<>> ids = {
+        {"@customer", firstId("MemberInfo", "memberType", "Customer")},
+        {"@vendor", firstId("MemberInfo", "memberType", "Vendor")},
+        {"@card", firstId("PaymentMethod", "methodName", "Card")},
+        {"@nova", firstId("SingleValue", "valueName", "Nova")},
+        {"@phone", firstId("ProductType", "typeName", "Mobile Phone")},
+        {"@finance", firstId("SingleValue", "valueType", "finance")},
+        {"@unit", seeded["PurchaseStock"][0]["_id"].get<std::string>()},
+        {"@otherUnit", seeded["PurchaseStock"][1]["_id"].get<std::string>()},
+    };
+    std::map<std::string, Json> savedPerModel;
+    for (const auto &record : unseededRecords()) {
+        const auto answer =
+            shop.post("common/insertOne",
+                      {{"useModel", record.model},
+                       {"useData", Json::parse(withIds(record.useData, {ids.begin(), ids.end()}))}},
+                      token);
+        ASSERT_EQ(answer.status, 200) << record.name << " " << answer.body.dump();
+        ids[std::string("@") + record.name] = answer.body["data"]["_id"];
+        savedPerModel[record.model].push_back(answer.body["data"]);
+    }
+    for (const auto &[model, saved] : savedPerModel) {
+        expectReadsBack(model, saved);
+        // Listed, the records answer as when they were saved.
+        const auto listed =
+            shop.post("common/getAll", {{"useModel", model}, {"useWhere", Json::object()}}, token);
+        EXPECT_EQ(listed.body["data"]["docs"].dump(), saved.dump()) << model;
+    }
+
+    // A sale bill's units answer whole in the bill's layout, and its filter reaches them.
+    const Json &sale = savedPerModel["SaleInvoice"][0];
+    EXPECT_EQ(sale["stock"][0]["hideSku"], false);
+    EXPECT_EQ(sale["stock"][0]["product"]["productType"].begin().key(), "useInPreOwned");
+    EXPECT_EQ(sale["memberId"]["memberPassword"], "");
+    const Json sku = sale["stock"][1]["sku"];
+    const auto bySku =
+        shop.post("common/getAll",
+                  {{"useModel", "SaleInvoice"},
+                   {"useWhere", {{"$and", {{{"stock.sku", sku}}, {{"status", 1}}}}}}},
+                  token);
+    ASSERT_EQ(bySku.status, 200);
+    EXPECT_EQ(bySku.body["data"]["totalDocs"], 1);
+    EXPECT_EQ(bySku.body["data"]["docs"][0]["_id"], sale["_id"]);
+    // A purchase bill's unit has its model's colours last.
+    EXPECT_EQ(savedPerModel["PurchaseInvoice"][0]["stock"][0]["product"].items().begin().key(),
+              "_id");
 }
 
 TEST(SeedRecords, AnsweredListsReadAndWriteBackUnchanged)

@@ -34,10 +34,23 @@ struct RefusalCase
     const char *method;
     const char *command;
     const char *authorization; // "TOKEN" is replaced by the demo token
-    const char *body;
+    std::string body;
     int status;
     const char *message;
 };
+
+// A body whose `inner` sits `depth` times inside `open` ... `close`.
+std::string nestedBody(const std::string &head, const std::string &open, const std::string &inner,
+                       const std::string &close, int depth, const std::string &tail)
+{
+    std::string body = head;
+    for (int i = 0; i < depth; ++i)
+        body += open;
+    body += inner;
+    for (int i = 0; i < depth; ++i)
+        body += close;
+    return body + tail;
+}
 
 class Refusals : public Commands, public ::testing::WithParamInterface<RefusalCase>
 {};
@@ -89,6 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"BadFilter", "POST", "common/getAll", "Bearer TOKEN",
                     R"({"useModel": "SingleValue", "useWhere": {"status": {"$where": 1}}})", 400,
                     "ValidationError: Unknown Operator $where"},
+        RefusalCase{"AndNestedVeryDeep", "POST", "common/getAll", "Bearer TOKEN",
+                    nestedBody(R"({"useModel": "SingleValue", "useWhere": )", R"({"$and": [)",
+                               R"({"status": 1})", "]}", 100000, "}"),
+                    400, "ValidationError: Request Nested Too Deep"},
+        RefusalCase{"InsertNestedVeryDeep", "POST", "common/insertOne", "Bearer TOKEN",
+                    nestedBody(R"({"useModel": "SingleValue", "useData": {"extra": )", "[", "", "]",
+                               100000, "}}"),
+                    400, "ValidationError: Request Nested Too Deep"},
+        RefusalCase{"UpdateNestedOneTooDeep", "PUT", "common/updateOne", "Bearer TOKEN",
+                    nestedBody(R"({"useModel": "SingleValue", "useData": {"extra": )", "[", "", "]",
+                               63, "}}"),
+                    400, "ValidationError: Request Nested Too Deep"},
+        RefusalCase{"NestedTooDeepBeforeTheToken", "POST", "common/getAll", "",
+                    nestedBody("", "[", "", "]", 100000, ""), 401,
+                    "JsonWebTokenError: Invalid Token"},
+        RefusalCase{
+            "BackReferencePattern", "POST", "common/getAll", "Bearer TOKEN",
+            R"j({"useModel": "SingleValue", "useWhere": {"valueName": {"$regex": "(a)\\1"}}})j",
+            400, "ValidationError: Invalid Regular Expression"},
+        RefusalCase{
+            "UnbalancedPattern", "POST", "common/typeData", "Bearer TOKEN",
+            R"({"textId": "valueName", "useModel": "SingleValue", "useWhere": {"valueName": {"$regex": "[a", "$options": "i"}}})",
+            400, "ValidationError: Invalid Regular Expression"},
+        RefusalCase{
+            "InvalidNumberOnUpdate", "PUT", "common/updateOne", "Bearer TOKEN",
+            R"({"useModel": "ProductType", "useUpdateWhere": "6ad499cc00000000a11ce007", "useData": {"gstPercent": "eighteen"}})",
+            400, "ValidationError: Invalid Number"},
         RefusalCase{"UpdateByPost", "POST", "common/updateOne", "Bearer TOKEN", "{}", 405,
                     "MethodNotAllowedError: Use PUT"},
         RefusalCase{
@@ -104,6 +144,38 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"useModel": "AdminStaff", "useForPassword": "staffPassword", "useNewPassword": "12345", "skipMiddleWare": true, "useMessage": "Staff "})",
             400, "ValidationError: Minimum 6 Characters Required"}),
     [](const ::testing::TestParamInfo<RefusalCase> &info) { return std::string(info.param.name); });
+
+TEST_F(Commands, BodiesNestedUpToTheLimitAreServed)
+{
+    // The body's object and "useData" are two levels; the list adds 62.
+    const auto answer = shop.backend.handle(
+        {"POST", "common/insertOne", "Bearer " + token,
+         nestedBody(R"({"useModel": "SingleValue", "useData": {"extra": )", "[", "", "]", 62, "}}"),
+         std::nullopt});
+    ASSERT_EQ(answer.status, 200);
+    const Json *inner = &answer.body["data"]["extra"];
+    for (int depth = 1; depth < 62; ++depth)
+        inner = &(*inner)[0];
+    EXPECT_EQ(inner->dump(), "[]");
+}
+
+TEST_F(Commands, NestedRepeatPatternsAnswerAndOtherRequestsFollow)
+{
+    // A backtracking engine needs about 2^32 steps for this value.
+    const auto saved = shop.post(
+        "common/insertOne",
+        {{"useModel", "SingleValue"},
+         {"useData", {{"valueType", "color"}, {"valueName", std::string(32, 'a') + "!"}}}},
+        token);
+    ASSERT_EQ(saved.status, 200);
+    const Json pattern = {{"useModel", "SingleValue"},
+                          {"useWhere", {{"valueName", {{"$regex", "^(a+)+$"}}}}}};
+    const auto stalled = shop.post("common/getAll", pattern, token);
+    ASSERT_EQ(stalled.status, 200);
+    EXPECT_EQ(stalled.body["data"]["totalDocs"], 0);
+    const auto next = shop.post("common/getAll", catalogueQuery("color", "valueName"), token);
+    EXPECT_EQ(next.status, 200);
+}
 
 TEST_F(Commands, SignInTokenNamesTheStaffRecordAndTheMediaFolder)
 {
