@@ -4,7 +4,7 @@
 
 #include "app/theme/appResponsiveWidget.h"
 
-#include <QFont>
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -161,7 +161,12 @@ TEST_F(HomeView, ShowsTheSkeletonThenTheCardsAndTheChart)
     EXPECT_EQ(chart->property("values").toList(),
               (QVariantList{1.0, 0.0, 2.0, 0.0, 3.0, 0.0, 4.0}));
     // The counts read on the right axis, in whole steps; the left side has no labels.
-    QObject *axis = chart->findChild<QObject *>(QStringLiteral("collectionsValueAxis"));
+    const QJSValue series = engine.newQObject(chart)
+                                .property(QStringLiteral("series"))
+                                .callWithInstance(engine.newQObject(chart), {0});
+    ASSERT_TRUE(series.toQObject());
+    EXPECT_FALSE(series.property(QStringLiteral("axisY")).toQObject());
+    QObject *axis = series.property(QStringLiteral("axisYRight")).toQObject();
     ASSERT_TRUE(axis);
     EXPECT_TRUE(axis->property("labelsVisible").toBool());
     EXPECT_TRUE(axis->property("visible").toBool());
@@ -306,7 +311,12 @@ TEST_P(HomeCardTexts, ReadWholeInsideTheirBoxes)
             EXPECT_LE(text->property("contentWidth").toReal(), box.width() + 0.5) << what;
             EXPECT_LE(text->property("contentHeight").toReal(), box.height() + 0.5) << what;
             EXPECT_FALSE(text->property("truncated").toBool()) << what;
-            EXPECT_GE(text->property("fontInfo").value<QFont>().pixelSize(), 12) << what;
+            EXPECT_GE(text->property("fontInfo")
+                          .value<QJSValue>()
+                          .property(QStringLiteral("pixelSize"))
+                          .toInt(),
+                      12)
+                << what;
             EXPECT_TRUE(inside.contains(box)) << what;
             EXPECT_FALSE(box.intersects(badgeBox)) << what;
         }

@@ -42,7 +42,6 @@ ChartView {
         // The counts read on the right; the left side stays bare. (ValuesAxis is ValueAxis
         // under the name Qt 6.4's qmllint can resolve.)
         axisYRight: ValuesAxis {
-            objectName: "collectionsValueAxis"
             min: 0
             max: chart.axisMax
             tickCount: chart.axisTicks
