@@ -19,11 +19,32 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Succeeds when a -DNAME=VALUE (or -DNAME:TYPE=VALUE) setting is missing from the CMake cache
+# file or holds another value there, i.e. when configuring again would change something.
+# Other arguments count as different, since the cache cannot tell what they would do.
+settings_differ_from_cache() {
+    local cache=$1 arg name value line
+    shift
+    [ -f "$cache" ] || return 0
+    for arg in "$@"; do
+        [[ "$arg" == -D?*=* ]] || return 0
+        name=${arg#-D}
+        value=${name#*=}
+        name=${name%%=*}
+        name=${name%%:*}
+        # The cache holds NAME:TYPE=VALUE; the first such line is the one CMake reads.
+        line=$(grep -m1 -E "^${name}(:[A-Z]+)?=" "$cache") || return 0
+        [ "${line#*=}" == "$value" ] || return 0
+    done
+    return 1
+}
+
 build_project() {
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    elif [ $# -gt 0 ]; then
+    elif settings_differ_from_cache "$BUILD_DIR/CMakeCache.txt" "$@"; then
         cmake "$BUILD_DIR" "$@"
     fi
+    # The build itself configures again when a CMake file has changed.
     cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

@@ -4,6 +4,7 @@
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/uploads/mediaUploads.h"
+#include "app/lockedFiles/uploads/uploadTarget.h"
 #include "app/lockedFiles/utils/stateList.h"
 
 namespace {
@@ -18,14 +19,14 @@ protected:
     {
         signIn(ordered_json::object(), ordered_json::object(), std::move(business));
         if (kind == QLatin1String("Business"))
-            dashboard->businessInfoDisplay();
+            dashboard->business()->businessInfoDisplay();
         else
-            dashboard->softwarePresetDisplay();
-        return dashboard->openForm();
+            dashboard->business()->softwarePresetDisplay();
+        return dashboard->business()->openForm();
     }
     FormField *fieldOf(const char *key) const
     {
-        return dashboard->openForm()->field(QString::fromLatin1(key));
+        return dashboard->business()->openForm()->field(QString::fromLatin1(key));
     }
     // The form page's Save: the trigger it was given.
     void pressSave()
@@ -48,11 +49,11 @@ TEST_F(BusinessSettings, FormOpensAsAnEditPageWithoutDelete)
     EXPECT_EQ(arguments.value("formTitle"), QVariant("Business Info"));
     EXPECT_EQ(arguments.value("formMode"), QVariant("EDIT"));
     EXPECT_EQ(arguments.value("showDelete"), QVariant(false));
-    EXPECT_EQ(arguments.value("formFields").value<QObject *>(), dashboard->openForm());
+    EXPECT_EQ(arguments.value("formFields").value<QObject *>(), dashboard->business()->openForm());
     ASSERT_TRUE(arguments.value("deleteButtonTrigger").value<QObject *>());
 
     QStringList keys;
-    for (const FormField *f : dashboard->openForm()->fields())
+    for (const FormField *f : dashboard->business()->openForm()->fields())
         keys.append(f->key());
     EXPECT_EQ(keys.join(','),
               "profileImage,businessName,businessContact,businessAdditionalContact,"
@@ -62,8 +63,8 @@ TEST_F(BusinessSettings, FormOpensAsAnEditPageWithoutDelete)
               "businessGst,invoiceWishes,businessTagline,termsConditions");
     EXPECT_EQ(fieldOf("stockAge")->value(), QVariant("90"));
     EXPECT_EQ(fieldOf("bankType")->value(), QVariant("Current"));
-    EXPECT_EQ(dashboard->logoUpload()->firstImageName(), QStringLiteral("logo.png"));
-    EXPECT_TRUE(dashboard->logoUpload()->isFileSelected());
+    EXPECT_EQ(dashboard->business()->logoUpload()->firstImageName(), QStringLiteral("logo.png"));
+    EXPECT_TRUE(dashboard->business()->logoUpload()->isFileSelected());
 }
 
 TEST_F(BusinessSettings, SaveSendsEveryFieldInOrderWithTheStockAgeAsAWholeNumber)
@@ -140,8 +141,9 @@ TEST_F(BusinessSettings, RemovedLogoIsSentAsAnEmptyName)
 {
     openForm(QStringLiteral("Business"));
     server.answer("common/updateOne", ScriptedAnswer::fromJson(savedAnswer));
-    dashboard->logoUpload()->setFirstImageName(QStringLiteral("x.jpg")); // as the upload area
-    removeImage(dashboard->logoUpload(), QStringLiteral("firstImage"));
+    dashboard->business()->logoUpload()->setFirstImageName(
+        QStringLiteral("x.jpg")); // as the upload area
+    removeImage(dashboard->business()->logoUpload(), QStringLiteral("firstImage"));
     pressSave();
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_EQ(updates().at(0).json()["useData"]["profileImage"], "");
@@ -150,16 +152,16 @@ TEST_F(BusinessSettings, RemovedLogoIsSentAsAnEmptyName)
 TEST_F(BusinessSettings, EachOpeningStartsFromTheRecordsLogo)
 {
     openForm(QStringLiteral("Business"));
-    dashboard->logoUpload()->setFirstImageName(QStringLiteral("unsaved.jpg"));
-    dashboard->businessInfoDisplay();
-    EXPECT_EQ(dashboard->logoUpload()->firstImageName(), QStringLiteral("logo.png"));
+    dashboard->business()->logoUpload()->setFirstImageName(QStringLiteral("unsaved.jpg"));
+    dashboard->business()->businessInfoDisplay();
+    EXPECT_EQ(dashboard->business()->logoUpload()->firstImageName(), QStringLiteral("logo.png"));
 
     ordered_json noLogo = recordFixture("businessInfo");
     noLogo["profileImage"] = "";
     openForm(QStringLiteral("Business"), noLogo);
-    EXPECT_EQ(dashboard->logoUpload()->firstImageName(), QString());
-    EXPECT_FALSE(dashboard->logoUpload()->isFileSelected());
-    EXPECT_FALSE(dashboard->logoUpload()->isFileUploading());
+    EXPECT_EQ(dashboard->business()->logoUpload()->firstImageName(), QString());
+    EXPECT_FALSE(dashboard->business()->logoUpload()->isFileSelected());
+    EXPECT_FALSE(dashboard->business()->logoUpload()->isFileUploading());
 }
 
 TEST_F(BusinessSettings, FailedSaveKeepsTheFormOpenAndTheSaveUsable)

@@ -99,7 +99,7 @@ void DashboardTest::signIn(ordered_json pageControls, ordered_json activityContr
     setMyStorage(QStringLiteral("token"), tokenFor("65e6f0a1b2c3d4e5f6a7b907"));
     answerStartUp(pageControls, activityControls, business);
     ASSERT_TRUE(waitForTask(global->fetchInitData()));
-    ASSERT_TRUE(dashboard->hasMenu()) << "the start-up loading prepared no menu";
+    ASSERT_TRUE(dashboard->menu()->hasMenu()) << "the start-up loading prepared no menu";
     buildShownPages();
     server.clearRequests();
 }

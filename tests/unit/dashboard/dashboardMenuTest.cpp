@@ -10,7 +10,7 @@ namespace {
 std::string sideTree(const DashboardController &dashboard)
 {
     std::string text;
-    for (const ConnectedScreen &side : dashboard.sideScreens()) {
+    for (const ConnectedScreen &side : dashboard.menu()->sideScreens()) {
         if (!text.empty())
             text += '|';
         text += side.title.toStdString();
@@ -28,7 +28,7 @@ std::string sideTree(const DashboardController &dashboard)
 std::string topStates(const DashboardController &dashboard)
 {
     std::string states;
-    for (const ConnectedScreen &top : dashboard.topScreens())
+    for (const ConnectedScreen &top : dashboard.menu()->topScreens())
         states += top.isEnabled ? 'E' : 'D';
     return states;
 }
@@ -93,33 +93,33 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DashboardTest, DeniedTopEntryShowsTheLockAndItsTapChangesOnlyTheSelection)
 {
     signIn({{"saleStock", false}});
-    const QVariantList icons = dashboard->topIcons();
+    const QVariantList icons = dashboard->menu()->topIcons();
     ASSERT_EQ(icons.size(), 5);
     EXPECT_TRUE(icons.at(4).toUrl().toString().endsWith("assets/menuIcons/lockCrossed.svg"));
     EXPECT_TRUE(icons.at(3).toUrl().toString().endsWith("assets/menuIcons/stock.svg"));
-    dashboard->globalRoutingControls(QStringLiteral("Search"));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Search"));
     ASSERT_EQ(dashboard->currentScreen(), QStringLiteral("searchSku"));
 
-    dashboard->topBottomSelected(4);
-    EXPECT_EQ(dashboard->topSelectedIndex(), 4);
-    EXPECT_EQ(dashboard->activeItem(), QString());
+    dashboard->menu()->topBottomSelected(4);
+    EXPECT_EQ(dashboard->menu()->topSelectedIndex(), 4);
+    EXPECT_EQ(dashboard->menu()->activeItem(), QString());
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("searchSku"));
 }
 
 TEST_F(DashboardTest, MenuIsNotPreparedWithoutAStaffRecord)
 {
     EXPECT_FALSE(dashboard->prepareMenu());
-    EXPECT_TRUE(dashboard->topScreens().empty());
-    EXPECT_TRUE(dashboard->sideScreens().empty());
-    EXPECT_TRUE(dashboard->topIcons().isEmpty());
-    EXPECT_TRUE(dashboard->sideTreeNodes().isEmpty());
+    EXPECT_TRUE(dashboard->menu()->topScreens().empty());
+    EXPECT_TRUE(dashboard->menu()->sideScreens().empty());
+    EXPECT_TRUE(dashboard->menu()->topIcons().isEmpty());
+    EXPECT_TRUE(dashboard->menu()->sideTreeNodes().isEmpty());
 }
 
 TEST_F(DashboardTest, FixedMenuHoldsTheTwentyFourIdsAndPreparingLeavesItUntouched)
 {
     signIn(ordered_json::object());
     QStringList ids;
-    for (const ConnectedScreen &entry : dashboard->allScreens()) {
+    for (const ConnectedScreen &entry : dashboard->menu()->allScreens()) {
         ids.append(entry.id);
         EXPECT_FALSE(entry.isVisited) << entry.id.toStdString();
         for (const ConnectedScreen &child : entry.children) {
@@ -134,15 +134,15 @@ TEST_F(DashboardTest, FixedMenuHoldsTheTwentyFourIdsAndPreparingLeavesItUntouche
     EXPECT_EQ(ids, declared);
     EXPECT_EQ(ids.size(), 24);
     // Home is in the body from the start, so it counts as visited; nothing else does.
-    EXPECT_TRUE(dashboard->topScreens().front().isVisited);
-    EXPECT_FALSE(dashboard->topScreens().back().isVisited);
+    EXPECT_TRUE(dashboard->menu()->topScreens().front().isVisited);
+    EXPECT_FALSE(dashboard->menu()->topScreens().back().isVisited);
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("home"));
 }
 
 TEST_F(DashboardTest, SecondChoiceOfATopEntryRefreshesItsShownTab)
 {
     signIn(ordered_json::object());
-    dashboard->topBottomSelected(4); // "Sale"
+    dashboard->menu()->topBottomSelected(4); // "Sale"
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("saleStock"));
     buildShownPages();
     auto *sale = pageControllerOf<RecordingListController>(QStringLiteral("saleStock"));
@@ -151,7 +151,7 @@ TEST_F(DashboardTest, SecondChoiceOfATopEntryRefreshesItsShownTab)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
     EXPECT_EQ(sale->reasons, QStringList{"init"});
 
-    dashboard->topBottomSelected(4);
+    dashboard->menu()->topBottomSelected(4);
     EXPECT_EQ(sale->reasons, (QStringList{"init", "topTabBar"}));
     ASSERT_TRUE(server.waitForRequests(2));
     const ordered_json refresh = server.requestsTo("common/getAll").back().json();
@@ -165,9 +165,9 @@ TEST_F(DashboardTest, HomeReloadsItsCardsAtItsFirstChoiceAfterAnotherPage)
     signIn(ordered_json::object());
     auto *home = pageControllerOf<CountingHomeController>(QStringLiteral("home"));
     ASSERT_TRUE(home);
-    dashboard->topBottomSelected(1);
+    dashboard->menu()->topBottomSelected(1);
     EXPECT_EQ(home->reloads, 0);
-    dashboard->topBottomSelected(0);
+    dashboard->menu()->topBottomSelected(0);
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("home"));
     EXPECT_EQ(home->reloads, 1);
 }
@@ -175,21 +175,21 @@ TEST_F(DashboardTest, HomeReloadsItsCardsAtItsFirstChoiceAfterAnotherPage)
 TEST_F(DashboardTest, SideRowsShowTheirPageAndRefreshAtTheSecondChoice)
 {
     signIn(ordered_json::object());
-    dashboard->topBottomSelected(1);
-    dashboard->globalRoutingControls(QStringLiteral("Hold & Pending"));
+    dashboard->menu()->topBottomSelected(1);
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Hold & Pending"));
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("holdPurchase"));
-    EXPECT_EQ(dashboard->activeItem(), QStringLiteral("Hold & Pending"));
-    EXPECT_EQ(dashboard->topSelectedIndex(), 1); // the tab bar keeps its selection
+    EXPECT_EQ(dashboard->menu()->activeItem(), QStringLiteral("Hold & Pending"));
+    EXPECT_EQ(dashboard->menu()->topSelectedIndex(), 1); // the tab bar keeps its selection
     buildShownPages();
     auto *hold = pageControllerOf<RecordingListController>(QStringLiteral("holdPurchase"));
     ASSERT_TRUE(hold);
 
-    dashboard->globalRoutingControls(QStringLiteral("Hold & Pending"));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Hold & Pending"));
     EXPECT_EQ(hold->reasons, (QStringList{"init", "topTabBar"}));
 
     // A Top choice clears the active side row.
-    dashboard->topBottomSelected(0);
-    EXPECT_EQ(dashboard->activeItem(), QString());
+    dashboard->menu()->topBottomSelected(0);
+    EXPECT_EQ(dashboard->menu()->activeItem(), QString());
 }
 
 TEST_F(DashboardTest, ParentsAndUnknownTitlesChangeNothing)
@@ -198,12 +198,12 @@ TEST_F(DashboardTest, ParentsAndUnknownTitlesChangeNothing)
             {"productTypeColor", false},
             {"financePayment", false},
             {"loginControls", false}});
-    dashboard->globalRoutingControls(QStringLiteral("Search"));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Search"));
     for (const char *title : {"Master", "Reports", "Model & Brand", "No Such Row"}) {
         SCOPED_TRACE(title);
-        dashboard->globalRoutingControls(QString::fromLatin1(title));
+        dashboard->menu()->globalRoutingControls(QString::fromLatin1(title));
         EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("searchSku"));
-        EXPECT_EQ(dashboard->activeItem(), QStringLiteral("Search"));
+        EXPECT_EQ(dashboard->menu()->activeItem(), QStringLiteral("Search"));
     }
 }
 
@@ -222,7 +222,7 @@ TEST_P(SideChoiceAtWidth, ClosesTheDrawerOnlyUnderDesktopWidth)
     signIn(ordered_json::object());
     widths.setWindowWidth(GetParam().width);
     QSignalSpy closing(dashboard, &DashboardController::leftDrawerCloseRequested);
-    dashboard->globalRoutingControls(QStringLiteral("Search"));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Search"));
     EXPECT_EQ(closing.count(), GetParam().closes);
 }
 
@@ -234,17 +234,17 @@ INSTANTIATE_TEST_SUITE_P(Widths, SideChoiceAtWidth,
 TEST_F(DashboardTest, AfterAPreparationAVisitedPageShowsOnceWithoutRefresh)
 {
     signIn(ordered_json::object());
-    dashboard->topBottomSelected(4);
+    dashboard->menu()->topBottomSelected(4);
     buildShownPages();
     auto *sale = pageControllerOf<RecordingListController>(QStringLiteral("saleStock"));
     ASSERT_TRUE(sale);
-    dashboard->topBottomSelected(0);
+    dashboard->menu()->topBottomSelected(0);
 
     ASSERT_TRUE(dashboard->prepareMenu()); // as after a save of the business settings
-    dashboard->topBottomSelected(4);
+    dashboard->menu()->topBottomSelected(4);
     EXPECT_EQ(pageControllerOf<RecordingListController>(QStringLiteral("saleStock")), sale);
     EXPECT_EQ(sale->reasons, QStringList{"init"});
-    dashboard->topBottomSelected(4);
+    dashboard->menu()->topBottomSelected(4);
     EXPECT_EQ(sale->reasons, (QStringList{"init", "topTabBar"}));
 }
 
@@ -254,14 +254,14 @@ TEST_F(DashboardTest, SignOutResetReturnsToHomeAndDropsTheOtherPages)
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("home"));
 
     signIn(ordered_json::object());
-    dashboard->topBottomSelected(2);
-    dashboard->globalRoutingControls(QStringLiteral("Search"));
+    dashboard->menu()->topBottomSelected(2);
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Search"));
     buildShownPages();
     ASSERT_EQ(dashboard->pages()->rowCount(), 3);
 
     dashboard->logOutHelper();
-    EXPECT_EQ(dashboard->topSelectedIndex(), 0);
-    EXPECT_EQ(dashboard->activeItem(), QString());
+    EXPECT_EQ(dashboard->menu()->topSelectedIndex(), 0);
+    EXPECT_EQ(dashboard->menu()->activeItem(), QString());
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("home"));
     EXPECT_EQ(dashboard->pages()->rowCount(), 1);
     EXPECT_TRUE(dashboard->pages()->contains(QStringLiteral("home")));
@@ -270,28 +270,28 @@ TEST_F(DashboardTest, SignOutResetReturnsToHomeAndDropsTheOtherPages)
 TEST_F(DashboardTest, SideBarSwitchIsStoredAndReadByTheNextPreparation)
 {
     signIn(ordered_json::object());
-    EXPECT_TRUE(dashboard->showDesktopSideBar());
-    dashboard->changeValue();
-    EXPECT_FALSE(dashboard->showDesktopSideBar());
+    EXPECT_TRUE(dashboard->menu()->showDesktopSideBar());
+    dashboard->menu()->changeValue();
+    EXPECT_FALSE(dashboard->menu()->showDesktopSideBar());
     EXPECT_EQ(getMyStorage(QStringLiteral("showDesktopSideBar")), QVariant(false));
 
     store.reopen(); // the next run
     DashboardController nextRun;
     EXPECT_TRUE(nextRun.prepareMenu());
-    EXPECT_FALSE(nextRun.showDesktopSideBar());
+    EXPECT_FALSE(nextRun.menu()->showDesktopSideBar());
 }
 
 TEST_F(DashboardTest, HoverMarksEveryRowButTheActiveOne)
 {
     signIn(ordered_json::object());
-    dashboard->globalRoutingControls(QStringLiteral("Search"));
-    dashboard->onHover(QStringLiteral("Reports"));
-    EXPECT_TRUE(dashboard->isHovering(QStringLiteral("Reports")));
-    dashboard->onHover(QStringLiteral("not hovering"));
-    dashboard->onHover(QStringLiteral("Search"));
-    EXPECT_FALSE(dashboard->isHovering(QStringLiteral("Search")));
-    EXPECT_EQ(dashboard->hoverItem(), QStringLiteral("not hovering"));
-    EXPECT_TRUE(dashboard->isActive(QStringLiteral("Search")));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Search"));
+    dashboard->menu()->onHover(QStringLiteral("Reports"));
+    EXPECT_TRUE(dashboard->menu()->isHovering(QStringLiteral("Reports")));
+    dashboard->menu()->onHover(QStringLiteral("not hovering"));
+    dashboard->menu()->onHover(QStringLiteral("Search"));
+    EXPECT_FALSE(dashboard->menu()->isHovering(QStringLiteral("Search")));
+    EXPECT_EQ(dashboard->menu()->hoverItem(), QStringLiteral("not hovering"));
+    EXPECT_TRUE(dashboard->menu()->isActive(QStringLiteral("Search")));
 }
 
 } // namespace

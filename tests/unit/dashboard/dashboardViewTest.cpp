@@ -135,7 +135,7 @@ TEST_P(DashboardAtWidth, PlacesTheTabBarAndTheSideMenuByTheWindowWidth)
     // The menu button: beside the body at desktop widths, the drawer under them.
     click("menuButton");
     EXPECT_EQ(opened("leftDrawer"), !GetParam().sideBarBeside);
-    EXPECT_EQ(dashboard->showDesktopSideBar(), !GetParam().sideBarBeside);
+    EXPECT_EQ(dashboard->menu()->showDesktopSideBar(), !GetParam().sideBarBeside);
     EXPECT_EQ(getMyStorage(QStringLiteral("showDesktopSideBar")),
               QVariant(!GetParam().sideBarBeside));
     QTest::qWait(30);
@@ -170,7 +170,7 @@ TEST_F(DashboardView, TabsShowTheirPageAndRefreshItWhenTappedAgain)
 
     // A denied tab is drawn as selected and the page stays.
     click("topTab2");
-    EXPECT_EQ(dashboard->topSelectedIndex(), 2);
+    EXPECT_EQ(dashboard->menu()->topSelectedIndex(), 2);
     EXPECT_TRUE(shown("page saleStock"));
 }
 
@@ -199,7 +199,7 @@ TEST_F(DashboardView, ParentRowsOpenTheirChildrenInTheTree)
     QQuickItem *child = find("sideRow Sale Value", side);
     ASSERT_TRUE(child);
     QMetaObject::invokeMethod(child, "clicked");
-    EXPECT_EQ(dashboard->activeItem(), QStringLiteral("Sale Value"));
+    EXPECT_EQ(dashboard->menu()->activeItem(), QStringLiteral("Sale Value"));
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("allSaleValue"));
 }
 
@@ -242,7 +242,7 @@ TEST_F(DashboardView, LogoutFromTheDrawerAsksThenSignsOutToTheSplashPage)
     server.answer("entry/logOut", ScriptedAnswer::json(R"({"message":"Bye"})"));
     show(1024);
     setSessionHooks(std::make_shared<FrameSessionHooks>(registry, navigator));
-    dashboard->changeValue(); // a stored preference the sign-out must reset
+    dashboard->menu()->changeValue(); // a stored preference the sign-out must reset
     ConfirmationService *confirmations = ConfirmationService::instance();
     confirmations->attachHost();
 

@@ -22,9 +22,9 @@ TEST_P(NotifyPanelOpening, CountsItsTabsAndSendsNothing)
     QSignalSpy opening(dashboard, &DashboardController::endDrawerRequested);
     dashboard->openMainEndDrawer(QStringLiteral("notify"));
     EXPECT_EQ(dashboard->endDrawerMode(), QStringLiteral("notify"));
-    EXPECT_EQ(dashboard->sideBarTabCount(), GetParam().tabs);
-    EXPECT_EQ(dashboard->sideBarTabIndex(), 0);
-    EXPECT_FALSE(dashboard->sideBarTab1Loading());
+    EXPECT_EQ(dashboard->notify()->sideBarTabCount(), GetParam().tabs);
+    EXPECT_EQ(dashboard->notify()->sideBarTabIndex(), 0);
+    EXPECT_FALSE(dashboard->notify()->sideBarTab1Loading());
     EXPECT_EQ(opening.count(), 1);
     QTest::qWait(50);
     EXPECT_EQ(server.requestCount(), 0u);
@@ -46,13 +46,13 @@ TEST_F(DashboardTest, SecondNotifyListLoadsUntilItsTabIsTapped)
 {
     signIn(ordered_json::object(), {{"notify2", true}});
     dashboard->openMainEndDrawer(QStringLiteral("notify"));
-    EXPECT_TRUE(dashboard->sideBarTab2Loading());
-    dashboard->sideBarTabTapped(1);
-    EXPECT_EQ(dashboard->sideBarTabIndex(), 1);
-    EXPECT_FALSE(dashboard->sideBarTab2Loading());
-    EXPECT_TRUE(dashboard->sideBarTab2Data().isEmpty());
-    dashboard->sideBarTabTapped(2); // no third tab
-    EXPECT_EQ(dashboard->sideBarTabIndex(), 1);
+    EXPECT_TRUE(dashboard->notify()->sideBarTab2Loading());
+    dashboard->notify()->sideBarTabTapped(1);
+    EXPECT_EQ(dashboard->notify()->sideBarTabIndex(), 1);
+    EXPECT_FALSE(dashboard->notify()->sideBarTab2Loading());
+    EXPECT_TRUE(dashboard->notify()->sideBarTab2Data().isEmpty());
+    dashboard->notify()->sideBarTabTapped(2); // no third tab
+    EXPECT_EQ(dashboard->notify()->sideBarTabIndex(), 1);
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
@@ -62,7 +62,7 @@ TEST_F(DashboardTest, SettingModeKeepsTheNotifyCount)
     dashboard->openMainEndDrawer(QStringLiteral("notify"));
     dashboard->openMainEndDrawer(QStringLiteral("setting"));
     EXPECT_EQ(dashboard->endDrawerMode(), QStringLiteral("setting"));
-    EXPECT_EQ(dashboard->sideBarTabCount(), 2);
+    EXPECT_EQ(dashboard->notify()->sideBarTabCount(), 2);
 }
 
 } // namespace

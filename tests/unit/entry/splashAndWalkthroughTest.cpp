@@ -2,6 +2,9 @@
 #include "app/modules/walkthrough/controllers/walkthroughController.h"
 #include "entryFixture.h"
 
+#include <QColor>
+#include <QQmlProperty>
+
 namespace {
 
 struct TokenRow
@@ -82,6 +85,25 @@ TEST_F(Walkthrough, ForwardToTheLastSlideAndBackSwapsArrowAndGetStarted)
     walk->setCurrentPage(1);
     EXPECT_FALSE(walk->isLastPage());
     EXPECT_EQ(walk->buildDotIndicator(), (QVariantList{false, true, false}));
+}
+
+TEST_F(Walkthrough, TheForwardButtonIsAWhiteArrowOnTheButtonColour)
+{
+    QQuickItem *page = navigator.currentPage();
+    ASSERT_TRUE(page);
+    auto *arrow = page->findChild<QQuickItem *>(QStringLiteral("forwardArrow"));
+    ASSERT_TRUE(arrow);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->width(), 50.0); // radius 25
+    EXPECT_TRUE(QQmlProperty::read(arrow, QStringLiteral("icon.source"))
+                    .toUrl()
+                    .toString()
+                    .endsWith(QStringLiteral("arrowForward.svg")));
+    EXPECT_EQ(QQmlProperty::read(arrow, QStringLiteral("icon.color")).value<QColor>(),
+              QColor(Qt::white));
+    auto *background = arrow->property("background").value<QQuickItem *>();
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->property("color").value<QColor>(), QColor(0x21, 0x96, 0xF3));
 }
 
 TEST_F(Walkthrough, GetStartedReplacesTheSlidesByTheSignInPage)

@@ -197,7 +197,7 @@ TEST_F(Navigation, ConfirmedSignOutTellsTheServerAndReturnsToASignedOutSplashPag
     EXPECT_EQ(navigator.currentRoute(), QStringLiteral("/splash"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return printController.isNull(); }, 1000));
     EXPECT_EQ(registry.globalController()->buttonState(), QStringLiteral("idle"));
-    EXPECT_EQ(registry.dashboardController()->topSelectedIndex(), 0);
+    EXPECT_EQ(registry.dashboardController()->menu()->topSelectedIndex(), 0);
     EXPECT_FALSE(registry.globalController()->currentStaff());
 }
 

@@ -14,7 +14,8 @@ struct ChartRow
     std::vector<int> counts; // points from 2024-03-04 on, one a day
     QStringList labels;
     QVariantList values;
-    double axisMax;
+    double axisMax; // the value axis: whole steps up to at least the highest count
+    int axisTicks;
     bool visible;
 };
 
@@ -41,6 +42,7 @@ TEST_P(HomeChart, DrawsTheSecondToTheEighthPointThatExist)
     EXPECT_EQ(home->chartLabels(), row.labels);
     EXPECT_EQ(home->chartValues(), row.values);
     EXPECT_EQ(home->chartAxisMax(), row.axisMax);
+    EXPECT_EQ(home->chartAxisTicks(), row.axisTicks);
     EXPECT_EQ(home->showChart(), row.visible);
     EXPECT_EQ(changes, 1);
 }
@@ -49,34 +51,40 @@ const QStringList week{"05-Mar", "06-Mar", "07-Mar", "08-Mar", "09-Mar", "10-Mar
 
 INSTANTIATE_TEST_SUITE_P(
     Points, HomeChart,
-    ::testing::Values(ChartRow{"EightPoints",
-                               {9, 1, 2, 3, 0, 5, 6, 7},
-                               week,
-                               {1.0, 2.0, 3.0, 0.0, 5.0, 6.0, 7.0},
-                               7.0,
-                               true},
-                      ChartRow{
-                          "ThreePoints", {4, 2, 3}, {"05-Mar", "06-Mar"}, {2.0, 3.0}, 3.0, true},
-                      ChartRow{"NoPoints", {}, {}, {}, 1.0, false},
-                      ChartRow{"OnePoint", {6}, {}, {}, 1.0, false},
-                      ChartRow{"MoreThanEight",
-                               {0, 1, 1, 1, 1, 1, 1, 1, 50, 60},
-                               week,
-                               {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
-                               1.0,
-                               true},
-                      ChartRow{"AllDrawnCountsZero",
-                               {0, 0, 0, 0, 0, 0, 0, 0},
-                               week,
-                               {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-                               1.0,
-                               false},
-                      ChartRow{"CountOnlyInTheFirstPoint",
-                               {40, 0, 0, 0, 0, 0, 0, 0},
-                               week,
-                               {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
-                               1.0,
-                               false}),
+    ::testing::Values(
+        ChartRow{"EightPoints",
+                 {9, 1, 2, 3, 0, 5, 6, 7},
+                 week,
+                 {1.0, 2.0, 3.0, 0.0, 5.0, 6.0, 7.0},
+                 8.0,
+                 5,
+                 true},
+        ChartRow{"ThreePoints", {4, 2, 3}, {"05-Mar", "06-Mar"}, {2.0, 3.0}, 3.0, 4, true},
+        ChartRow{"StepsOfFive", {0, 23, 4}, {"05-Mar", "06-Mar"}, {23.0, 4.0}, 25.0, 6, true},
+        ChartRow{"StepsOfTen", {0, 40, 12}, {"05-Mar", "06-Mar"}, {40.0, 12.0}, 40.0, 5, true},
+        ChartRow{"NoPoints", {}, {}, {}, 1.0, 2, false},
+        ChartRow{"OnePoint", {6}, {}, {}, 1.0, 2, false},
+        ChartRow{"MoreThanEight",
+                 {0, 1, 1, 1, 1, 1, 1, 1, 50, 60},
+                 week,
+                 {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+                 1.0,
+                 2,
+                 true},
+        ChartRow{"AllDrawnCountsZero",
+                 {0, 0, 0, 0, 0, 0, 0, 0},
+                 week,
+                 {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+                 1.0,
+                 2,
+                 false},
+        ChartRow{"CountOnlyInTheFirstPoint",
+                 {40, 0, 0, 0, 0, 0, 0, 0},
+                 week,
+                 {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+                 1.0,
+                 2,
+                 false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 std::vector<kovanta::records::dashboardData::VisitGraph> pointsOf(const ordered_json &graph)

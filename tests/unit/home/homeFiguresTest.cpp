@@ -120,9 +120,10 @@ TEST_F(HomeTest, SmsBalanceIsTheBusinessRecordAsLastLoaded)
     ASSERT_TRUE(waitForTask(home->fetchFigures()));
     EXPECT_EQ(home->smsLimit(), 250);
 
-    // A new start-up loading changes the record, not the card, until the next fetch.
+    // A new start-up loading (a save of the business settings) shows on the card at once.
     loadBusiness(40);
-    EXPECT_EQ(home->smsLimit(), 250);
+    EXPECT_EQ(home->smsLimit(), 40);
+    EXPECT_EQ(cardTexts(*home)[3], "SMS Balance: 40");
     ASSERT_TRUE(waitForTask(home->fetchFigures()));
     EXPECT_EQ(home->smsLimit(), 40);
 
@@ -133,6 +134,46 @@ TEST_F(HomeTest, SmsBalanceIsTheBusinessRecordAsLastLoaded)
     ASSERT_TRUE(waitForTask(home->fetchFigures()));
     EXPECT_EQ(cardTexts(*home), (Lines{"Today's Collection: \u20B920.00", "Temp Purchase: 7",
                                        "Half Saved: 8", "SMS Balance: 40"}));
+}
+
+TEST_F(HomeTest, AfterSignOutAndSignInTheSmsBalanceIsTheNewBusinessRecords)
+{
+    loadBusiness(250);
+    server.answer("custom/dashboardData",
+                  ScriptedAnswer::fromJson(figuresAnswer(10.0, 1, 2, weekGraph({}))));
+    auto *firstPage = new QObject;
+    HomePageController *first = registry.find<HomePageController>(firstPage);
+    first->onInit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFigures() && !first->isLoading(); }, 3000));
+    EXPECT_EQ(cardTexts(*first)[3], "SMS Balance: 250");
+
+    // Sign-out as the frame does it: the session is cleared and the dashboard's pages go.
+    global->clearSession();
+    delete firstPage;
+    setMyStorage(QStringLiteral("token"), QString());
+
+    // Sign-in: the dashboard's home page is built once the staff record is in, and its
+    // figures come before the business record does.
+    setMyStorage(QStringLiteral("token"), QString::fromStdString(token));
+    ordered_json business = recordFixture("businessInfo");
+    business["smsLimit"] = 75;
+    server.answerOnce("common/getOne",
+                      ScriptedAnswer::fromJson({{"data", recordFixture("singleStaffInfo")}}));
+    server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", business}}).after(500ms));
+    global->startFetchInitData();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global->currentStaff().has_value(); }, 3000));
+    ASSERT_FALSE(global->currentBusiness());
+    HomePageController *home = homeController();
+    home->onInit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->hasFigures() && !home->isLoading(); }, 3000));
+    ASSERT_FALSE(global->currentBusiness()); // the figures were in first
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !global->recordsLoading(); }, 3000));
+    ASSERT_TRUE(global->currentBusiness());
+    EXPECT_EQ(cardTexts(*home), (Lines{"Today's Collection: \u20B910.00", "Temp Purchase: 1",
+                                       "Half Saved: 2", "SMS Balance: 75"}));
+    EXPECT_EQ(server.requestsTo("custom/dashboardData").size(), 2u);
+    EXPECT_EQ(bannerLines(), Lines{});
 }
 
 struct FailureRow

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
 ordered_json recordFixture(const std::string &name)
 {
     const auto folder = std::filesystem::path(__FILE__).parent_path() / "../../records/fixtures";
@@ -14,6 +13,7 @@ ordered_json recordFixture(const std::string &name)
     return ordered_json::parse(file);
 }
 
+namespace {
 std::string tokenFor(const std::string &staffId)
 {
     const auto part = [](const ordered_json &json) {

@@ -30,6 +30,8 @@ struct Point
 ordered_json graphOf(const std::vector<Point> &points);
 // Eight days from 2024-03-04, with these counts.
 ordered_json weekGraph(const std::vector<int> &counts);
+// A record as the server sends it, from tests/records/fixtures.
+ordered_json recordFixture(const std::string &name);
 // The start-up loading's catalogue answer: five empty lists.
 ordered_json catalogueAnswer();
 // The answer of "custom/dashboardData".

@@ -4,6 +4,7 @@
 
 #include "app/theme/appResponsiveWidget.h"
 
+#include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -159,6 +160,19 @@ TEST_F(HomeView, ShowsTheSkeletonThenTheCardsAndTheChart)
               (QStringList{"05-Mar", "06-Mar", "07-Mar", "08-Mar", "09-Mar", "10-Mar", "11-Mar"}));
     EXPECT_EQ(chart->property("values").toList(),
               (QVariantList{1.0, 0.0, 2.0, 0.0, 3.0, 0.0, 4.0}));
+    // The counts read on the right axis, in whole steps; the left side has no labels.
+    const QJSValue series = engine.newQObject(chart)
+                                .property(QStringLiteral("series"))
+                                .callWithInstance(engine.newQObject(chart), {0});
+    ASSERT_TRUE(series.toQObject());
+    EXPECT_FALSE(series.property(QStringLiteral("axisY")).toQObject());
+    QObject *axis = series.property(QStringLiteral("axisYRight")).toQObject();
+    ASSERT_TRUE(axis);
+    EXPECT_TRUE(axis->property("labelsVisible").toBool());
+    EXPECT_TRUE(axis->property("visible").toBool());
+    EXPECT_EQ(axis->property("alignment").value<Qt::Alignment>(), Qt::AlignRight);
+    EXPECT_EQ(axis->property("max").toDouble(), 4.0);
+    EXPECT_EQ(axis->property("tickCount").toInt(), 5);
     QTest::qWait(200); // the bars' animation runs without a warning
     EXPECT_EQ(server.requestCount(), 1u);
 }
@@ -246,6 +260,77 @@ INSTANTIATE_TEST_SUITE_P(Widths, HomeGrid,
                                            GridRow{"Shape1399", 1399, 4, 1.5},
                                            GridRow{"Wide1400", 1400, 4, 2.1}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+struct TextFitRow
+{
+    const char *name;
+    qreal windowWidth;
+    double allPayments;
+    const char *payments;
+};
+
+// Rows print as their names in failure messages.
+void PrintTo(const TextFitRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class HomeCardTexts : public HomeView, public ::testing::WithParamInterface<TextFitRow>
+{};
+
+// Every figure and title is drawn whole inside its own box and its card, at a readable size,
+// clear of the icon.
+TEST_P(HomeCardTexts, ReadWholeInsideTheirBoxes)
+{
+    const TextFitRow &row = GetParam();
+    widths.setWindowWidth(row.windowWidth);
+    window.resize(int(row.windowWidth), 900);
+    loadBusiness(12500);
+    server.answer("custom/dashboardData", ScriptedAnswer::fromJson(figuresAnswer(
+                                              row.allPayments, 1234, 56, weekGraph({}))));
+    openPage(homeController());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return named("homeFigures")->isVisible(); }, 3000));
+    QTest::qWait(0); // layouts settle
+
+    EXPECT_EQ(shownCards()[0], "Today's Collection: " + std::string(row.payments));
+    const QList<QQuickItem *> cards = cardItems();
+    ASSERT_EQ(cards.size(), 4);
+    for (QQuickItem *card : cards) {
+        QList<QQuickItem *> texts, badge;
+        collectNamed(card, QStringLiteral("analyticValue"), texts);
+        collectNamed(card, QStringLiteral("analyticTitle"), texts);
+        collectNamed(card, QStringLiteral("analyticBadge"), badge);
+        ASSERT_EQ(texts.size(), 2);
+        ASSERT_EQ(badge.size(), 1);
+        const QRectF inside = QRectF(0, 0, card->width(), card->height()).adjusted(8, 8, -8, -8);
+        const QRectF badgeBox(badge[0]->position(), badge[0]->size());
+        for (QQuickItem *text : texts) {
+            const std::string what = text->property("text").toString().toStdString();
+            const QRectF box(text->position(), text->size());
+            EXPECT_LE(text->property("contentWidth").toReal(), box.width() + 0.5) << what;
+            EXPECT_LE(text->property("contentHeight").toReal(), box.height() + 0.5) << what;
+            EXPECT_FALSE(text->property("truncated").toBool()) << what;
+            EXPECT_GE(text->property("fontInfo")
+                          .value<QJSValue>()
+                          .property(QStringLiteral("pixelSize"))
+                          .toInt(),
+                      12)
+                << what;
+            EXPECT_TRUE(inside.contains(box)) << what;
+            EXPECT_FALSE(box.intersects(badgeBox)) << what;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, HomeCardTexts,
+    ::testing::Values(TextFitRow{"Narrow700", 700, 149999.0, "\u20B91,49,999.00"},
+                      TextFitRow{"Narrow700Crore", 700, 12345678.9, "\u20B91,23,45,678.90"},
+                      TextFitRow{"TwoColumns590", 590, 12345678.9, "\u20B91,23,45,678.90"},
+                      TextFitRow{"Wide1280", 1280, 149999.0, "\u20B91,49,999.00"},
+                      TextFitRow{"Wide1280Crore", 1280, 12345678.9, "\u20B91,23,45,678.90"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(HomeView, LoadsWithoutAControllerShowingTheSkeleton)
 {

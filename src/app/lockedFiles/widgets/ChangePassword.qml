@@ -6,13 +6,10 @@ import Kovanta
 
 // The change-password sheet. "Update" sends the new password; the sheet closes when the
 // server has taken it ("Password Changed") and stays open with the error banner otherwise.
-Drawer {
+AppSheet {
     id: sheet
 
-    edge: Qt.BottomEdge
-    width: parent ? parent.width : 0
-    height: form.implicitHeight + topPadding + bottomPadding
-    padding: 20
+    contentHeight: form.implicitHeight
     onAboutToShow: {
         passwordField.clear();
         passwordField.touched = false;

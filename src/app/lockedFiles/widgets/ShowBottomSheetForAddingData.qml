@@ -2,20 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Kovanta
 
 // The media source sheet: "Take a photo" emits `camera`, "Upload photos from device"
 // emits `gallery`. The uploader opens and closes it.
-Drawer {
+AppSheet {
     id: sheet
 
     signal camera
     signal gallery
 
-    edge: Qt.BottomEdge
-    width: parent ? parent.width : 0
-    height: sheetColumn.implicitHeight + topPadding + bottomPadding
-    topPadding: 12
-    bottomPadding: 12
+    contentHeight: sheetColumn.implicitHeight
 
     ColumnLayout {
         id: sheetColumn
@@ -28,7 +25,6 @@ Drawer {
             text: "Upload Media"
             color: Material.color(Material.Grey)
             font.pixelSize: 16
-            leftPadding: 16
             bottomPadding: 8
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -38,6 +34,7 @@ Drawer {
             objectName: "takePhoto"
             text: "Take a photo"
             icon.source: "../../../assets/widgetIcons/camera.svg"
+            leftPadding: 0
             Accessible.name: text
             Layout.fillWidth: true
             onClicked: sheet.camera()
@@ -47,6 +44,7 @@ Drawer {
             objectName: "uploadPhotos"
             text: "Upload photos from device"
             icon.source: "../../../assets/widgetIcons/album.svg"
+            leftPadding: 0
             Accessible.name: text
             Layout.fillWidth: true
             onClicked: sheet.gallery()

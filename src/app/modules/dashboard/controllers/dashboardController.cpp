@@ -1,26 +1,29 @@
 #include "dashboardController.h"
 
+#include "app/dataModels/singleStaffInfo.h"
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
-#include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/storage/logoutActions.h"
-#include "app/lockedFiles/storage/myStorage.h"
-#include "app/theme/appResponsiveWidget.h"
-#include "dashboardMenu.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 const QString homeId = QStringLiteral("home");
-const QString showDesktopSideBarKey = QStringLiteral("showDesktopSideBar");
 } // namespace
 
 DashboardController::DashboardController(QObject *parent)
     : QObject(parent)
     , m_pages(new DashboardPageSlots(this))
-    , m_logo(new UploadTarget(this))
+    , m_menu(
+          new DashboardMenu(connectedScreensFromTable(
+                                screenPageOf, [this](const QString &id) { return refreshFor(id); }),
+                            {.show = [this](const ConnectedScreen &screen) { showScreen(screen); },
+                             .closeDrawer = [this] { emit leftDrawerCloseRequested(); }},
+                            this))
+    , m_notify(new DashboardNotify(this))
+    , m_business(new DashboardBusinessSettings(this))
 {
-    m_allScreens = connectedScreensFromTable(screenPageOf,
-                                             [this](const QString &id) { return refreshFor(id); });
     global(); // the staff card follows the staff record from now on
     onInit();
 }
@@ -30,7 +33,7 @@ DashboardController::~DashboardController() = default;
 void DashboardController::onInit()
 {
     setLoading(false);
-    for (const ConnectedScreen &screen : m_allScreens) {
+    for (const ConnectedScreen &screen : m_menu->allScreens()) {
         if (screen.id == homeId)
             showScreen(screen);
     }
@@ -66,107 +69,20 @@ std::function<void()> DashboardController::refreshFor(const QString &menuId)
 bool DashboardController::prepareMenu()
 {
     ++m_menuPreparations;
-    m_topScreens.clear();
-    m_sideScreens.clear();
     GlobalController *app = global();
     if (!app || !app->currentStaff()) {
-        emit menuChanged();
+        m_menu->clear();
         return false;
     }
-    PreparedMenu menu =
-        prepareScreens(m_allScreens, app->currentStaff()->accessLevel.pageControls.get());
-    m_topScreens = std::move(menu.topScreens);
-    m_sideScreens = std::move(menu.sideScreens);
-
-    const QVariant stored = getMyStorage(showDesktopSideBarKey);
-    const bool sideBar = stored.isValid() ? stored.toBool() : true;
-    if (sideBar != m_showDesktopSideBar) {
-        m_showDesktopSideBar = sideBar;
-        emit showDesktopSideBarChanged();
-    }
-    // The home page is in the body already.
-    if (!m_topScreens.empty())
-        m_topScreens.front().isVisited = true;
-    emit menuChanged();
+    m_menu->prepare(app->currentStaff()->accessLevel.pageControls.get());
     setLoading(false);
     return true;
 }
 
-void DashboardController::topBottomSelected(int index)
-{
-    if (index < 0 || index >= int(m_topScreens.size()))
-        return;
-    setTopSelectedIndex(index);
-    setActiveItem(QString());
-    ConnectedScreen &entry = m_topScreens[std::size_t(index)];
-    if (!entry.isEnabled)
-        return; // drawn as selected, the page stays
-    showScreen(entry);
-    if (entry.isVisited) {
-        if (entry.onTap)
-            entry.onTap();
-    } else {
-        entry.isVisited = true;
-    }
-}
-
-void DashboardController::globalRoutingControls(const QString &title)
-{
-    ConnectedScreen *target = nullptr;
-    for (ConnectedScreen &side : m_sideScreens) {
-        if (side.title == title) {
-            target = &side;
-            break;
-        }
-        for (ConnectedScreen &child : side.children) {
-            if (child.title == title)
-                target = &child;
-        }
-        if (target)
-            break;
-    }
-    // A parent opens its children in the tree; one without a page of its own does nothing.
-    if (!target || !target->isEnabled || !target->children.empty() || !target->view)
-        return;
-    const bool refreshDue = target->isVisited;
-    target->isVisited = true;
-    changeActiveItemTo(title);
-    showScreen(*target);
-    const AppResponsiveWidget *widths = AppResponsiveWidget::instance();
-    if (!widths || !widths->isDesktop())
-        emit leftDrawerCloseRequested();
-    if (refreshDue && target->onTap)
-        target->onTap();
-}
-
-QString DashboardController::changeActiveItemTo(const QString &title)
-{
-    setActiveItem(title);
-    return title;
-}
-
-void DashboardController::onHover(const QString &title)
-{
-    if (isActive(title) || m_hoverItem == title)
-        return;
-    m_hoverItem = title;
-    emit hoverItemChanged();
-}
-
-void DashboardController::changeValue()
-{
-    m_showDesktopSideBar = !m_showDesktopSideBar;
-    setMyStorage(showDesktopSideBarKey, m_showDesktopSideBar);
-    emit showDesktopSideBarChanged();
-}
-
 void DashboardController::logOutHelper()
 {
-    setTopSelectedIndex(0);
-    setActiveItem(QString());
-    if (m_topScreens.empty())
+    if (!m_menu->resetToHome())
         return; // no menu in this run: the page stays
-    showScreen(m_topScreens.front());
     // The next session builds its pages, and their controllers, afresh.
     m_pages->keepOnly(m_currentScreen);
 }
@@ -187,35 +103,24 @@ void DashboardController::openMainLeftDrawer()
     emit leftDrawerRequested();
 }
 
+void DashboardController::openMainEndDrawer(const QString &mode)
+{
+    if (m_endDrawerMode != mode) {
+        m_endDrawerMode = mode;
+        emit endDrawerModeChanged();
+    }
+    if (mode == QLatin1String("notify")) {
+        GlobalController *app = global();
+        m_notify->open(app && app->currentStaff()
+                           ? app->currentStaff()->accessLevel.activityControls.get()
+                           : nlohmann::ordered_json::object());
+    }
+    emit endDrawerRequested();
+}
+
 void DashboardController::serverLogout()
 {
     serverLogoutAction();
-}
-
-QVariantList DashboardController::topEntries() const
-{
-    return topEntriesForView(m_topScreens);
-}
-
-QVariantList DashboardController::topIcons() const
-{
-    QVariantList icons;
-    for (const ConnectedScreen &top : m_topScreens)
-        icons.append(top.isEnabled ? top.icon : lockedMenuIconUrl());
-    return icons;
-}
-
-QStringList DashboardController::topTitles() const
-{
-    QStringList titles;
-    for (const ConnectedScreen &top : m_topScreens)
-        titles.append(top.title);
-    return titles;
-}
-
-QVariantList DashboardController::sideTreeNodes() const
-{
-    return sideTreeForView(m_sideScreens);
 }
 
 bool DashboardController::showsSpinner() const
@@ -231,22 +136,6 @@ void DashboardController::setLoading(bool loading)
     m_isLoading = loading;
     emit isLoadingChanged();
     emit showsSpinnerChanged();
-}
-
-void DashboardController::setTopSelectedIndex(int index)
-{
-    if (m_topSelectedIndex == index)
-        return;
-    m_topSelectedIndex = index;
-    emit topSelectedIndexChanged();
-}
-
-void DashboardController::setActiveItem(const QString &title)
-{
-    if (m_activeItem == title)
-        return;
-    m_activeItem = title;
-    emit activeItemChanged();
 }
 
 void DashboardController::showScreen(const ConnectedScreen &screen)

@@ -27,7 +27,7 @@ RoutePage {
 
             anchors.fill: parent
             visible: !page.spinner
-            active: page.dashboard !== null && page.dashboard.hasMenu
+            active: page.dashboard !== null && page.dashboard.menu.hasMenu
             sourceComponent: DashboardFrame {}
         }
 

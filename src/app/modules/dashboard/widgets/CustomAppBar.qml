@@ -78,7 +78,7 @@ Rectangle {
                 if (!bar.controller)
                     return;
                 if (AppResponsiveWidget.isDesktop)
-                    bar.controller.changeValue();
+                    bar.controller.menu.changeValue();
                 else
                     bar.controller.openMainLeftDrawer();
             }

@@ -12,10 +12,10 @@ Item {
     property DashboardController dashboard: null
     // The page shows its spinner instead (a reload): no drawer stays open.
     property bool spinner: false
-    readonly property var topIcons: dashboard ? dashboard.topIcons : []
-    readonly property var topTitles: dashboard ? dashboard.topTitles : []
-    readonly property int topSelectedIndex: dashboard ? dashboard.topSelectedIndex : 0
-    readonly property bool showDesktopSideBar: dashboard !== null && dashboard.showDesktopSideBar
+    readonly property var topIcons: dashboard ? dashboard.menu.topIcons : []
+    readonly property var topTitles: dashboard ? dashboard.menu.topTitles : []
+    readonly property int topSelectedIndex: dashboard ? dashboard.menu.topSelectedIndex : 0
+    readonly property bool showDesktopSideBar: dashboard !== null && dashboard.menu.showDesktopSideBar
 
     function closeDrawers() {
         leftDrawer.close();
@@ -35,7 +35,7 @@ Item {
             selectedIndex: frameItem.topSelectedIndex
             Layout.fillWidth: true
             Layout.preferredHeight: 50
-            onTap: index => frameItem.dashboard?.topBottomSelected(index)
+            onTap: index => frameItem.dashboard?.menu.topBottomSelected(index)
         }
 
         RowLayout {
@@ -75,7 +75,7 @@ Item {
                 titles: frameItem.topTitles
                 selectedIndex: frameItem.topSelectedIndex
                 isTop: false
-                onTap: index => frameItem.dashboard?.topBottomSelected(index)
+                onTap: index => frameItem.dashboard?.menu.topBottomSelected(index)
             }
         }
     }

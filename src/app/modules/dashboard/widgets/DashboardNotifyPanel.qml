@@ -10,7 +10,7 @@ Rectangle {
     id: panel
 
     property DashboardController controller: null
-    readonly property int tabCount: controller ? controller.sideBarTabCount : 0
+    readonly property int tabCount: controller ? controller.notify.sideBarTabCount : 0
 
     color: "white"
 
@@ -21,7 +21,7 @@ Rectangle {
         TabBar {
             id: tabs
 
-            currentIndex: panel.controller ? panel.controller.sideBarTabIndex : 0
+            currentIndex: panel.controller ? panel.controller.notify.sideBarTabIndex : 0
             Layout.fillWidth: true
 
             Repeater {
@@ -33,7 +33,7 @@ Rectangle {
                     required property int index
 
                     objectName: "notifyTab" + (index + 1)
-                    text: panel.controller ? (index === 0 ? panel.controller.sideBarTab1Title : panel.controller.sideBarTab2Title) : ""
+                    text: panel.controller ? (index === 0 ? panel.controller.notify.sideBarTab1Title : panel.controller.notify.sideBarTab2Title) : ""
                     Accessible.name: text
                     contentItem: Label {
                         text: tab.text
@@ -45,7 +45,7 @@ Rectangle {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 8
                     }
-                    onClicked: panel.controller?.sideBarTabTapped(index)
+                    onClicked: panel.controller?.notify.sideBarTabTapped(index)
                 }
             }
         }
@@ -59,8 +59,8 @@ Rectangle {
                 objectName: "notifyList1"
                 controller: panel.controller
                 listIndex: 0
-                loading: panel.controller ? panel.controller.sideBarTab1Loading : true
-                rows: panel.controller ? panel.controller.sideBarTab1Data : []
+                loading: panel.controller ? panel.controller.notify.sideBarTab1Loading : true
+                rows: panel.controller ? panel.controller.notify.sideBarTab1Data : []
             }
 
             DashboardNotifyList {
@@ -68,8 +68,8 @@ Rectangle {
                 visible: panel.tabCount > 1
                 controller: panel.controller
                 listIndex: 1
-                loading: panel.controller ? panel.controller.sideBarTab2Loading : true
-                rows: panel.controller ? panel.controller.sideBarTab2Data : []
+                loading: panel.controller ? panel.controller.notify.sideBarTab2Loading : true
+                rows: panel.controller ? panel.controller.notify.sideBarTab2Data : []
             }
         }
     }

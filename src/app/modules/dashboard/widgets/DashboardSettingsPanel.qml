@@ -113,7 +113,7 @@ Rectangle {
                         title: "Business Info"
                         iconColor: "#1e88e5"
                         Layout.fillWidth: true
-                        onClicked: panel.controller?.businessInfoDisplay()
+                        onClicked: panel.controller?.business.businessInfoDisplay()
                     }
                     RightMenuOption {
                         objectName: "softwarePresetRow"
@@ -121,7 +121,7 @@ Rectangle {
                         title: "Software Preset"
                         iconColor: "#43a047"
                         Layout.fillWidth: true
-                        onClicked: panel.controller?.softwarePresetDisplay()
+                        onClicked: panel.controller?.business.softwarePresetDisplay()
                     }
                     RightMenuOption {
                         objectName: "changePasswordRow"

@@ -14,8 +14,8 @@ ItemDelegate {
     property string displayArea: "Side"
     // The expand marker of a parent row: "" (none), "more" or "less".
     property string marker: ""
-    readonly property bool active: controller !== null && controller.activeItem === title
-    readonly property bool hovering: controller !== null && controller.hoverItem === title
+    readonly property bool active: controller !== null && controller.menu.activeItem === title
+    readonly property bool hovering: controller !== null && controller.menu.hoverItem === title
     readonly property real leadGap: AppResponsiveWidget.isExtraLargeScreen ? 20 : (AppResponsiveWidget.isLargeScreen ? 10 : 2)
 
     implicitHeight: 41
@@ -24,7 +24,7 @@ ItemDelegate {
     Accessible.name: title
     onHoveredChanged: {
         if (controller)
-            controller.onHover(hovered ? title : "not hovering");
+            controller.menu.onHover(hovered ? title : "not hovering");
     }
 
     background: Rectangle {

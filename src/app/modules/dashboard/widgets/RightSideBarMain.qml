@@ -7,7 +7,7 @@ Item {
     id: main
 
     property DashboardController controller: null
-    readonly property bool showsNotify: controller !== null && controller.endDrawerMode === "notify" && controller.sideBarTabCount > 0
+    readonly property bool showsNotify: controller !== null && controller.endDrawerMode === "notify" && controller.notify.sideBarTabCount > 0
 
     signal changePassword
 

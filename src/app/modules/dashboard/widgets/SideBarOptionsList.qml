@@ -48,7 +48,7 @@ Rectangle {
                 width: parent.width
 
                 Repeater {
-                    model: menu.controller ? menu.controller.sideTreeNodes : []
+                    model: menu.controller ? menu.controller.menu.sideTreeNodes : []
 
                     Column {
                         id: node
@@ -71,7 +71,7 @@ Rectangle {
                                 if (node.hasChildren)
                                     node.expanded = !node.expanded;
                                 else if (menu.controller)
-                                    menu.controller.globalRoutingControls(title);
+                                    menu.controller.menu.globalRoutingControls(title);
                             }
                         }
 
@@ -89,7 +89,7 @@ Rectangle {
                                 displayArea: modelData.displayArea
                                 onClicked: {
                                     if (menu.controller)
-                                        menu.controller.globalRoutingControls(title);
+                                        menu.controller.menu.globalRoutingControls(title);
                                 }
                             }
                         }

@@ -21,6 +21,10 @@ HomePageController::HomePageController(QObject *parent)
 {
     refreshCards();
     if (m_global) {
+        // The start-up loading reads the business record again after each sign-in, often
+        // after the figures came: the SMS balance follows the record as it arrives.
+        connect(m_global, &GlobalController::businessChanged, this,
+                &HomePageController::takeSmsLimit);
         connect(m_global, &GlobalController::loadingChanged, this, [this] {
             if (showSkeleton() != m_lastShowSkeleton) {
                 m_lastShowSkeleton = showSkeleton();
@@ -100,14 +104,30 @@ void HomePageController::applyFigures(kovanta::records::DashboardData data)
     m_allPayments = data.allPayments;
     m_allPatients = data.allPatients;
     m_allWaiting = data.allWaiting;
-    // The SMS balance is the business record as the start-up loading left it.
-    if (m_global && m_global->currentBusiness())
-        m_smsLimit = m_global->currentBusiness()->smsLimit;
+    readSmsLimit();
     m_chart = barChartUsers(data.visitGraph);
     m_dashboardData = std::move(data);
     refreshCards();
     emit figuresChanged();
     emit chartChanged();
+}
+
+bool HomePageController::readSmsLimit()
+{
+    // Without a business record (signed out meanwhile) the balance keeps its value.
+    if (!m_global || !m_global->currentBusiness() ||
+        m_global->currentBusiness()->smsLimit == m_smsLimit)
+        return false;
+    m_smsLimit = m_global->currentBusiness()->smsLimit;
+    return true;
+}
+
+void HomePageController::takeSmsLimit()
+{
+    if (!readSmsLimit())
+        return;
+    refreshCards();
+    emit figuresChanged();
 }
 
 void HomePageController::refreshCards()

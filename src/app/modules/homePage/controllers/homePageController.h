@@ -38,6 +38,7 @@ class HomePageController : public QObject
     Q_PROPERTY(QStringList chartLabels READ chartLabels NOTIFY chartChanged)
     Q_PROPERTY(QVariantList chartValues READ chartValues NOTIFY chartChanged)
     Q_PROPERTY(double chartAxisMax READ chartAxisMax NOTIFY chartChanged)
+    Q_PROPERTY(int chartAxisTicks READ chartAxisTicks NOTIFY chartChanged)
     Q_PROPERTY(bool showChart READ showChart NOTIFY chartChanged)
 
 public:
@@ -64,6 +65,7 @@ public:
     QStringList chartLabels() const { return m_chart.labels; }
     QVariantList chartValues() const { return m_chart.values; }
     double chartAxisMax() const { return m_chart.axisMax; }
+    int chartAxisTicks() const { return m_chart.axisTicks; }
     bool showChart() const { return m_chart.visible; }
     const BarChartPoints &chart() const { return m_chart; }
 
@@ -76,6 +78,9 @@ signals:
 private:
     void setIsLoading(bool loading);
     void applyFigures(kovanta::records::DashboardData data);
+    // Takes the SMS balance of the business record held now; true when it changed.
+    bool readSmsLimit();
+    void takeSmsLimit();
     void refreshCards();
 
     QPointer<GlobalController> m_global;

@@ -70,6 +70,7 @@ RoutePage {
                 labels: page.ctl ? page.ctl.chartLabels : []
                 values: page.ctl ? page.ctl.chartValues : []
                 axisMax: page.ctl ? page.ctl.chartAxisMax : 1
+                axisTicks: page.ctl ? page.ctl.chartAxisTicks : 2
                 showChart: page.ctl ? page.ctl.showChart : false
             }
         }

@@ -8,6 +8,7 @@ ChartView {
     property var labels: []
     property var values: []
     property real axisMax: 1
+    property int axisTicks: 2
     // Bars are 20 pixels wide whatever the chart's width.
     readonly property real barFraction: chart.values.length > 0 && chart.plotArea.width > 0
                                         ? Math.min(1, 20 * chart.values.length / chart.plotArea.width) : 0.5
@@ -38,11 +39,15 @@ ChartView {
             labelsFont.pixelSize: 11
         }
 
-        // The same axis type as ValueAxis, under the name Qt 6.4's qmllint can resolve.
-        axisY: ValuesAxis {
+        // The counts read on the right; the left side stays bare. (ValuesAxis is ValueAxis
+        // under the name Qt 6.4's qmllint can resolve.)
+        axisYRight: ValuesAxis {
             min: 0
             max: chart.axisMax
-            labelsVisible: false
+            tickCount: chart.axisTicks
+            labelFormat: "%d"
+            labelsColor: "grey"
+            labelsFont.pixelSize: 11
             lineVisible: false
             gridVisible: false
         }

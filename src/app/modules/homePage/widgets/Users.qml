@@ -8,6 +8,7 @@ Rectangle {
     property var labels: []
     property var values: []
     property real axisMax: 1
+    property int axisTicks: 2
     property bool showChart: false
 
     color: "white"
@@ -36,5 +37,6 @@ Rectangle {
         labels: card.labels
         values: card.values
         axisMax: card.axisMax
+        axisTicks: card.axisTicks
     }
 }

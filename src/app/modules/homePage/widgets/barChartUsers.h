@@ -13,7 +13,10 @@ struct BarChartPoints
 {
     QStringList labels;  // "dd-MMM" of each point's calendar day
     QVariantList values; // the points' counts, as reals
-    double axisMax = 1;  // the highest count, at least 1
+    // The value axis (its labels on the right) runs from 0 to axisMax in axisTicks - 1 whole
+    // steps of 1, 2 or 5 times a power of ten: at least the highest count, at least 1.
+    double axisMax = 1;
+    int axisTicks = 2;
     // False when the drawn counts sum to less than 1: the card then shows its title only.
     bool visible = false;
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Kovanta
 
 // The three introduction slides, their dots and the forward arrow or "Get Started".
@@ -119,8 +120,11 @@ RoutePage {
             width: 50
             height: 50
             visible: !(page.ctl && page.ctl.isLastPage)
-            text: "\u2192"
-            font.pixelSize: 22
+            icon.source: CommonActions.assetUrl("assets/widgetIcons/arrowForward.svg")
+            icon.color: "white"
+            icon.width: 24
+            icon.height: 24
+            Material.background: Themes.buttonColor
             Accessible.name: "Next"
             onClicked: slides.incrementCurrentIndex()
         }

@@ -1,5 +1,5 @@
 // The business settings and presets forms of the settings panel, and their save.
-#include "dashboardController.h"
+#include "dashboardBusinessPart.h"
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
@@ -7,13 +7,25 @@
 #include "app/lockedFiles/forms/formAction.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/listPage/formPages.h"
+#include "app/lockedFiles/uploads/uploadTarget.h"
 #include "businessForms.h"
 #include "sharedFormActions.h"
 
-void DashboardController::businessInfoDisplay()
+DashboardBusinessSettings::DashboardBusinessSettings(QObject *parent)
+    : QObject(parent)
+    , m_logo(new UploadTarget(this))
+{}
+
+FormModel *DashboardBusinessSettings::openForm() const
 {
-    GlobalController *app = global();
+    return m_openForm;
+}
+
+void DashboardBusinessSettings::businessInfoDisplay()
+{
+    GlobalController *app = appGlobal();
     if (!app || !app->currentBusiness())
         return;
     // Each opening starts from the record: a logo uploaded but not saved is dropped.
@@ -31,9 +43,9 @@ void DashboardController::businessInfoDisplay()
     openBusinessForm(businessForms::business, form, QStringLiteral("Business Info"));
 }
 
-void DashboardController::softwarePresetDisplay()
+void DashboardBusinessSettings::softwarePresetDisplay()
 {
-    GlobalController *app = global();
+    GlobalController *app = appGlobal();
     if (!app || !app->currentBusiness())
         return;
     openBusinessForm(businessForms::presets,
@@ -41,8 +53,8 @@ void DashboardController::softwarePresetDisplay()
                      QStringLiteral("Presets Info"));
 }
 
-void DashboardController::openBusinessForm(const QString &kind, FormModel *form,
-                                           const QString &title)
+void DashboardBusinessSettings::openBusinessForm(const QString &kind, FormModel *form,
+                                                 const QString &title)
 {
     // A form that no page took (its page could not open) goes with the next opening.
     if (m_openForm && m_openForm->parent() == this)
@@ -61,9 +73,9 @@ void DashboardController::openBusinessForm(const QString &kind, FormModel *form,
          {QStringLiteral("deleteButtonTrigger"), QVariant::fromValue<QObject *>(noDelete)}});
 }
 
-QCoro::Task<> DashboardController::saveBusinessInfo(QString kind)
+QCoro::Task<> DashboardBusinessSettings::saveBusinessInfo(QString kind)
 {
-    QPointer<GlobalController> app = global();
+    QPointer<GlobalController> app = appGlobal();
     QPointer<FormModel> form = m_openForm;
     if (!app)
         co_return;

@@ -1,9 +1,9 @@
-// The end drawer of the dashboard: its two modes, the notify panel's tabs and their lists.
-#include "dashboardController.h"
+// The notify panel of the end drawer: its tabs and their lists.
+#include "dashboardNotifyPart.h"
 
-#include "app/dataModels/singleStaffInfo.h"
-#include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
+
+#include <QPointer>
 
 namespace {
 // A notify key counts when the activity controls hold it with anything but the number 0.
@@ -19,38 +19,26 @@ bool hasNotifyKey(const nlohmann::ordered_json &controls, const char *key)
 constexpr int notifyTabs = 2;
 } // namespace
 
-nlohmann::ordered_json DashboardController::activityControls()
+DashboardNotify::DashboardNotify(QObject *parent)
+    : QObject(parent)
+{}
+
+void DashboardNotify::open(const nlohmann::ordered_json &controls)
 {
-    GlobalController *app = global();
-    if (!app || !app->currentStaff())
-        return nlohmann::ordered_json::object();
-    return app->currentStaff()->accessLevel.activityControls.get();
+    int count = 1;
+    if (hasNotifyKey(controls, "notify1")) {
+        ++count;
+        fetchDataSideBarTab1();
+    }
+    if (hasNotifyKey(controls, "notify2"))
+        ++count;
+    m_sideBarTabCount = std::min(count, notifyTabs);
+    m_sideBarTab1Loading = false;
+    m_sideBarTabIndex = 0; // a new tab selection for the tabs counted now
+    emit sideBarChanged();
 }
 
-void DashboardController::openMainEndDrawer(const QString &mode)
-{
-    if (m_endDrawerMode != mode) {
-        m_endDrawerMode = mode;
-        emit endDrawerModeChanged();
-    }
-    if (mode == QLatin1String("notify")) {
-        const nlohmann::ordered_json controls = activityControls();
-        int count = 1;
-        if (hasNotifyKey(controls, "notify1")) {
-            ++count;
-            fetchDataSideBarTab1();
-        }
-        if (hasNotifyKey(controls, "notify2"))
-            ++count;
-        m_sideBarTabCount = std::min(count, notifyTabs);
-        m_sideBarTab1Loading = false;
-        m_sideBarTabIndex = 0; // a new tab selection for the tabs counted now
-        emit sideBarChanged();
-    }
-    emit endDrawerRequested();
-}
-
-void DashboardController::sideBarTabTapped(int index)
+void DashboardNotify::sideBarTabTapped(int index)
 {
     if (index < 0 || index >= m_sideBarTabCount)
         return;
@@ -64,19 +52,19 @@ void DashboardController::sideBarTabTapped(int index)
         fetchDataSideBarTab2();
 }
 
-QCoro::Task<> DashboardController::fetchDataSideBarTab1()
+QCoro::Task<> DashboardNotify::fetchDataSideBarTab1()
 {
     co_await fetchSideBarBodyData(0, m_sideBarTab1Query);
 }
 
-QCoro::Task<> DashboardController::fetchDataSideBarTab2()
+QCoro::Task<> DashboardNotify::fetchDataSideBarTab2()
 {
     co_await fetchSideBarBodyData(1, m_sideBarTab2Query);
 }
 
-QCoro::Task<> DashboardController::fetchSideBarBodyData(int listIndex, nlohmann::ordered_json query)
+QCoro::Task<> DashboardNotify::fetchSideBarBodyData(int listIndex, nlohmann::ordered_json query)
 {
-    QPointer<DashboardController> self(this);
+    QPointer<DashboardNotify> self(this);
     bool &loading = listIndex == 0 ? m_sideBarTab1Loading : m_sideBarTab2Loading;
     loading = true;
     emit sideBarChanged();
