@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kovanta
 
 // A date, picked from a calendar; shown as "EEE, dd-MM-yyyy".

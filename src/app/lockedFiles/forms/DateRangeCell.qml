@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kovanta
 
 // A range of two dates: the first pick is the start, the second the end.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kovanta
 
 // A searchable pick: the closed field shows the picked entry's text (or its placeholder).

@@ -12,7 +12,7 @@ FieldFrame {
     readonly property real indent: cell.settings.indent && AppResponsiveWidget.windowWidth >= 768 ? cell.width / 6 : 0
 
     showsLabel: false
-    focusTarget: shown.item
+    focusTarget: shown.item as Item
 
     Loader {
         id: shown
