@@ -2,30 +2,86 @@ import QtQuick
 import QtQuick.Controls
 import Kovanta
 
-// What every field cell shares: the control on top, the field's message under it.
+// What every field cell shares: the field's label above the input while it holds a value
+// (the input's placeholder says it while empty), the input with its busy spinner, and the
+// field's message under it. The label's room is kept so the input does not move.
 Column {
     id: frame
 
     property FormField field: null
+    // Inputs that are not form fields (the phone number) give these themselves.
+    property string labelText: field ? field.label : ""
+    property bool holdsValue: field !== null && field.hasValue
+    property string message: field ? field.error : ""
+    property string messageName: "fieldError"
+    // Switches, tick boxes and uploads carry their label in the control itself.
+    property bool showsLabel: true
+    // The input that takes the keyboard focus when the field asks for it.
+    property Item focusTarget: null
     default property alias control: holder.data
 
+    objectName: field ? "field " + field.key : ""
     spacing: 2
 
     Item {
-        id: holder
-
         width: frame.width
-        height: childrenRect.height
+        height: frame.showsLabel ? fieldLabel.implicitHeight : 0
+        visible: frame.showsLabel
+
+        Label {
+            id: fieldLabel
+
+            objectName: "fieldLabel"
+            width: parent.width
+            visible: frame.holdsValue
+            text: frame.labelText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            opacity: 0.75
+        }
+    }
+
+    Item {
+        width: frame.width
+        height: holder.height
+
+        Item {
+            id: holder
+
+            width: parent.width
+            height: childrenRect.height
+        }
+
+        BusyIndicator {
+            objectName: "fieldBusy"
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            visible: frame.field !== null && frame.field.busy
+            running: visible
+        }
     }
 
     Label {
-        objectName: "fieldError"
+        objectName: frame.messageName
         width: frame.width
-        visible: frame.field && frame.field.error !== ""
-        text: frame.field ? frame.field.error : ""
+        visible: text !== ""
+        text: frame.message
         textFormat: Text.PlainText
         color: "#d32f2f"
         font.pixelSize: 12
         wrapMode: Text.Wrap
+    }
+
+    Connections {
+        target: frame.field
+
+        function onFocusRequested() {
+            if (frame.focusTarget)
+                frame.focusTarget.forceActiveFocus();
+        }
     }
 }

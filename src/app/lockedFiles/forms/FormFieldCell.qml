@@ -16,6 +16,7 @@ Loader {
             "pin": textCell,
             "multiLine": multiLineCell,
             "dropDown": dropDownCell,
+            "chips": chipsCell,
             "searchPick": searchPickCell,
             "typeAhead": typeAheadCell,
             "date": dateCell,
@@ -41,6 +42,11 @@ Loader {
         id: dropDownCell
 
         DropDownCell {}
+    }
+    Component {
+        id: chipsCell
+
+        ChipsCell {}
     }
     Component {
         id: searchPickCell

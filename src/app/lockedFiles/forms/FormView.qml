@@ -8,9 +8,12 @@ Flickable {
 
     property FormModel form: null
     readonly property real spacing: 8
+    // Free room under the last cell, so that a floating button over the page's corner
+    // leaves the last field reachable and readable.
+    property real bottomRoom: 16
 
     contentWidth: width
-    contentHeight: flow.implicitHeight + 32
+    contentHeight: flow.y + flow.implicitHeight + bottomRoom
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 

@@ -12,6 +12,8 @@ FieldFrame {
     readonly property var settings: cell.field ? cell.field.extra : ({})
     readonly property UploadTarget target: cell.settings.uploadTarget ? cell.settings.uploadTarget as UploadTarget : null
 
+    showsLabel: false
+
     Loader {
         id: shown
 

@@ -6,11 +6,15 @@ import Kovanta
 FieldFrame {
     id: cell
 
+    focusTarget: input
+
     TextArea {
+        id: input
+
         objectName: cell.field ? cell.field.key : ""
         width: cell.width
-        text: cell.field ? cell.field.displayText : ""
-        placeholderText: cell.field ? cell.field.label : ""
+        text: cell.field ? cell.field.text : ""
+        placeholderText: cell.field ? cell.field.placeholder : ""
         readOnly: cell.field ? cell.field.readOnly : false
         enabled: cell.field ? cell.field.enabled : true
         wrapMode: TextEdit.Wrap

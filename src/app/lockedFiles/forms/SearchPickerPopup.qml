@@ -83,7 +83,7 @@ Popup {
                     }
                 }
                 onClicked: {
-                    picker.field.value = modelData;
+                    picker.field.choose(modelData);
                     picker.close();
                 }
             }

@@ -8,11 +8,15 @@ FieldFrame {
 
     readonly property var settings: cell.field ? cell.field.extra : ({})
 
+    focusTarget: input
+
     TextField {
+        id: input
+
         objectName: cell.field ? cell.field.key : ""
         width: cell.width
-        text: cell.field ? cell.field.displayText : ""
-        placeholderText: cell.field ? cell.field.label : ""
+        text: cell.field ? cell.field.text : ""
+        placeholderText: cell.field ? cell.field.placeholder : ""
         readOnly: cell.field ? cell.field.readOnly : false
         enabled: cell.field ? cell.field.enabled : true
         echoMode: cell.field && (cell.field.kind === "password" || cell.field.kind === "pin")

@@ -11,6 +11,9 @@ FieldFrame {
     readonly property var settings: cell.field ? cell.field.extra : ({})
     readonly property real indent: cell.settings.indent && AppResponsiveWidget.windowWidth >= 768 ? cell.width / 6 : 0
 
+    showsLabel: false
+    focusTarget: shown.item as Item
+
     Loader {
         id: shown
 
@@ -28,7 +31,7 @@ FieldFrame {
 
                 objectName: control.field ? control.field.key : ""
                 text: control.field ? control.field.label : ""
-                checked: control.field ? control.field.value === true : false
+                checked: control.field ? control.field.checked : false
                 enabled: control.field ? control.field.enabled && !control.field.readOnly : true
                 Accessible.name: text
                 onToggled: control.field.value = checked
@@ -52,7 +55,7 @@ FieldFrame {
 
                     objectName: tickRow.field ? tickRow.field.key : ""
                     text: tickRow.badges.length > 0 ? "" : (tickRow.field ? tickRow.field.label : "")
-                    checked: tickRow.field ? tickRow.field.value === true : false
+                    checked: tickRow.field ? tickRow.field.checked : false
                     enabled: tickRow.field ? tickRow.field.enabled && !tickRow.field.readOnly : true
                     Accessible.name: tickRow.field ? tickRow.field.label : ""
                     onToggled: tickRow.field.value = checked

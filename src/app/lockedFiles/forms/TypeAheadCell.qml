@@ -6,23 +6,22 @@ import QtQuick
 import QtQuick.Controls
 import Kovanta
 
-// A text with suggestions from the server while typing; picking one sets the field.
+// A text with suggestions from the server once typing pauses; picking one sets the field.
 FieldFrame {
     id: cell
+
+    focusTarget: input
 
     TextField {
         id: input
 
         objectName: cell.field ? cell.field.key : ""
         width: cell.width
-        text: cell.field ? cell.field.displayText : ""
-        placeholderText: cell.field ? cell.field.label : ""
+        text: cell.field ? cell.field.text : ""
+        placeholderText: cell.field ? cell.field.placeholder : ""
         enabled: cell.field ? cell.field.enabled && !cell.field.readOnly : true
         Accessible.name: cell.field ? cell.field.label : ""
-        onTextEdited: {
-            cell.field.typed(text);
-            suggestions.open();
-        }
+        onTextEdited: cell.field.typed(text)
 
         Popup {
             id: suggestions
@@ -46,11 +45,7 @@ FieldFrame {
                     width: ListView.view.width
                     text: modelData
                     Accessible.name: modelData
-                    onClicked: {
-                        cell.field.value = modelData;
-                        input.text = modelData;
-                        suggestions.close();
-                    }
+                    onClicked: cell.field.pickSuggestion(modelData)
                 }
             }
         }

@@ -15,6 +15,8 @@ QString fieldKindName(FieldKind kind)
         return QStringLiteral("dropDown");
     case FieldKind::searchPick:
         return QStringLiteral("searchPick");
+    case FieldKind::chips:
+        return QStringLiteral("chips");
     case FieldKind::typeAhead:
         return QStringLiteral("typeAhead");
     case FieldKind::date:

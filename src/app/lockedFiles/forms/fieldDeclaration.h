@@ -2,12 +2,16 @@
 
 #include "fieldCheck.h"
 
+#include <QDate>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 #include <array>
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 // What a field is for the one form renderer: every kind draws with its own delegate.
@@ -16,9 +20,10 @@ enum class FieldKind {
     number,
     password,
     multiLine,
-    dropDown,   // options: plain texts
-    searchPick, // options: SearchableDropDown entries or plain texts; a searchable picker
-    typeAhead,  // suggestions from "common/typeData" while typing
+    dropDown,   // options: (value, text) SearchableDropDown entries or plain texts
+    searchPick, // the same options in a searchable picker
+    chips,      // the same options, one chip each; the value the picked ids in pick order
+    typeAhead,  // suggestions from "common/typeData" once typing pauses
     date,
     dateRange,
     toggle, // a switch
@@ -44,6 +49,26 @@ struct CellSpans
     }
 };
 
+// How a number-like field reads a record's number and what it sends. `none`: a record's
+// whole number shows as an integer ("5"), a real as its decimal text ("0.0").
+enum class NumberForm { none, whole, real };
+// What a number-like field sends: its text as typed, or the number it reads as.
+enum class NumberSend { asText, asNumber };
+
+// Where-conditions of a type-ahead look-up over the lower-cased, regex-escaped typed text.
+using TypeAheadWhere = std::function<nlohmann::ordered_json(const QString &escapedText)>;
+
+// A type-ahead field's look-up: "common/typeData" with this "textId" and "useModel".
+struct TypeAheadSpec
+{
+    QString textId;
+    QString model;
+    int minimumChars = 1; // fewer typed characters ask nothing
+    int pauseMs = 300;    // asked once typing pauses this long
+    // Default: {textId: {"$regex": text, "$options": "i"}}.
+    TypeAheadWhere where;
+};
+
 // A field as a form declares it, with chained settings:
 //
 //     field("staffName", "Staff Name").required().maxLength(40)
@@ -61,7 +86,13 @@ struct FieldSpec
     bool isEnabled = true;
     bool isShown = true; // a hidden field is neither drawn, checked nor saved
     CellSpans spans;
-    QVariantMap extra; // kind-specific settings (type-ahead model and minimum, max lines...)
+    QVariantMap extra; // kind-specific settings (max lines, upload target, digits only...)
+    NumberForm numberForm = NumberForm::none;
+    NumberSend numberSend = NumberSend::asText;
+    std::shared_ptr<const TypeAheadSpec> typeAheadSpec; // set for FieldKind::typeAhead
+    QDate minDate; // date fields: the first and last day offered (invalid: no bound)
+    QDate maxDate;
+    bool yearStep = true; // date fields: the calendar steps a year too
 
     FieldSpec &required() { return check(FieldCheck::required()); }
     FieldSpec &number() { return check(FieldCheck::number()); }
@@ -117,11 +148,38 @@ struct FieldSpec
         extra.insert(name, v);
         return *this;
     }
-    // Type-ahead: suggestions of `model` for this key from `minimumChars` typed characters.
+    // A whole-number or real field; `send` says whether bodies get the number or the text.
+    FieldSpec &wholeNumber(NumberSend send = NumberSend::asText)
+    {
+        numberForm = NumberForm::whole;
+        numberSend = send;
+        return *this;
+    }
+    FieldSpec &realNumber(NumberSend send = NumberSend::asText)
+    {
+        numberForm = NumberForm::real;
+        numberSend = send;
+        return *this;
+    }
+    // Type-ahead look-up (see TypeAheadSpec); an empty textId means this field's key.
+    FieldSpec &typeAhead(TypeAheadSpec spec)
+    {
+        if (spec.textId.isEmpty())
+            spec.textId = key;
+        typeAheadSpec = std::make_shared<const TypeAheadSpec>(std::move(spec));
+        return *this;
+    }
+    // Shorthand: suggestions of `model` for this key from `minimumChars` typed characters.
     FieldSpec &typeAheadFrom(const QString &model, int minimumChars = 1)
     {
-        return set(QStringLiteral("model"), model)
-            .set(QStringLiteral("minimumChars"), minimumChars);
+        return typeAhead({key, model, minimumChars, 300, {}});
+    }
+    // Date fields: the days offered, either end open when invalid.
+    FieldSpec &dateBounds(QDate first, QDate last)
+    {
+        minDate = first;
+        maxDate = last;
+        return *this;
     }
 };
 

@@ -1,20 +1,29 @@
 #include "formField.h"
 
+#include "app/lockedFiles/listPage/jsonVariant.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
-#include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/listPage/regexEscape.h"
 #include "app/lockedFiles/models/searchableDropDown.h"
+#include "app/lockedFiles/utils/appClock.h"
+#include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/strictNumber.h"
 #include "searchablePicker.h"
 
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
+#include <nlohmann/json.hpp>
 
 namespace {
 bool isEntry(const QVariant &value)
 {
     return value.metaType() == QMetaType::fromType<SearchableDropDown>();
+}
+
+bool isAbsent(const QVariant &value)
+{
+    return !value.isValid() || value.isNull();
 }
 
 bool isBlankText(const QString &text)
@@ -23,19 +32,68 @@ bool isBlankText(const QString &text)
     return trimmed.isEmpty() || trimmed == QLatin1String("null");
 }
 
-nlohmann::ordered_json numberJson(const QString &text)
+bool isPickKind(FieldKind kind)
+{
+    return kind == FieldKind::dropDown || kind == FieldKind::searchPick;
+}
+
+// An option as (id, text, sub text): an entry's id and main text, or a plain text twice.
+struct Choice
+{
+    QString id;
+    QString text;
+    QString subText;
+};
+
+Choice choiceOf(const QVariant &option)
+{
+    if (isEntry(option)) {
+        const auto entry = option.value<SearchableDropDown>();
+        return {entry.id, entry.mainValue, entry.subText};
+    }
+    const QString text = option.toString();
+    return {text, text, {}};
+}
+
+QString idOf(const QVariant &value)
+{
+    if (isEntry(value))
+        return value.value<SearchableDropDown>().id;
+    return isAbsent(value) ? QString() : value.toString();
+}
+
+std::optional<std::int64_t> wholeOf(const QString &text)
 {
     static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
     const QString trimmed = text.trimmed();
-    if (whole.match(trimmed).hasMatch()) {
-        bool ok = false;
-        const qlonglong integer = trimmed.toLongLong(&ok);
-        if (ok)
-            return std::int64_t(integer);
-    }
-    if (const std::optional<double> real = parseStrictNumber(trimmed))
+    if (!whole.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong integer = trimmed.toLongLong(&ok);
+    return ok ? std::optional<std::int64_t>(integer) : std::nullopt;
+}
+
+nlohmann::ordered_json numberJson(const QString &text)
+{
+    if (const auto integer = wholeOf(text))
+        return *integer;
+    if (const std::optional<double> real = parseStrictNumber(text.trimmed()))
         return *real;
     return nullptr;
+}
+
+// A record's number as a field shows it.
+QString numberText(const nlohmann::ordered_json &number, NumberForm form)
+{
+    const bool integer = number.is_number_integer();
+    if (form == NumberForm::real || (form == NumberForm::none && !integer))
+        return decimalText(number.get<double>());
+    if (integer)
+        return QString::fromStdString(number.dump());
+    const double x = number.get<double>();
+    if (x == std::trunc(x) && std::abs(x) < 9.0e15)
+        return QString::number(qint64(x));
+    return decimalText(x); // a fraction where a whole number was declared: shown as it is
 }
 
 QCoro::Task<> lookUp(QPointer<FormField> field, int generation, QString key, QString model,
@@ -46,23 +104,7 @@ QCoro::Task<> lookUp(QPointer<FormField> field, int generation, QString key, QSt
     if (field)
         apply(field.data(), generation, result.ok ? result.suggestions : QStringList());
 }
-} // namespace
 
-FormField::FormField(FieldSpec fieldSpec, QObject *parent)
-    : QObject(parent)
-    , m_spec(std::move(fieldSpec))
-    , m_value(m_spec.value)
-{}
-
-void FormField::setValue(const QVariant &value)
-{
-    if (value == m_value && value.metaType() == m_value.metaType())
-        return;
-    m_value = value;
-    emit valueChanged();
-}
-
-namespace {
 const QString isoDay = QStringLiteral("yyyy-MM-dd");
 
 QString shownDay(const QString &iso)
@@ -70,29 +112,151 @@ QString shownDay(const QString &iso)
     const QDate day = QDate::fromString(iso.left(10), isoDay);
     return day.isValid() ? QLocale::c().toString(day, QStringLiteral("ddd, dd-MM-yyyy")) : iso;
 }
+
+QDate firstOfMonth(QDate day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
 } // namespace
+
+FormField::FormField(FieldSpec fieldSpec, QObject *parent)
+    : QObject(parent)
+    , m_spec(std::move(fieldSpec))
+    , m_value(m_spec.value)
+{
+    if (m_spec.kind == FieldKind::typeAhead) {
+        m_text = isAbsent(m_value) ? QString() : m_value.toString();
+        m_pause = new QTimer(this);
+        m_pause->setSingleShot(true);
+        connect(m_pause, &QTimer::timeout, this, &FormField::askSuggestions);
+    }
+    if (m_spec.kind == FieldKind::date || m_spec.kind == FieldKind::dateRange)
+        openCalendar();
+}
+
+FormField::~FormField() = default;
+
+void FormField::setLabel(const QString &label)
+{
+    if (label == m_spec.label)
+        return;
+    m_spec.label = label;
+    emit labelChanged();
+}
+
+QString FormField::placeholder() const
+{
+    if (!m_spec.hint.isEmpty())
+        return m_spec.hint;
+    if (isPickKind(m_spec.kind))
+        return QStringLiteral("Select ") + m_spec.label;
+    return m_spec.label;
+}
+
+void FormField::setValue(const QVariant &value)
+{
+    const bool valueMoved = !(value == m_value && value.metaType() == m_value.metaType());
+    bool textMoved = false;
+    if (m_spec.kind == FieldKind::typeAhead) {
+        dropLookUps(); // a fill by code ends the typing
+        const QString text = isAbsent(value) ? QString() : value.toString();
+        textMoved = text != m_text;
+        m_text = text;
+    }
+    if (!valueMoved && !textMoved)
+        return;
+    m_value = value;
+    emit textChanged();
+    emit displayChanged();
+    emit valueChanged();
+}
+
+QString FormField::text() const
+{
+    return m_spec.kind == FieldKind::typeAhead ? m_text : displayText();
+}
 
 void FormField::pickDate(QDate day)
 {
-    if (day.isValid())
+    if (day.isValid() && dayAllowed(day.year(), day.month() - 1, day.day()))
         setValue(day.toString(isoDay));
 }
 
 void FormField::pickRangeStart(QDate day)
 {
-    if (day.isValid())
+    if (day.isValid() && dayAllowed(day.year(), day.month() - 1, day.day()))
         setValue(QStringList{day.toString(isoDay)});
 }
 
 void FormField::pickRangeEnd(QDate day)
 {
     QStringList ends = m_value.toStringList();
-    if (!day.isValid() || ends.isEmpty())
+    if (!day.isValid() || ends.isEmpty() || !dayAllowed(day.year(), day.month() - 1, day.day()))
         return;
     ends = QStringList{ends.first(), day.toString(isoDay)};
     if (ends.last() < ends.first())
         ends.swapItemsAt(0, 1);
     setValue(ends);
+}
+
+void FormField::pickDay(int year, int month, int day)
+{
+    pickDate(QDate(year, month + 1, day));
+}
+
+void FormField::pickRangeDay(int year, int month, int day, bool isEnd)
+{
+    if (isEnd)
+        pickRangeEnd(QDate(year, month + 1, day));
+    else
+        pickRangeStart(QDate(year, month + 1, day));
+}
+
+bool FormField::dayAllowed(int year, int month, int day) const
+{
+    const QDate date(year, month + 1, day);
+    if (!date.isValid())
+        return false;
+    if (m_spec.minDate.isValid() && date < m_spec.minDate)
+        return false;
+    return !(m_spec.maxDate.isValid() && date > m_spec.maxDate);
+}
+
+bool FormField::isToday(int year, int month, int day) const
+{
+    return QDate(year, month + 1, day) == AppClock::today();
+}
+
+QDate FormField::clampedMonth(QDate month) const
+{
+    if (m_spec.minDate.isValid() && month < firstOfMonth(m_spec.minDate))
+        return firstOfMonth(m_spec.minDate);
+    if (m_spec.maxDate.isValid() && month > firstOfMonth(m_spec.maxDate))
+        return firstOfMonth(m_spec.maxDate);
+    return month;
+}
+
+void FormField::openCalendar()
+{
+    const QStringList ends = m_value.toStringList();
+    const QString shownIso = ends.isEmpty() ? QString() : ends.first();
+    QDate day = QDate::fromString(shownIso.left(10), isoDay);
+    if (!day.isValid())
+        day = AppClock::today();
+    const QDate month = clampedMonth(firstOfMonth(day));
+    if (month == m_calendar)
+        return;
+    m_calendar = month;
+    emit calendarChanged();
+}
+
+void FormField::stepCalendar(int months)
+{
+    const QDate month = clampedMonth(m_calendar.addMonths(months));
+    if (month == m_calendar)
+        return;
+    m_calendar = month;
+    emit calendarChanged();
 }
 
 QString FormField::displayText() const
@@ -105,17 +269,98 @@ QString FormField::displayText() const
             shown.append(shownDay(end));
         return shown.join(QStringLiteral(" - "));
     }
+    if (isPickKind(m_spec.kind)) {
+        const int row = pickedIndex();
+        return row < 0 ? QString() : choiceOf(m_spec.optionList.at(row)).text;
+    }
+    if (m_spec.kind == FieldKind::chips) {
+        QStringList shown;
+        const QStringList picked = pickedIds();
+        for (const QVariant &option : m_spec.optionList) {
+            const Choice choice = choiceOf(option);
+            if (picked.contains(choice.id))
+                shown.append(choice.text);
+        }
+        return shown.join(QStringLiteral(", "));
+    }
     if (isEntry(m_value))
         return m_value.value<SearchableDropDown>().mainValue;
-    if (!m_value.isValid() || m_value.isNull())
+    if (isAbsent(m_value))
         return {};
     return m_value.toString();
+}
+
+bool FormField::hasValue() const
+{
+    switch (m_spec.kind) {
+    case FieldKind::toggle:
+    case FieldKind::tickBox:
+        return true;
+    case FieldKind::typeAhead:
+        return !m_text.isEmpty();
+    default:
+        return !displayText().isEmpty();
+    }
 }
 
 void FormField::setOptions(const QVariantList &options)
 {
     m_spec.optionList = options;
     emit optionsChanged();
+    emit displayChanged();
+}
+
+QVariantList FormField::choices() const
+{
+    QVariantList list;
+    for (const QVariant &option : m_spec.optionList) {
+        const Choice choice = choiceOf(option);
+        list.append(QVariantMap{{QStringLiteral("id"), choice.id},
+                                {QStringLiteral("text"), choice.text},
+                                {QStringLiteral("subText"), choice.subText}});
+    }
+    return list;
+}
+
+QString FormField::pickedId() const
+{
+    return idOf(m_value);
+}
+
+int FormField::pickedIndex() const
+{
+    const QString id = pickedId();
+    if (id.isEmpty())
+        return -1;
+    for (qsizetype row = 0; row < m_spec.optionList.size(); ++row) {
+        if (choiceOf(m_spec.optionList.at(row)).id == id)
+            return int(row);
+    }
+    return -1;
+}
+
+QStringList FormField::pickedIds() const
+{
+    return m_spec.kind == FieldKind::chips ? m_value.toStringList() : QStringList();
+}
+
+void FormField::choose(const QVariant &option)
+{
+    setValue(option);
+}
+
+void FormField::chooseIndex(int row)
+{
+    if (row >= 0 && row < m_spec.optionList.size())
+        setValue(m_spec.optionList.at(row));
+}
+
+void FormField::toggleChip(const QString &id)
+{
+    QStringList picked = pickedIds();
+    if (!picked.removeOne(id))
+        picked.append(id);
+    setValue(picked);
 }
 
 void FormField::setEnabled(bool enabled)
@@ -136,6 +381,14 @@ void FormField::setShown(bool shown)
     emit shownChanged();
 }
 
+void FormField::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit busyChanged();
+}
+
 bool FormField::isRequired() const
 {
     return std::any_of(m_spec.checks.begin(), m_spec.checks.end(), [](const FieldCheck &check) {
@@ -143,9 +396,20 @@ bool FormField::isRequired() const
     });
 }
 
+QVariant FormField::checkedValue() const
+{
+    if (m_spec.kind == FieldKind::typeAhead)
+        return m_text;
+    if (isPickKind(m_spec.kind))
+        return pickedId();
+    if (m_spec.kind == FieldKind::chips)
+        return pickedIds();
+    return m_value;
+}
+
 bool FormField::validate()
 {
-    setError(m_spec.isShown ? checkField(m_value, m_spec.checks) : QString());
+    setError(m_spec.isShown ? checkField(checkedValue(), m_spec.checks) : QString());
     return m_error.isEmpty();
 }
 
@@ -168,38 +432,96 @@ bool FormField::isPicked(const QVariant &entry) const
         const auto asEntry = [](const QVariant &v) {
             return isEntry(v) ? std::optional(v.value<SearchableDropDown>()) : std::nullopt;
         };
-        return searchCompare(asEntry(entry), asEntry(m_value));
+        if (isEntry(entry) && isEntry(m_value))
+            return searchCompare(asEntry(entry), asEntry(m_value));
+        return !pickedId().isEmpty() && choiceOf(entry).id == pickedId();
     }
     return searchCompareBasic(entry.toString(), m_value.toString());
 }
 
+void FormField::dropLookUps()
+{
+    ++m_lookupGeneration; // an answer on its way is not used
+    if (m_pause)
+        m_pause->stop();
+}
+
+void FormField::setSuggestions(QStringList suggestions)
+{
+    if (suggestions == m_suggestions)
+        return;
+    m_suggestions = std::move(suggestions);
+    emit suggestionsChanged();
+}
+
 void FormField::typed(const QString &text)
 {
-    if (!m_spec.extra.value(QStringLiteral("pickOnly")).toBool())
-        setValue(text);
-    const int generation = ++m_lookupGeneration;
-    const int minimum = m_spec.extra.value(QStringLiteral("minimumChars"), 1).toInt();
-    if (text.size() < minimum) {
-        m_suggestions.clear();
-        emit suggestionsChanged();
+    if (!m_pause || text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+    emit displayChanged();
+    dropLookUps();
+    const TypeAheadSpec *lookUpSpec = m_spec.typeAheadSpec.get();
+    if (!lookUpSpec || text.size() < lookUpSpec->minimumChars) {
+        setSuggestions({});
         return;
     }
-    const QString model = m_spec.extra.value(QStringLiteral("model")).toString();
-    const nlohmann::ordered_json filter{
-        {m_spec.key.toStdString(),
-         {{"$regex", escapeRegexText(text.toLower()).toStdString()}, {"$options", "i"}}}};
-    lookUp(this, generation, m_spec.key, model, filter,
+    m_pause->start(lookUpSpec->pauseMs);
+}
+
+void FormField::askSuggestions()
+{
+    const TypeAheadSpec *lookUpSpec = m_spec.typeAheadSpec.get();
+    if (!lookUpSpec)
+        return;
+    const int generation = ++m_lookupGeneration;
+    const QString escaped = escapeRegexText(m_text.toLower());
+    nlohmann::ordered_json where =
+        lookUpSpec->where
+            ? lookUpSpec->where(escaped)
+            : nlohmann::ordered_json{{lookUpSpec->textId.toStdString(),
+                                      {{"$regex", escaped.toStdString()}, {"$options", "i"}}}};
+    lookUp(this, generation, lookUpSpec->textId, lookUpSpec->model, std::move(where),
            [](FormField *field, int answered, QStringList suggestions) {
-               if (answered != field->m_lookupGeneration)
-                   return; // a newer look-up of this field is on its way
-               field->m_suggestions = std::move(suggestions);
-               emit field->suggestionsChanged();
+               if (answered == field->m_lookupGeneration) // else a newer look-up or a pick
+                   field->setSuggestions(std::move(suggestions));
            });
+}
+
+void FormField::pickSuggestion(const QString &suggestion)
+{
+    dropLookUps();
+    setSuggestions({});
+    m_text = suggestion;
+    m_value = suggestion;
+    emit textChanged();
+    emit displayChanged();
+    emit valueChanged();
+}
+
+void FormField::reset()
+{
+    dropLookUps();
+    setSuggestions({});
+    setError({});
+    m_value = m_spec.value;
+    if (m_spec.kind == FieldKind::typeAhead)
+        m_text = isAbsent(m_value) ? QString() : m_value.toString();
+    emit textChanged();
+    emit displayChanged();
+    if (m_spec.kind == FieldKind::date || m_spec.kind == FieldKind::dateRange)
+        openCalendar();
 }
 
 nlohmann::ordered_json FormField::jsonValue() const
 {
-    if (!m_value.isValid() || m_value.isNull())
+    if (m_spec.kind == FieldKind::typeAhead)
+        return isBlankText(m_text) ? nlohmann::ordered_json()
+                                   : nlohmann::ordered_json(m_text.toStdString());
+    if (m_spec.kind == FieldKind::chips)
+        return heldJson();
+    if (isAbsent(m_value))
         return nullptr;
     if (isEntry(m_value)) {
         const QString id = m_value.value<SearchableDropDown>().id;
@@ -224,6 +546,84 @@ nlohmann::ordered_json FormField::jsonValue() const
     const QString text = m_value.toString();
     return isBlankText(text) ? nlohmann::ordered_json()
                              : nlohmann::ordered_json(text.toStdString());
+}
+
+nlohmann::ordered_json FormField::heldJson() const
+{
+    switch (m_spec.kind) {
+    case FieldKind::toggle:
+    case FieldKind::tickBox:
+        return m_value.toBool();
+    case FieldKind::dropDown:
+    case FieldKind::searchPick:
+        return pickedId().toStdString();
+    case FieldKind::chips:
+    case FieldKind::dateRange: {
+        nlohmann::ordered_json ids = nlohmann::ordered_json::array();
+        for (const QString &id : m_value.toStringList())
+            ids.push_back(id.toStdString());
+        return ids;
+    }
+    default:
+        break;
+    }
+    const QString typed = m_spec.kind == FieldKind::typeAhead
+                              ? m_text
+                              : (isAbsent(m_value) ? QString() : m_value.toString());
+    if (m_spec.numberSend == NumberSend::asNumber) {
+        if (m_spec.numberForm == NumberForm::whole) {
+            if (const auto whole = wholeOf(typed))
+                return *whole;
+        } else if (const std::optional<double> real = parseStrictNumber(typed.trimmed())) {
+            return *real;
+        }
+    }
+    return typed.toStdString(); // not a number: the text, for the server to refuse
+}
+
+void FormField::fillFrom(const nlohmann::ordered_json &recordValue)
+{
+    const auto asText = [this](const nlohmann::ordered_json &v) -> QString {
+        if (v.is_string())
+            return QString::fromStdString(v.get<std::string>());
+        if (v.is_number())
+            return numberText(v, m_spec.numberForm);
+        if (v.is_object() && v.contains("_id") && v["_id"].is_string())
+            return QString::fromStdString(v["_id"].get<std::string>()); // a nested record
+        if (v.is_boolean())
+            return v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+        return {};
+    };
+    switch (m_spec.kind) {
+    case FieldKind::toggle:
+    case FieldKind::tickBox:
+        setValue(recordValue.is_boolean() ? QVariant(recordValue.get<bool>())
+                                          : jsonToVariant(recordValue));
+        return;
+    case FieldKind::chips:
+    case FieldKind::dateRange: {
+        QStringList items;
+        if (recordValue.is_array()) {
+            for (const auto &item : recordValue)
+                items.append(asText(item));
+        }
+        setValue(items);
+        return;
+    }
+    case FieldKind::date: {
+        const QString text = asText(recordValue);
+        const QDate day = QDate::fromString(text.left(10), isoDay);
+        setValue(day.isValid() ? day.toString(isoDay) : text);
+        openCalendar();
+        return;
+    }
+    default:
+        break;
+    }
+    if (recordValue.is_array() || (recordValue.is_object() && !recordValue.contains("_id")))
+        setValue(jsonToVariant(recordValue)); // nothing a field can show; kept as it came
+    else
+        setValue(recordValue.is_null() ? QVariant() : QVariant(asText(recordValue)));
 }
 
 void FormField::setError(const QString &error)

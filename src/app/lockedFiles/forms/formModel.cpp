@@ -1,9 +1,10 @@
 #include "formModel.h"
 
-#include "app/lockedFiles/listPage/jsonVariant.h"
 #include "app/lockedFiles/listPage/recordListModel.h"
 #include "formCells.h"
 #include "formField.h"
+
+#include <nlohmann/json.hpp>
 
 FormModel::FormModel(QObject *parent)
     : QObject(parent)
@@ -93,9 +94,22 @@ void FormModel::fillFrom(const nlohmann::ordered_json &record)
         const auto found = record.find(key);
         if (found == record.end() || RecordListModel::isSecretKey(key))
             continue; // a stored password or code never reaches a form
-        if (found->is_number())
-            f->setValue(QString::fromStdString(found->dump()));
-        else
-            f->setValue(jsonToVariant(*found));
+        f->fillFrom(*found);
     }
+}
+
+nlohmann::ordered_json FormModel::heldValuesJson() const
+{
+    nlohmann::ordered_json map = nlohmann::ordered_json::object();
+    for (const FormField *f : m_fields) {
+        if (f->shown() && f->kind() != FieldKind::imageUpload)
+            map[f->key().toStdString()] = f->heldJson();
+    }
+    return map;
+}
+
+void FormModel::reset()
+{
+    for (FormField *f : m_fields)
+        f->reset();
 }

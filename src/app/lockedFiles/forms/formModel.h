@@ -7,7 +7,7 @@
 
 #include "fieldDeclaration.h"
 #include "formCells.h"
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <utility>
 #include <vector>
 
@@ -50,9 +50,19 @@ public:
     // The values of the shown fields as a request map, in field order (FormField::jsonValue);
     // blank optional values are left out when dropBlank is set.
     nlohmann::ordered_json valuesJson(bool dropBlank = true) const;
-    // Sets each field whose key the record has to the record's value (texts as they read;
-    // numbers as their text). Secret keys (passwords, codes) are never filled.
+    // The values of the shown fields as the form holds them, for request bodies, in field
+    // order: texts as typed ("" when blank, never null, never turned into numbers, unless
+    // the field is declared to send a number), picks as their ids ("" for none), tick boxes
+    // and switches as true/false, chips and date ranges as lists. Upload fields are left
+    // out: their stored names go under keys of their own.
+    nlohmann::ordered_json heldValuesJson() const;
+    // Sets each field whose key the record has to the record's value, as a change by code:
+    // texts as they read; whole numbers as their integer ("5"), reals as their decimal text
+    // ("0.0"), or as the field declares; a nested record in a pick as its "_id"; dates as
+    // their day. Secret keys (passwords, codes) are never filled.
     void fillFrom(const nlohmann::ordered_json &record);
+    // Every field back to its declared start, silently (FormField::reset).
+    Q_INVOKABLE void reset();
 
 signals:
     void formKeyChanged();

@@ -72,6 +72,8 @@ RoutePage {
             objectName: "formView"
             anchors.fill: parent
             form: page.area ? page.area.formFields : null
+            // The floating Save button must not cover the last field.
+            bottomRoom: saveButton.height + 2 * saveButton.anchors.margins
         }
     }
 

@@ -1,10 +1,10 @@
 #include "businessForms.h"
 
+#include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/uploads/uploadTarget.h"
 #include "app/lockedFiles/utils/assetUrl.h"
-#include "app/lockedFiles/utils/stateList.h"
 #include "sharedFormActions.h"
 
 using kovanta::records::BusinessInfo;
@@ -40,28 +40,6 @@ FieldSpec &exactly(FieldSpec &declared, int n, bool india)
     if (india)
         declared.maxLength(n).minLength(n, QStringLiteral("Invalid Number"));
     return declared;
-}
-
-FieldSpec stateField(bool india)
-{
-    if (!india)
-        return field(QStringLiteral("state"), QStringLiteral("State")).required();
-    QVariantList states;
-    for (const QString &state : stateList())
-        states.append(state);
-    return field(QStringLiteral("state"), QStringLiteral("State"), FieldKind::searchPick)
-        .withHint(QStringLiteral("Select State"))
-        .required()
-        .options(states);
-}
-
-// A start value that is not among the field's choices shows as nothing picked.
-void clearUnlistedValue(FormField *field)
-{
-    if (!field || field->options().isEmpty())
-        return;
-    if (!field->options().contains(field->value()))
-        field->setValue(QString());
 }
 
 } // namespace
@@ -101,7 +79,8 @@ FormModel *businessInfoForm(const BusinessInfo &record, UploadTarget *logo, QObj
         QStringLiteral("Address"), "address",
         {field(QStringLiteral("address"), QStringLiteral("Business Address")).required(),
          exactly(pinCode, 6, india),
-         field(QStringLiteral("city"), QStringLiteral("City")).required(), stateField(india),
+         field(QStringLiteral("city"), QStringLiteral("City")).required(),
+         stateField(QStringLiteral("state"), india),
          field(QStringLiteral("country"), QStringLiteral("Country")).required(),
          field(QStringLiteral("mapLocation"), QStringLiteral("Map Location - \"Location URL\""))
              .withHint(QStringLiteral("https://maps.google.com/?q=Kovanta"))}));

@@ -4,10 +4,9 @@ import Kovanta
 
 // A password field of an entry form with its eye icon: an open eye while the text is
 // hidden, a crossed-out eye while it shows. The message is the field's own, or extraMessage.
-Column {
+FieldFrame {
     id: passwordField
 
-    property FormField field: null
     property bool hidden: true
     property string extraMessage
 
@@ -15,7 +14,8 @@ Column {
     signal edited
 
     width: parent ? parent.width : 0
-    spacing: 2
+    focusTarget: input
+    message: field && field.error !== "" ? field.error : extraMessage
 
     TextField {
         id: input
@@ -24,7 +24,7 @@ Column {
         width: passwordField.width
         rightPadding: eye.width + 8
         placeholderText: passwordField.field ? passwordField.field.label : ""
-        text: passwordField.field ? passwordField.field.displayText : ""
+        text: passwordField.field ? passwordField.field.text : ""
         echoMode: passwordField.hidden ? TextInput.Password : TextInput.Normal
         Accessible.name: passwordField.field ? passwordField.field.label : ""
         ToolTip.text: passwordField.field ? passwordField.field.hint : ""
@@ -48,16 +48,5 @@ Column {
             ToolTip.text: Accessible.name
             onClicked: passwordField.toggled()
         }
-    }
-
-    Label {
-        objectName: "fieldError"
-        width: passwordField.width
-        readonly property string own: passwordField.field ? passwordField.field.error : ""
-        visible: text !== ""
-        text: own !== "" ? own : passwordField.extraMessage
-        textFormat: Text.PlainText
-        color: "#d32f2f"
-        font.pixelSize: 12
     }
 }

@@ -3,19 +3,19 @@ import QtQuick.Controls
 import Kovanta
 
 // A digits-only field of an entry form (user and staff contacts), checked while typing.
-Column {
+FieldFrame {
     id: textField
 
-    property FormField field: null
-
     width: parent ? parent.width : 0
-    spacing: 2
+    focusTarget: input
 
     TextField {
+        id: input
+
         objectName: textField.field ? textField.field.key : ""
         width: textField.width
-        placeholderText: textField.field ? textField.field.label : ""
-        text: textField.field ? textField.field.displayText : ""
+        placeholderText: textField.field ? textField.field.placeholder : ""
+        text: textField.field ? textField.field.text : ""
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator {
             regularExpression: /[0-9]*/
@@ -29,15 +29,5 @@ Column {
             textField.field.value = text;
             textField.field.validate();
         }
-    }
-
-    Label {
-        objectName: "fieldError"
-        width: textField.width
-        visible: text !== ""
-        text: textField.field ? textField.field.error : ""
-        textFormat: Text.PlainText
-        color: "#d32f2f"
-        font.pixelSize: 12
     }
 }

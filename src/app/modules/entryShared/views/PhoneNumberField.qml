@@ -4,15 +4,19 @@ import QtQuick.Layouts
 import Kovanta
 
 // The master-contact field: a country selector and the national number, outlined, with
-// the input's message under it.
-Column {
+// the label above while a number is there and the input's message under it.
+FieldFrame {
     id: phoneField
 
     property PhoneNumberInput input: null
     property string label
 
     width: parent ? parent.width : 0
-    spacing: 2
+    labelText: label
+    holdsValue: input !== null && input.nationalNumber !== ""
+    message: input ? input.error : ""
+    messageName: "phoneError"
+    focusTarget: number
 
     RowLayout {
         width: phoneField.width
@@ -47,6 +51,8 @@ Column {
         }
 
         TextField {
+            id: number
+
             objectName: "masterContact"
             Layout.fillWidth: true
             placeholderText: phoneField.label
@@ -63,15 +69,5 @@ Column {
                     phoneField.input.edit(text);
             }
         }
-    }
-
-    Label {
-        objectName: "phoneError"
-        width: phoneField.width
-        visible: text !== ""
-        text: phoneField.input ? phoneField.input.error : ""
-        textFormat: Text.PlainText
-        color: "#d32f2f"
-        font.pixelSize: 12
     }
 }

@@ -1,0 +1,247 @@
+#include "app/dataModels/businessInfo.h"
+#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
+#include "app/lockedFiles/forms/formAction.h"
+#include "app/lockedFiles/forms/formField.h"
+#include "app/lockedFiles/forms/formModel.h"
+#include "app/modules/dashboard/controllers/businessForms.h"
+#include "app/theme/appResponsiveWidget.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+namespace {
+
+std::mutex warningsMutex;
+std::vector<std::string> viewWarnings;
+QtMessageHandler earlierHandler = nullptr;
+
+// Warnings from the form renderer, the form page or the entry fields fail the test.
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QString where = QString::fromUtf8(context.file ? context.file : "") + message;
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (where.contains(QLatin1String("lockedFiles/forms/")) ||
+         where.contains(QLatin1String("commonArea/")) ||
+         where.contains(QLatin1String("entryShared/")))) {
+        std::lock_guard lock(warningsMutex);
+        viewWarnings.push_back(message.toStdString());
+    }
+    if (earlierHandler)
+        earlierHandler(type, context, message);
+}
+
+nlohmann::ordered_json businessRecord()
+{
+    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../../records/fixtures";
+    std::ifstream file(folder / "businessInfo.json");
+    return nlohmann::ordered_json::parse(file);
+}
+
+QQuickItem *findItem(QQuickItem *from, const QString &name)
+{
+    if (!from)
+        return nullptr;
+    for (QQuickItem *child : from->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Views drawn for real in an offscreen window of a given width.
+class FormViewHarness : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        {
+            std::lock_guard lock(warningsMutex);
+            viewWarnings.clear();
+        }
+        earlierHandler = qInstallMessageHandler(recordWarning);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    void TearDown() override
+    {
+        root.reset();
+        window.reset();
+        qInstallMessageHandler(earlierHandler);
+        std::lock_guard lock(warningsMutex);
+        EXPECT_EQ(viewWarnings, std::vector<std::string>{}) << "QML warnings while shown";
+    }
+
+    // Creates the QML text's root with these properties, filling a window this wide.
+    void show(qreal width, const QByteArray &qml, const QVariantMap &properties)
+    {
+        widths.setWindowWidth(width);
+        window = std::make_unique<QQuickWindow>();
+        window->resize(int(width), 700);
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root->setParentItem(window->contentItem());
+        root->setSize(window->size());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(30); // layouts settle
+    }
+    QQuickItem *item(const QString &name) const { return findItem(root.get(), name); }
+    // The label of the field's frame.
+    QQuickItem *labelOf(const QString &key) const
+    {
+        return findItem(item(QStringLiteral("field ") + key), QStringLiteral("fieldLabel"));
+    }
+
+    AppResponsiveWidget widths;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+// The Business Info form on the generic form page.
+class FormPageView : public FormViewHarness, public ::testing::WithParamInterface<qreal>
+{
+protected:
+    void open(nlohmann::ordered_json record)
+    {
+        const auto business = kovanta::records::BusinessInfo::fromJson(record);
+        ASSERT_TRUE(business.ok());
+        page = std::make_unique<CommonAreaController>();
+        form = businessForms::businessInfoForm(*business, nullptr, nullptr);
+        const QVariantMap arguments{
+            {"formTitle", "Business Info"},
+            {"formMode", "EDIT"},
+            {"formFields", QVariant::fromValue<QObject *>(form)},
+            {"saveButtonTrigger", QVariant::fromValue<QObject *>(new FormAction({}, page.get()))},
+            {"showDelete", false},
+            {"deleteButtonTrigger",
+             QVariant::fromValue<QObject *>(new FormAction({}, page.get()))}};
+        show(GetParam(), "import QtQuick\nimport Kovanta\nCommonAreaView {}",
+             {{"controller", QVariant::fromValue<QObject *>(page.get())},
+              {"pageArguments", arguments}});
+    }
+    void TearDown() override
+    {
+        FormViewHarness::TearDown();
+        page.reset();
+    }
+
+    std::unique_ptr<CommonAreaController> page;
+    FormModel *form = nullptr;
+};
+
+TEST_P(FormPageView, FilledFieldsShowTheirLabelsEmptyOnesTheirPlaceholder)
+{
+    nlohmann::ordered_json record = businessRecord();
+    record["businessWebsite"] = "";
+    ASSERT_NO_FATAL_FAILURE(open(record));
+    for (const char *key : {"businessName", "businessContact", "pinCode", "stockAge", "bankType",
+                            "state", "termsConditions"}) {
+        QQuickItem *label = labelOf(QLatin1String(key));
+        ASSERT_NE(label, nullptr) << key;
+        EXPECT_TRUE(label->isVisible()) << key;
+        EXPECT_GT(label->height(), 0) << key;
+        EXPECT_EQ(label->property("text").toString(), form->field(QLatin1String(key))->label())
+            << key;
+    }
+    EXPECT_FALSE(labelOf(QStringLiteral("businessWebsite"))->isVisible());
+    QQuickItem *website = item(QStringLiteral("businessWebsite"));
+    ASSERT_NE(website, nullptr);
+    EXPECT_EQ(website->property("placeholderText").toString(), "Business Website");
+
+    // Typing into an empty field brings its label.
+    form->field(QStringLiteral("businessWebsite"))->setValue(QStringLiteral("https://x.in"));
+    EXPECT_TRUE(labelOf(QStringLiteral("businessWebsite"))->isVisible());
+}
+
+TEST_P(FormPageView, StatePickIsDrawnLikeATextField)
+{
+    nlohmann::ordered_json record = businessRecord();
+    record["state"] = "Atlantis"; // not offered: nothing chosen
+    ASSERT_NO_FATAL_FAILURE(open(record));
+    QQuickItem *state = item(QStringLiteral("state"));
+    QQuickItem *city = item(QStringLiteral("city"));
+    ASSERT_NE(state, nullptr);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(state->property("text").toString(), QString());
+    EXPECT_EQ(state->property("placeholderText").toString(), "Select State");
+    EXPECT_FALSE(labelOf(QStringLiteral("state"))->isVisible());
+    auto *frame = state->property("background").value<QQuickItem *>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_GT(frame->width(), 0);
+    EXPECT_GT(frame->height(), 0);
+    EXPECT_EQ(state->property("leftPadding"), city->property("leftPadding"));
+    EXPECT_EQ(state->height(), city->height());
+
+    form->field(QStringLiteral("state"))->choose(QStringLiteral("Tamil Nadu"));
+    EXPECT_EQ(state->property("text").toString(), "Tamil Nadu");
+    EXPECT_TRUE(labelOf(QStringLiteral("state"))->isVisible());
+}
+
+TEST_P(FormPageView, SaveButtonLeavesTheLastFieldUncovered)
+{
+    ASSERT_NO_FATAL_FAILURE(open(businessRecord()));
+    QQuickItem *view = item(QStringLiteral("formView"));
+    QQuickItem *save = item(QStringLiteral("saveButton"));
+    QQuickItem *last = item(QStringLiteral("field termsConditions"));
+    ASSERT_TRUE(view && save && last);
+    // Scrolled to the end, as a person does to reach the last field.
+    const qreal end = view->property("contentHeight").toReal() - view->height();
+    view->setProperty("contentY", qMax<qreal>(0, end));
+    QTest::qWait(30);
+    const qreal lastBottom = last->mapToScene(QPointF(0, last->height())).y();
+    const qreal saveTop = save->mapToScene(QPointF(0, 0)).y();
+    EXPECT_LT(lastBottom, saveTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, FormPageView, ::testing::Values(700.0, 1280.0),
+                         [](const auto &info) { return std::to_string(int(info.param)); });
+
+// The entry pages' fields: the label over a filled field, and the label as its name.
+class EntryFieldsView : public FormViewHarness, public ::testing::WithParamInterface<qreal>
+{};
+
+TEST_P(EntryFieldsView, FilledEntryFieldsShowTheirLabels)
+{
+    FormModel form;
+    form.add(field("loginUserName", "Username"));
+    form.add(field("loginPassword", "Password", FieldKind::password));
+    show(GetParam(),
+         "import QtQuick\nimport Kovanta\n"
+         "Column { property FormModel form\n"
+         "  EntryTextField { field: form.field(\"loginUserName\") }\n"
+         "  EntryPasswordField { field: form.field(\"loginPassword\") } }",
+         {{"form", QVariant::fromValue<QObject *>(&form)}});
+    EXPECT_FALSE(labelOf(QStringLiteral("loginUserName"))->isVisible());
+    form.field("loginUserName")->setValue(QStringLiteral("9876543210"));
+    form.field("loginPassword")->setValue(QStringLiteral("secret"));
+    QQuickItem *user = labelOf(QStringLiteral("loginUserName"));
+    QQuickItem *password = labelOf(QStringLiteral("loginPassword"));
+    ASSERT_TRUE(user && password);
+    EXPECT_TRUE(user->isVisible());
+    EXPECT_EQ(user->property("text").toString(), "Username");
+    EXPECT_TRUE(password->isVisible());
+    EXPECT_EQ(password->property("text").toString(), "Password");
+    EXPECT_EQ(item(QStringLiteral("loginUserName"))->property("text").toString(), "9876543210");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, EntryFieldsView, ::testing::Values(700.0, 1280.0),
+                         [](const auto &info) { return std::to_string(int(info.param)); });
+
+} // namespace
