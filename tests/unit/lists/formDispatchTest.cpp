@@ -22,6 +22,9 @@ protected:
 
 TEST_F(FormDispatchTest, EditOnTheSecondTabRunsItsFormAfterTheReferenceWasReset)
 {
+    server.answerOnce("common/getAll", listAnswer({support::levelRecord("a1", "Admin", 2)}));
+    page.fetchDataTab2(QStringLiteral("init"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page.tab2()->data()->count() == 1; }, 5000));
     page.setFormEditReference(QStringLiteral("old"));
     page.setSelectedTab(1);
     prepareInputForm(page, QStringLiteral("EDIT"), QStringLiteral("a1"));

@@ -1,5 +1,6 @@
 #include "listsFixture.h"
 
+#include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formValidation.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
