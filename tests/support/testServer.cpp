@@ -299,6 +299,15 @@ bool TestServer::waitForRequests(std::size_t count, std::chrono::milliseconds li
     return QTest::qWaitFor([&] { return requestCount() >= count; }, int(limit.count()));
 }
 
+bool TestServer::noRequestWithin(std::chrono::milliseconds time, const std::string &command) const
+{
+    const auto countNow = [&] {
+        return command.empty() ? requestCount() : requestsTo(command).size();
+    };
+    const std::size_t before = countNow();
+    return !QTest::qWaitFor([&] { return countNow() > before; }, int(time.count()));
+}
+
 ScriptedAnswer TestServer::takeAnswer(const std::string &path)
 {
     std::lock_guard lock(m_mutex);

@@ -20,6 +20,7 @@
 //   closeConnection() answer usually sees the request twice.
 // - While it lives, KOVANTA_SERVER_URL points the app at it; the earlier value comes back
 //   when it is destroyed. Delayed answers are cut short when it is destroyed.
+// - To show that nothing is sent: EXPECT_TRUE(server.noRequestWithin(200ms, "common/insertOne")).
 // - Runs on its own threads; every method may be called from the test's thread at any time.
 
 #include <QByteArray>
@@ -105,6 +106,9 @@ public:
     // Runs the Qt event loop until count requests came in or the limit passed.
     bool waitForRequests(std::size_t count,
                          std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+    // Runs the Qt event loop for that long and stops early at the first new request (to
+    // command, when given): true when none came. The check before "nothing was sent".
+    bool noRequestWithin(std::chrono::milliseconds time, const std::string &command = {}) const;
 
 private:
     class Server;

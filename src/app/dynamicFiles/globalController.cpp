@@ -22,11 +22,43 @@ GlobalController::GlobalController(std::unique_ptr<ConnectivityMonitor> monitor,
         connect(banners, &BannerService::connectivityCheckRequested, this,
                 &GlobalController::startCheckMyConnect);
     }
+    appState::installAll(this);
 }
 
 GlobalController::~GlobalController()
 {
+    appState::uninstall(this);
     onClose();
+}
+
+QMetaObject::Connection GlobalController::onProcessingChanged(QObject *receiver,
+                                                              appState::Notice notice)
+{
+    return connect(this, &GlobalController::isProcessingChanged, receiver, std::move(notice));
+}
+
+QMetaObject::Connection GlobalController::onButtonStateChanged(QObject *receiver,
+                                                               appState::Notice notice)
+{
+    return connect(this, &GlobalController::buttonStateChanged, receiver, std::move(notice));
+}
+
+QMetaObject::Connection GlobalController::onUploadPercentChanged(QObject *receiver,
+                                                                 appState::Notice notice)
+{
+    return connect(this, &GlobalController::uploadPercentChanged, receiver, std::move(notice));
+}
+
+QMetaObject::Connection GlobalController::onConnectionStatusChanged(QObject *receiver,
+                                                                    appState::Notice notice)
+{
+    return connect(this, &GlobalController::connectionStatusChanged, receiver, std::move(notice));
+}
+
+QMetaObject::Connection GlobalController::onCatalogueChanged(QObject *receiver,
+                                                             appState::Notice notice)
+{
+    return connect(this, &GlobalController::recordsChanged, receiver, std::move(notice));
 }
 
 void GlobalController::onInit()

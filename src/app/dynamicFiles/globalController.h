@@ -9,6 +9,7 @@
 #include "app/dataModels/singleValue.h"
 #endif
 #include "app/dynamicFiles/globalTimings.h"
+#include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/connectivity/connectivityMonitor.h"
 #include "app/lockedFiles/models/searchableDropDown.h"
 
@@ -27,7 +28,13 @@
 // It loads what the whole app needs after sign-in (staff member, business record,
 // catalogue lists), checks the app version, answers the access checks, watches the
 // connection and holds a few values many pages share.
-class GlobalController : public QObject
+class GlobalController : public QObject,
+                         public appState::BusyFlag,
+                         public appState::ButtonStateHolder,
+                         public appState::UploadProgress,
+                         public appState::AccessRights,
+                         public appState::ConnectionState,
+                         public appState::CatalogueColours
 {
     Q_OBJECT
     QML_ELEMENT
@@ -76,9 +83,9 @@ public:
 
     // True when the signed-in staff member's access level allows the action; otherwise
     // the warning "Limited Access!" shows.
-    Q_INVOKABLE bool isAddAllowed();
-    Q_INVOKABLE bool isEditAllowed();
-    Q_INVOKABLE bool isDeleteAllowed();
+    Q_INVOKABLE bool isAddAllowed() override;
+    Q_INVOKABLE bool isEditAllowed() override;
+    Q_INVOKABLE bool isDeleteAllowed() override;
 
     // Sign-out: forgets the staff member, the business record and the catalogue lists, and
     // drops the answers of any loading still running.
@@ -88,14 +95,25 @@ public:
     Q_INVOKABLE void renewGlobalFormKey();
 
     int connectionEventCount() const { return m_connectionEventCount; }
-    int connectionStatus() const { return m_connectionStatus; }
+    int connectionStatus() const override { return m_connectionStatus; }
     bool isSubscribedToConnectivity() const { return m_subscribed; }
-    bool isProcessing() const { return m_isProcessing; }
-    void setIsProcessing(bool processing);
-    double uploadPercent() const { return m_uploadPercent; }
-    void setUploadPercent(double percent);
-    QString buttonState() const { return m_buttonState; }
-    void setButtonState(const QString &state);
+    bool isProcessing() const override { return m_isProcessing; }
+    void setIsProcessing(bool processing) override;
+    double uploadPercent() const override { return m_uploadPercent; }
+    void setUploadPercent(double percent) override;
+    QString buttonState() const override { return m_buttonState; }
+    void setButtonState(const QString &state) override;
+
+    // The shared parts' change notices (appState.h).
+    QMetaObject::Connection onProcessingChanged(QObject *receiver,
+                                                appState::Notice notice) override;
+    QMetaObject::Connection onButtonStateChanged(QObject *receiver,
+                                                 appState::Notice notice) override;
+    QMetaObject::Connection onUploadPercentChanged(QObject *receiver,
+                                                   appState::Notice notice) override;
+    QMetaObject::Connection onConnectionStatusChanged(QObject *receiver,
+                                                      appState::Notice notice) override;
+    QMetaObject::Connection onCatalogueChanged(QObject *receiver, appState::Notice notice) override;
     int globalFormKey() const { return m_globalFormKey; }
     QString newPassword() const { return m_newPassword; }
     void setNewPassword(const QString &password);
@@ -129,7 +147,7 @@ public:
     {
         return m_preOwnedProductTypes;
     }
-    const std::vector<kovanta::records::SingleValue> &colors() const { return m_colors; }
+    const std::vector<kovanta::records::SingleValue> &colors() const override { return m_colors; }
     const std::vector<kovanta::records::SingleValue> &brands() const { return m_brands; }
     const std::vector<kovanta::records::SingleValue> &financeCompanies() const
     {
@@ -177,7 +195,8 @@ private:
     int m_connectionEventCount = 0;
     int m_connectionStatus = 1;
     int m_lastLossEvent = 0;
-    bool m_isProcessing = true;
+    // Nothing runs at start: a page opened before any form page can save and delete.
+    bool m_isProcessing = false;
     double m_uploadPercent = 0.0;
     QString m_buttonState = QStringLiteral("idle");
     int m_globalFormKey = 1;

@@ -41,6 +41,7 @@
 #include "app/modules/stockAudit/controllers/stockAuditController.h"
 #include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
 #include "app/modules/walkthrough/controllers/walkthroughController.h"
+#include "app/routes/navigator.h"
 
 #include <QJSEngine>
 #include <algorithm>
@@ -76,6 +77,7 @@ void MainBinding::dependencies()
 {
     auto *global = new GlobalController;
     put(global);
+    releaseBusyOnEveryPage(Navigator::instance());
     global->onInit();
     put(new DashboardController);
 
@@ -154,6 +156,30 @@ QObject *MainBinding::find(const QByteArray &type, QObject *owner)
             return *it;
     }
     return makeOwned(*entry, owner);
+}
+
+QObject *MainBinding::findLive(const QByteArray &type) const
+{
+    const Registration *entry = registration(type);
+    if (!entry)
+        return nullptr;
+    if (entry->longLived)
+        return entry->longLived;
+    for (auto it = entry->instances.rbegin(); it != entry->instances.rend(); ++it) {
+        if (*it)
+            return *it;
+    }
+    return nullptr;
+}
+
+void MainBinding::releaseBusyOnEveryPage(Navigator *navigator)
+{
+    if (!navigator)
+        return;
+    connect(navigator, &Navigator::navigated, this, [this] {
+        if (GlobalController *global = globalController())
+            global->setIsProcessing(false);
+    });
 }
 
 QObject *MainBinding::createFor(const QByteArray &type, QObject *owner)

@@ -13,6 +13,7 @@ class QJSEngine;
 class QQmlEngine;
 class GlobalController;
 class DashboardController;
+class Navigator;
 
 // The controller registry: type name -> how to make it. The app-wide and dashboard
 // controllers are made at once and live for the run; every other controller is made at
@@ -51,6 +52,13 @@ public:
     {
         return qobject_cast<T *>(find(T::staticMetaObject.className(), owner));
     }
+    // The live controller of that type (the long-lived one, or the newest instance a page
+    // owns), or null: never makes one. For parts that only talk to a page while it is open.
+    QObject *findLive(const QByteArray &type) const;
+    template <class T> T *findLive() const
+    {
+        return qobject_cast<T *>(findLive(T::staticMetaObject.className()));
+    }
     // A fresh controller for a page opened on top, owned by that page; the long-lived
     // controllers are handed out as they are.
     QObject *createFor(const QByteArray &type, QObject *owner);
@@ -64,6 +72,10 @@ public:
 
     GlobalController *globalController();
     DashboardController *dashboardController();
+
+    // Every page shown releases the app-wide busy flag: a flag left up by an action that
+    // never finished cannot block the saves, deletes and exports of the next page.
+    void releaseBusyOnEveryPage(Navigator *navigator);
 
     // Sign-out: controllers that no page owns are dropped with the session.
     void disposeUnownedControllers();

@@ -3,29 +3,15 @@
 #include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/routes/navigator.h"
 
+#include "support/viewHarness.h"
+
 #include <QFileInfo>
 #include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 std::vector<nlohmann::ordered_json> docs(int first, int count)
 {
@@ -44,39 +30,27 @@ protected:
         ListsTest::SetUp();
         FormPages::install(nullptr); // the real navigator this time
         registry.lazyPut<CommonAreaController>();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent shell(&engine);
-        shell.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovanta\n"
-                      "ApplicationWindow { width: 800; height: 600; visible: true\n"
-                      "  function pushPage(page, properties) {\n"
-                      "    return stack.push(page, properties, StackView.Immediate) }\n"
-                      "  AppStack { id: stack; objectName: \"stack\"; anchors.fill: parent }\n"
-                      "  ConfirmationHost { anchors.fill: parent } }",
-                      QUrl());
-        window.reset(qobject_cast<QQuickWindow *>(shell.create()));
-        ASSERT_TRUE(window) << shell.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(view.open(800, 600)) << view.error().toStdString();
 
         const QString pageFile = QFileInfo(QStringLiteral(__FILE__))
                                      .dir()
                                      .filePath(QStringLiteral("FixtureStaffPage.qml"));
-        QQmlComponent pageComponent(&engine, QUrl::fromLocalFile(pageFile));
-        ASSERT_TRUE(pageComponent.isReady()) << pageComponent.errorString().toStdString();
-        const QVariant component = QVariant::fromValue(&pageComponent);
-        const QVariant properties =
-            QVariantMap{{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&page)}};
-        QVariant pushed;
-        QMetaObject::invokeMethod(window.get(), "pushPage", Q_RETURN_ARG(QVariant, pushed),
-                                  Q_ARG(QVariant, component), Q_ARG(QVariant, properties));
+        pageComponent =
+            std::make_unique<QQmlComponent>(&view.engine, QUrl::fromLocalFile(pageFile));
+        ASSERT_TRUE(pageComponent->isReady()) << pageComponent->errorString().toStdString();
+        ASSERT_TRUE(
+            view.pushPage(QVariant::fromValue(pageComponent.get()),
+                          {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&page)}}));
         ASSERT_TRUE(QTest::qWaitFor([this] { return item("tab1Area") != nullptr; }, 3000));
     }
     void TearDown() override
     {
-        window.reset();
-        ListsTest::TearDown();
+        view.closeWindow();
+        EXPECT_EQ(view.warnings(), std::vector<std::string>{})
+            << "QML warnings while the view was up";
     }
 
-    QQuickItem *item(const QString &name) const { return findItem(window->contentItem(), name); }
+    QQuickItem *item(const QString &name) const { return view.item(name); }
     // The centre of target lies in the list's shown area (not scrolled away under the tab bar).
     bool shownInList(QQuickItem *target) const
     {
@@ -87,24 +61,17 @@ protected:
             target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         return list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).contains(centre);
     }
-    void click(QQuickItem *target)
-    {
-        ASSERT_NE(target, nullptr);
-        const QPointF centre =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
-
+    void click(QQuickItem *target) { view.click(target); }
     void typeText(const char *text)
     {
         for (const char *c = text; *c; ++c)
-            QTest::keyClick(window.get(), *c);
+            QTest::keyClick(view.window(), *c);
     }
 
     FixtureStaffController page;
     Navigator navigator{&registry};
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
+    ViewHarness view;
+    std::unique_ptr<QQmlComponent> pageComponent;
 };
 
 TEST_F(FixturePageTest, SearchScrollOpenARowAndSave)
@@ -127,7 +94,7 @@ TEST_F(FixturePageTest, SearchScrollOpenARowAndSave)
     click(search);
     ASSERT_TRUE(search->hasActiveFocus());
     typeText("abc");
-    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTest::keyClick(view.window(), Qt::Key_Return);
     ASSERT_TRUE(server.waitForRequests(2));
     EXPECT_EQ(server.lastRequest().json()["useWhere"]["$and"][0]["$or"][1].dump(),
               R"({"staffContact":{"$regex":"abc","$options":"i"}})");

@@ -22,6 +22,9 @@ protected:
 
 TEST_F(FormDispatchTest, EditOnTheSecondTabRunsItsFormAfterTheReferenceWasReset)
 {
+    server.answerOnce("common/getAll", listAnswer({support::levelRecord("a1", "Admin", 2)}));
+    page.fetchDataTab2(QStringLiteral("init"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page.tab2()->data()->count() == 1; }, 5000));
     page.setFormEditReference(QStringLiteral("old"));
     page.setSelectedTab(1);
     prepareInputForm(page, QStringLiteral("EDIT"), QStringLiteral("a1"));
@@ -42,11 +45,12 @@ TEST_F(FormDispatchTest, EditFormIsFilledFromTheLoadedRecordAndTitledEdit)
     EXPECT_EQ(page.currentForm()->field("staffContact")->value(), "9876543210");
 }
 
-TEST_F(FormDispatchTest, AMissingRecordOpensAnEmptyForm)
+TEST_F(FormDispatchTest, ARecordNoLongerListedOpensNothing)
 {
     page.openForm(QStringLiteral("EDIT"), QStringLiteral("gone"));
-    ASSERT_NE(page.currentForm(), nullptr);
-    EXPECT_FALSE(page.currentForm()->field("staffName")->value().isValid());
+    EXPECT_TRUE(pages->opened.empty());
+    EXPECT_EQ(page.currentForm(), nullptr);
+    EXPECT_EQ(page.formEditReference(), "0");
 }
 
 TEST_F(FormDispatchTest, InvalidFormRunsNoSaveAndShowsEachMessage)
@@ -71,7 +75,7 @@ TEST_F(FormDispatchTest, ValidNewFormSavesOnceWithValuesInFieldOrder)
     innerPageValidation(page); // a double press
     ASSERT_TRUE(server.waitForRequests(1));
     ASSERT_TRUE(QTest::qWaitFor([this] { return pages->closed == 1; }, 5000));
-    QTest::qWait(100);
+    EXPECT_TRUE(server.noRequestWithin(200ms, "common/insertOne"));
     const auto saves = server.requestsTo("common/insertOne");
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves.front().body, R"({"useModel":"AdminStaff","useData":{"staffName":"Ravi",)"

@@ -24,7 +24,7 @@ TEST_F(ListFetchTest, SearchTextGivesTheRegexOverBothFieldsThenStatus)
     const RecordedRequest sent = server.lastRequest();
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.command, "common/getAll");
-    EXPECT_EQ(sent.header("authorization"), "Bearer eyJhbGciOiJIUzI1NiJ9.eyJfaWQiOiIxIn0.c2ln");
+    EXPECT_EQ(sent.header("authorization"), "Bearer " + testToken().toStdString());
     EXPECT_EQ(sent.body, staffQueryStart +
                              R"({"$and":[{"$or":[{"staffName":{"$regex":"abc","$options":"i"}},)"
                              R"({"staffContact":{"$regex":"abc","$options":"i"}}]},{"status":1}]},)"
@@ -64,8 +64,8 @@ TEST_F(ListFetchTest, TwoPagesAppendInOrderThenNothingMoreUntilAReset)
 
     tab->listScrolled(990, 1000);
     page.fetchDataTab1(QStringLiteral("scroll"));
-    QTest::qWait(100);
-    EXPECT_EQ(server.requestCount(), 2u) << "no further page was reported";
+    EXPECT_TRUE(server.noRequestWithin(200ms)) << "no further page was reported";
+    EXPECT_EQ(server.requestCount(), 2u);
 
     server.answer("common/getAll", listAnswer({}, false));
     page.selectTab(0);

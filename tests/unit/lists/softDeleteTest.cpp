@@ -68,8 +68,8 @@ TEST_F(SoftDeleteTest, FailedRequestKeepsTheFormOpenAndReleasesTheBusyFlag)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !global->isProcessing(); }, 5000));
     EXPECT_EQ(pages->closed, 0);
     EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"error", "In use"}}));
-    QTest::qWait(100);
-    EXPECT_EQ(server.requestCount(), 1u) << "no reload";
+    EXPECT_TRUE(server.noRequestWithin(200ms)) << "no reload";
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(SoftDeleteTest, ASecondPressWhileTheFirstRunsSendsNothing)
@@ -80,7 +80,7 @@ TEST_F(SoftDeleteTest, ASecondPressWhileTheFirstRunsSendsNothing)
     confirmDelete();
     confirmDelete();
     ASSERT_TRUE(server.waitForRequests(2));
-    QTest::qWait(100);
+    EXPECT_TRUE(server.noRequestWithin(300ms, "common/updateOne"));
     EXPECT_EQ(server.requestsTo("common/updateOne").size(), 1u);
 }
 
@@ -96,7 +96,7 @@ TEST_F(SoftDeleteTest, WithoutTheDeleteRightOnlyTheWarningShows)
     banners.clear();
 
     confirmDelete();
-    QTest::qWait(100);
+    EXPECT_TRUE(server.noRequestWithin(200ms));
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_EQ(pages->closed, 0);
     EXPECT_FALSE(global->isProcessing());

@@ -55,7 +55,7 @@ TEST_F(LoginControlsTest, OpeningAsksForTheLevelsFirstThenForAllStaff)
     EXPECT_EQ(page->tab1()->data()->count(), 1);
     EXPECT_EQ(page->tab2()->data()->count(), 1);
     page->onReady(); // the page shown again: the lists stay as they are
-    QTest::qWait(100);
+    EXPECT_TRUE(server.noRequestWithin(200ms));
     EXPECT_EQ(server.requestCount(), 2u);
 }
 

@@ -3,44 +3,13 @@
 #include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/routes/navigator.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include "support/viewHarness.h"
+
 #include <QtQml/QQmlExtensionPlugin>
-#include <mutex>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 
 namespace {
-
-// Every warning Qt reports while a view is up (QML errors come through here too).
-std::mutex warningsMutex;
-std::vector<std::string> warnings;
-QtMessageHandler earlierHandler = nullptr;
-
-void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
-        std::lock_guard lock(warningsMutex);
-        warnings.push_back(message.toStdString());
-    }
-    if (earlierHandler)
-        earlierHandler(type, context, message);
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name, bool visibleOnly = true)
-{
-    if (!root || (visibleOnly && !root->isVisible()))
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name, visibleOnly))
-            return found;
-    }
-    return nullptr;
-}
 
 // A staff login whose keys also read as an access level of that status: the page's first
 // two list requests may then be answered in either order.
@@ -62,69 +31,38 @@ protected:
         LoginControlsTest::SetUp();
         FormPages::install(nullptr); // the real navigator this time
         registry.lazyPut<CommonAreaController>();
-        {
-            std::lock_guard lock(warningsMutex);
-            warnings.clear();
-        }
-        earlierHandler = qInstallMessageHandler(recordWarning);
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent shell(&engine);
-        shell.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovanta\n"
-                      "ApplicationWindow { width: 1000; height: 700; visible: true\n"
-                      "  function pushPage(url, properties) {\n"
-                      "    return stack.push(url, properties, StackView.Immediate) }\n"
-                      "  AppStack { id: stack; objectName: \"stack\"; anchors.fill: parent }\n"
-                      "  ConfirmationHost { anchors.fill: parent } }",
-                      QUrl());
-        window.reset(qobject_cast<QQuickWindow *>(shell.create()));
-        ASSERT_TRUE(window) << shell.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(view.open(1000, 700)) << view.error().toStdString();
     }
     void TearDown() override
     {
-        window.reset();
-        qInstallMessageHandler(earlierHandler);
+        view.closeWindow();
         LoginControlsTest::TearDown();
-        std::lock_guard lock(warningsMutex);
-        EXPECT_EQ(warnings, std::vector<std::string>{}) << "QML warnings while the view was up";
+        EXPECT_EQ(view.warnings(), std::vector<std::string>{})
+            << "QML warnings while the view was up";
     }
 
     void pushView()
     {
-        const QVariant properties =
-            QVariantMap{{QStringLiteral("controller"), QVariant::fromValue<QObject *>(page.get())}};
-        QVariant pushed;
-        QMetaObject::invokeMethod(
-            window.get(), "pushPage", Q_RETURN_ARG(QVariant, pushed),
-            Q_ARG(QVariant,
-                  QUrl(QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/loginControls/views/"
-                                      "LoginControlsView.qml"))),
-            Q_ARG(QVariant, properties));
+        ASSERT_TRUE(view.pushPage(
+            QUrl(QStringLiteral(
+                "qrc:/qt/qml/Kovanta/app/modules/loginControls/views/LoginControlsView.qml")),
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(page.get())}}));
         ASSERT_TRUE(QTest::qWaitFor([this] { return item("tab1Area") != nullptr; }, 3000));
     }
     QQuickItem *item(const QString &name, bool visibleOnly = true) const
     {
-        return findItem(window->contentItem(), name, visibleOnly);
+        return view.item(name, visibleOnly);
     }
     QQuickItem *itemIn(const QString &parent, const QString &name, bool visibleOnly) const
     {
-        return findItem(item(parent), name, visibleOnly);
+        return view.itemIn(parent, name, visibleOnly);
     }
-    void click(QQuickItem *target)
-    {
-        ASSERT_NE(target, nullptr);
-        const QPointF centre =
-            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
-    }
-    bool waitFor(const QString &name)
-    {
-        return QTest::qWaitFor([&] { return item(name) != nullptr; }, 5000);
-    }
+    void click(QQuickItem *target) { view.click(target); }
+    bool waitFor(const QString &name) { return view.waitFor(name); }
+    QQuickWindow *window() const { return view.window(); }
 
     Navigator navigator{&registry};
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
+    ViewHarness view;
 };
 
 TEST_F(LoginControlsViewTest, ListsRowsAndOpensTheForms)
@@ -151,7 +89,7 @@ TEST_F(LoginControlsViewTest, ListsRowsAndOpensTheForms)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return item(QStringLiteral("filter1AccessLevel"))->property("count").toInt() == 3; },
         5000));
-    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QTest::keyClick(window(), Qt::Key_Escape);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return !item(QStringLiteral("filter1AccessLevel")); }, 3000));
 

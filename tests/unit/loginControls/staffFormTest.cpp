@@ -245,8 +245,7 @@ TEST_F(StaffFormTest, AStoredLevelThatIsNotOfferedShowsUnpicked)
     EXPECT_FALSE(openedField("accessLevel")->value().isValid());
     pressSave();
     EXPECT_EQ(openedField("accessLevel")->error(), "This is Required");
-    QTest::qWait(50);
-    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(server.noRequestWithin(200ms));
 }
 
 struct ContactCase
@@ -314,7 +313,7 @@ TEST_F(StaffFormTest, AFailedSaveKeepsTheFormOpen)
         pressSave();
         ASSERT_TRUE(server.waitForRequests(1));
         ASSERT_TRUE(waitUntilIdle());
-        QTest::qWait(50);
+        EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll")) << "no reload";
         EXPECT_EQ(pages->closed, 0);
         ASSERT_FALSE(banners.shown().empty());
         EXPECT_EQ(banners.shown().back(), c.banner);
@@ -329,7 +328,7 @@ TEST_F(StaffFormTest, ASecondPressWhileSavingSendsNothing)
     pressSave();
     pressSave();
     ASSERT_TRUE(server.waitForRequests(2));
-    QTest::qWait(100);
+    EXPECT_TRUE(server.noRequestWithin(300ms, "common/updateOne"));
     EXPECT_EQ(server.requestsTo("common/updateOne").size(), 1u);
 }
 

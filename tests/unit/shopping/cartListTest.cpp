@@ -4,6 +4,7 @@
 #include "shoppingRecords.h"
 #include "support/sessionDoubles.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -32,6 +33,8 @@ class CartListTest : public ::testing::Test
 protected:
     BannerRecorder banners;
     CartList<SaleCart> cart;
+    // Every change of the cart is checked against the model rules (a breach ends the run).
+    QAbstractItemModelTester tester{&cart, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(CartListTest, RowsShowTheLinesOfTheirKind)

@@ -55,7 +55,7 @@ TEST_F(CartPageTest, FillsTheCartOpensTheSideBarAndSaves)
     const RecordedRequest saved = server.lastRequest();
     EXPECT_EQ(saved.method, "POST");
     EXPECT_EQ(saved.command, "custom/saveSale");
-    EXPECT_EQ(saved.header("authorization"), "Bearer eyJhbGciOiJIUzI1NiJ9.eyJfaWQiOiIxIn0.c2ln");
+    EXPECT_EQ(saved.header("authorization"), "Bearer " + testToken().toStdString());
     EXPECT_EQ(
         saved.body,
         R"({"skipMiddleWare":true,"finalCart":[)"
@@ -257,7 +257,7 @@ namespace {
 // The speed-dial icons are SVG data addresses: they must load as pictures.
 TEST_F(CartPageTest, CartIconsLoadAsPictures)
 {
-    QQmlComponent component(&engine);
+    QQmlComponent component(&view.engine);
     component.setData("import QtQuick\nimport Kovanta\nImage { source: CartIcons.save }", QUrl());
     std::unique_ptr<QObject> picture(component.create());
     ASSERT_TRUE(picture) << component.errorString().toStdString();

@@ -2,10 +2,9 @@
 
 #include "xlsxWorkbook.h"
 
-#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/utils/appClock.h"
 
 #include <QDir>
@@ -91,9 +90,10 @@ QString xlsxFileName(const QString &reportName, int randomPart, const QDate &day
 
 std::optional<QString> saveXlsx(const SheetRows &rows, const QString &reportName)
 {
-    QPointer<GlobalController> global = appGlobal();
-    if (global)
-        global->setIsProcessing(true);
+    // Writing is synchronous: the flag cannot outlive the call.
+    appState::BusyFlag *busy = appState::busyFlag();
+    if (busy)
+        busy->setIsProcessing(true);
 
     const XlsxBytes book = xlsxWorkbookBytes(rows);
     const Written written = book.errorText.isEmpty()
@@ -106,8 +106,8 @@ std::optional<QString> saveXlsx(const SheetRows &rows, const QString &reportName
         myMaterialBanner("File Not Saved", QStringLiteral("error"));
     }
 
-    if (global)
-        global->setIsProcessing(false);
+    if (busy)
+        busy->setIsProcessing(false);
     if (!written.errorText.isEmpty())
         return std::nullopt;
     return written.path;

@@ -1,7 +1,6 @@
 #include "buttonState.h"
 
-#include "app/dynamicFiles/globalController.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/appState/appState.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -14,17 +13,19 @@ void prepareButtonState(const QString &state)
 {
     static const QStringList known{QStringLiteral("loading"), QStringLiteral("success"),
                                    QStringLiteral("fail"), QStringLiteral("idle")};
-    GlobalController *global = appGlobal();
-    if (global && known.contains(state))
-        global->setButtonState(state);
+    appState::ButtonStateHolder *button = appState::buttonStateHolder();
+    if (button && known.contains(state))
+        button->setButtonState(state);
 }
 
 void apiFailButtonWork(const QString &kind)
 {
-    GlobalController *global = appGlobal();
-    if (!global || kind != QLatin1String("Save"))
+    appState::ButtonStateHolder *button = appState::buttonStateHolder();
+    QObject *owner = appState::owner();
+    if (!button || !owner || kind != QLatin1String("Save"))
         return;
-    global->setButtonState(QStringLiteral("fail"));
-    QTimer::singleShot(failShowsMs, global,
-                       [global] { global->setButtonState(QStringLiteral("idle")); });
+    button->setButtonState(QStringLiteral("fail"));
+    // The owner as the timer's context: the state is not touched once it is gone.
+    QTimer::singleShot(failShowsMs, owner,
+                       [button] { button->setButtonState(QStringLiteral("idle")); });
 }

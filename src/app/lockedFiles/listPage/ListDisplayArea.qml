@@ -12,7 +12,7 @@ Item {
     property int tabIndex: 0
     property bool showSearch: true
     property bool showFilter: false
-    property url filterIcon
+    property url filterIcon: CommonActions.assetUrl("assets/widgetIcons/filter.svg")
     property string searchFieldName: "searchTab" + (tabIndex + 1)
     property Component rowDelegate
 

@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Kovanta
 
-// The search row of a list area: the search field and, when asked, the filter button.
+// The search row of a list area: the search field and, when asked, the filter button (a
+// round icon button of the app bars' size, kept clear of the right edge).
 RowLayout {
     id: row
 
@@ -10,7 +12,7 @@ RowLayout {
     property string text
     property bool showSearch: true
     property bool showFilter: false
-    property url filterIcon
+    property url filterIcon: CommonActions.assetUrl("assets/widgetIcons/filter.svg")
 
     signal edited(string text)
     signal submitted
@@ -51,17 +53,25 @@ RowLayout {
         Layout.fillWidth: true
     }
 
-    ToolButton {
+    RoundButton {
         objectName: "filterButton"
         visible: row.showFilter
+        flat: true
+        display: AbstractButton.IconOnly
         icon.source: row.filterIcon
-        text: String(row.filterIcon) === "" ? "\u2630" : ""
+        icon.width: 23
+        icon.height: 23
+        icon.color: Qt.rgba(0, 0, 0, 0.87)
         ToolTip.text: "Filter"
+        ToolTip.visible: hovered
         Accessible.name: "Filter"
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        Layout.rightMargin: 8
+        Layout.alignment: Qt.AlignVCenter
         background: Rectangle {
-            radius: 6
-            border.color: "#9e9e9e"
-            color: "transparent"
+            radius: width / 2
+            color: "#eeeeee"
         }
         onClicked: row.filterPressed()
     }

@@ -2,6 +2,8 @@
 
 #include "app/routes/navigator.h"
 
+#include <QQuickItem>
+
 namespace {
 class NavigatorFormPages final : public FormPages
 {
@@ -15,6 +17,11 @@ public:
     {
         if (Navigator *navigator = Navigator::instance())
             navigator->back();
+    }
+    QObject *pageOnTop() const override
+    {
+        const Navigator *navigator = Navigator::instance();
+        return navigator ? navigator->currentPage() : nullptr;
     }
 };
 

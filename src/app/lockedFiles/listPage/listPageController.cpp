@@ -1,20 +1,18 @@
 #include "listPageController.h"
 
-#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/appState/appState.h"
+#include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/forms/formAction.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/forms/formValidation.h"
-#include "appGlobal.h"
 #include "formPages.h"
 #include "listPageRoutines.h"
 
 ListPageController::ListPageController(QObject *parent)
     : QObject(parent)
 {
-    if (GlobalController *global = appGlobal()) {
-        connect(global, &GlobalController::connectionStatusChanged, this,
-                &ListPageController::connectionStatusChanged);
-    }
+    if (appState::ConnectionState *connection = appState::connectionState())
+        connection->onConnectionStatusChanged(this, [this] { emit connectionStatusChanged(); });
 }
 
 ListPageController::~ListPageController() = default;
@@ -44,20 +42,26 @@ void ListPageController::setFormEditReference(const QString &reference)
 
 int ListPageController::connectionStatus() const
 {
-    GlobalController *global = appGlobal();
-    return global ? global->connectionStatus() : 1;
+    const appState::ConnectionState *connection = appState::connectionState();
+    return connection ? connection->connectionStatus() : 1;
 }
 
 ListTab &ListPageController::addTabWithModel(TabSpec fieldSpec,
                                              std::unique_ptr<RecordListModel> model)
 {
     const int index = int(m_tabs.size());
-    auto *tab = new ListTab(
-        index, std::move(model),
-        listQuery::base(fieldSpec.model, fieldSpec.sort, fieldSpec.pageSize, fieldSpec.message),
-        fieldSpec.pageSize, fieldSpec.searchFields, fieldSpec.statusFilter, this);
+    auto *tab =
+        new ListTab(index, std::move(model),
+                    listQuery::base(fieldSpec.model, fieldSpec.sort, fieldSpec.pageSize,
+                                    fieldSpec.message, fieldSpec.paged),
+                    fieldSpec.pageSize, fieldSpec.searchFields, fieldSpec.statusFilter, this);
     tab->setTitle(fieldSpec.title);
     tab->setFetchApi(fieldSpec.fetchApi);
+    tab->setPaged(fieldSpec.paged);
+    tab->setWhereShape(fieldSpec.whereShape);
+    tab->setSearchOnly(fieldSpec.searchOnly);
+    if (fieldSpec.startsIdle)
+        tab->setIdle();
     connect(tab, &ListTab::loadMoreRequested, this, [this, index] {
         if (ListTab *t = this->tab(index); t && t->moreData())
             fetchDataTab(index, QStringLiteral("scroll"));
@@ -84,10 +88,15 @@ void ListPageController::fetchDataTab(int tabIndex, const QString &reason)
     ListTab *t = tab(tabIndex);
     if (!t || !t->moreData() || t->fetchingGeneration() == t->generation())
         return;
-    const nlohmann::ordered_json where = listQuery::where(tabFilters(tabIndex), t->statusFilter());
-    fetchBodyData(this, tabIndex,
-                  listQuery::next(t->lastQuery(), where, t->pageSize(), t->usePage()),
-                  t->fetchApi());
+    if (t->searchOnly() && t->searchText().isEmpty()) {
+        t->setIdle(); // a search page asks nothing until something is searched
+        return;
+    }
+    const nlohmann::ordered_json where =
+        listQuery::where(tabFilters(tabIndex), t->statusFilter(), t->whereShape());
+    const std::optional<listQuery::Paging> paging =
+        t->paged() ? std::optional(listQuery::Paging{t->pageSize(), t->usePage()}) : std::nullopt;
+    fetchBodyData(this, tabIndex, listQuery::next(t->baseQuery(), where, paging), t->fetchApi());
 }
 
 void ListPageController::myFormTab(int, const QString &, const QString &) {}
@@ -127,47 +136,103 @@ void ListPageController::reload(int tabIndex, const QString &reason)
         resetThenFetchNewData(*this, tabIndex, reason);
 }
 
+QObject *ListPageController::formPageOnTop() const
+{
+    QObject *onTop = FormPages::current().pageOnTop();
+    return m_currentForm && m_formPage && onTop == m_formPage ? onTop : nullptr;
+}
+
+namespace {
+bool rightAllowed(FormRight right, bool editing)
+{
+    appState::AccessRights *rights = appState::accessRights();
+    if (!rights)
+        return true;
+    switch (right) {
+    case FormRight::byMode:
+        return editing ? rights->isEditAllowed() : rights->isAddAllowed();
+    case FormRight::add:
+        return rights->isAddAllowed();
+    case FormRight::edit:
+        return rights->isEditAllowed();
+    case FormRight::none:
+        return true;
+    }
+    return true;
+}
+} // namespace
+
 bool ListPageController::openRecordForm(int tabIndex, const QString &formMode,
                                         const QString &editReference, FormModel *form,
-                                        bool showDelete, const QString &formTitle)
+                                        RecordFormOptions options)
 {
     std::unique_ptr<FormModel> owned(form);
     ListTab *t = tab(tabIndex);
     if (!t || !form)
         return false;
     const bool editing = formMode == QLatin1String("EDIT");
-    if (GlobalController *global = appGlobal()) {
-        if (editing ? !global->isEditAllowed() : !global->isAddAllowed())
-            return false;
-    }
+    const int row = editing ? t->data()->indexOfId(editReference) : -1;
+    if (editing && row < 0)
+        return false; // the record has left the list: nothing to edit
+    if (!rightAllowed(options.right, editing))
+        return false;
     if (editing) {
         setFormEditReference(editReference);
-        form->fillFrom(t->data()->recordJson(t->data()->indexOfId(editReference)));
+        if (options.fillFromRecord)
+            form->fillFrom(t->data()->recordJson(row));
     }
     form->setParent(this);
     QPointer<ListPageController> self(this);
+    QPointer<FormModel> thisForm(form);
+    m_formSave = options.save;
     auto *save = new FormAction(
-        [self] {
-            if (self)
+        [self, thisForm, uploads = options.uploads, ownSave = std::move(options.save)] {
+            if (!self || !thisForm)
+                return;
+            if (uploads && uploads->isFileUploading()) {
+                myMaterialBanner(QStringLiteral("Image Upload In Progress"),
+                                 QStringLiteral("warning"));
+                return;
+            }
+            if (!ownSave) {
                 innerPageValidation(*self);
+                return;
+            }
+            if (thisForm->validate())
+                ownSave();
         },
         form);
-    auto *remove = new FormAction([self, tabIndex] { commonDeleteFormData(self, tabIndex); }, form);
+    auto *remove = new FormAction(
+        [self, tabIndex, ownRemove = std::move(options.remove)] {
+            if (ownRemove)
+                ownRemove();
+            else if (self)
+                commonDeleteFormData(self, tabIndex);
+        },
+        form);
     if (m_currentForm && m_currentForm != form)
         m_currentForm->deleteLater();
     m_currentForm = owned.release();
     FormPages::current().open(
-        {{QStringLiteral("formTitle"), formTitle.isEmpty() ? t->message() : formTitle},
+        {{QStringLiteral("formTitle"),
+          options.formTitle.isEmpty() ? t->message() : options.formTitle},
          {QStringLiteral("formMode"), formMode},
          {QStringLiteral("formFields"), QVariant::fromValue<QObject *>(form)},
          {QStringLiteral("saveButtonTrigger"), QVariant::fromValue<QObject *>(save)},
-         {QStringLiteral("showDelete"), showDelete},
+         {QStringLiteral("showDelete"), options.showDelete},
          {QStringLiteral("deleteButtonTrigger"), QVariant::fromValue<QObject *>(remove)}});
+    m_formPage = FormPages::current().pageOnTop();
     return true;
 }
 
-void ListPageController::submitForm(int tabIndex, const QString &command, const QString &method,
-                                    nlohmann::ordered_json body)
+void ListPageController::runFormSave()
 {
-    submitFormData(this, tabIndex, command, method, std::move(body));
+    if (m_currentForm && m_formSave)
+        m_formSave();
+}
+
+QCoro::Task<bool> ListPageController::submitForm(int tabIndex, const QString &command,
+                                                 const QString &method, nlohmann::ordered_json body)
+{
+    return submitFormData(this, tabIndex, command, method, std::move(body));
 }

@@ -7,9 +7,12 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/uploads/uploadTarget.h"
 #include "listQuery.h"
 #include "listTab.h"
 #include "recordListModel.h"
+#include <QCoro/QCoroTask>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,13 +22,48 @@
 struct TabSpec
 {
     QString title;
-    std::string model;                          // "useModel", e.g. "AdminStaff"
-    std::optional<nlohmann::ordered_json> sort; // "useSort"; none leaves the key out
-    std::string message;                        // "useMessage"; also the title of its forms
-    int pageSize = 25;                          // "useLimit"
-    QStringList searchFields;                   // fields the search box matches
+    std::string model; // "useModel", e.g. "AdminStaff"
+    // "useSort"; none leaves the key out, a null JSON value sends "useSort": null.
+    std::optional<nlohmann::ordered_json> sort;
+    std::string message; // "useMessage"; also the title of its forms
+    int pageSize = 25;   // "useLimit"
+    // False: the tab's bodies carry neither "useLimit" nor "usePage" (one answer is all).
+    bool paged = true;
+    QStringList searchFields; // fields the search box matches
     nlohmann::ordered_json statusFilter = listQuery::liveStatus();
+    // How the filters are put together in "useWhere" ("$and", or one plain map).
+    listQuery::WhereShape whereShape = listQuery::WhereShape::allOf;
     QString fetchApi = QStringLiteral("common/getAll");
+    // The tab shows no skeleton before its first fetch (pages that fetch on demand).
+    bool startsIdle = false;
+    // Nothing is fetched while the search text is empty (search pages).
+    bool searchOnly = false;
+};
+
+// The right a form opening checks first.
+enum class FormRight {
+    byMode, // add for "NEW", edit for "EDIT"
+    add,
+    edit,
+    none,
+};
+
+// How ListPageController::openRecordForm opens a form.
+struct RecordFormOptions
+{
+    FormRight right = FormRight::byMode;
+    // An "EDIT" form takes the values of the record (off for forms built from the record
+    // by the page itself, whose nested records must not land in picks as maps).
+    bool fillFromRecord = true;
+    bool showDelete = true;
+    QString formTitle; // empty: the tab's "useMessage"
+    // The save of this form, run once its fields are valid; none runs saveFormData1 or
+    // saveFormData2 by the selected tab.
+    std::function<void()> save;
+    // The confirmed delete of this form; none runs the tab's soft delete.
+    std::function<void()> remove;
+    // The form's pictures: a save while one uploads is refused ("Image Upload In Progress").
+    QPointer<UploadTarget> uploads;
 };
 
 // Base of every list page controller: one to three tabs, the selected tab and the record
@@ -34,12 +72,12 @@ struct TabSpec
 // A feature controller declares its tabs in its constructor and starts the first fetch:
 //
 //     addTab<StaffInfo>({.title = "Staff", .model = "AdminStaff", .sort = "staffName",
-//                        .message = "Staff Info", .searchFields = {"staffName", "staffContact"}},
-//                       staffInfoFromJson);
+//                        .message = "Staff Info", .searchFields = {"staffName", "staffContact"}});
 //     resetThenFetchNewData(*this, 0, "init");
 //
 // and overrides what differs: tabFilters (extra filter maps), myFormTab (its forms) and
 // saveFormData1/2 (its saves). The list fetch itself is the shared pattern unless overridden.
+// A form opened with its own save (RecordFormOptions::save) needs no saveFormData at all.
 class ListPageController : public QObject
 {
     Q_OBJECT
@@ -89,9 +127,10 @@ public:
     {
         myFormTab(2, formMode, editReference);
     }
-    // Saves of the open form: the first while tab 1 is shown, the second otherwise.
-    Q_INVOKABLE virtual void saveFormData1() {}
-    Q_INVOKABLE virtual void saveFormData2() {}
+    // Saves of the open form: the first while tab 1 is shown, the second otherwise. By
+    // default the open form's own save (RecordFormOptions::save), when it has one.
+    Q_INVOKABLE virtual void saveFormData1() { runFormSave(); }
+    Q_INVOKABLE virtual void saveFormData2() { runFormSave(); }
 
     // What the list screens do.
     Q_INVOKABLE void selectTab(int tabIndex);                         // a tab tapped
@@ -111,6 +150,9 @@ public:
 
     // The form open on the form page (null when none).
     FormModel *currentForm() const { return m_currentForm; }
+    // The form page of the open form while it is the page on top, else null: what a save or
+    // delete may close once it succeeded.
+    QObject *formPageOnTop() const;
 
 signals:
     void tabsChanged();
@@ -119,10 +161,25 @@ signals:
     void connectionStatusChanged();
 
 protected:
+    // A tab of records of type T, read from the answers' "data" -> "docs" with T's table.
+    template <class T> ListTab &addTab(TabSpec fieldSpec)
+    {
+        return addTabWithModel(std::move(fieldSpec), std::make_unique<RecordList<T>>());
+    }
+    // The same with a reader of its own: a callable taking the "docs" JSON, or (older
+    // readers) its JSON text.
     template <class T, class Reader> ListTab &addTab(TabSpec fieldSpec, Reader reader)
     {
-        auto model = std::make_unique<RecordList<T>>(typename RecordList<T>::Reader(reader));
-        return addTabWithModel(std::move(fieldSpec), std::move(model));
+        using DocsReader = typename RecordList<T>::Reader;
+        if constexpr (std::is_invocable_v<Reader, const nlohmann::ordered_json &>) {
+            return addTabWithModel(std::move(fieldSpec),
+                                   std::make_unique<RecordList<T>>(DocsReader(reader)));
+        } else {
+            return addTabWithModel(
+                std::move(fieldSpec),
+                std::make_unique<RecordList<T>>(DocsReader(
+                    [reader](const nlohmann::ordered_json &docs) { return reader(docs.dump()); })));
+        }
     }
     ListTab &addTabWithModel(TabSpec fieldSpec, std::unique_ptr<RecordListModel> model);
 
@@ -135,20 +192,32 @@ protected:
         ListTab *t = tab(tabIndex);
         return t ? dynamic_cast<const RecordList<T> *>(t->data()) : nullptr;
     }
+    template <class T> RecordList<T> *recordsOf(int tabIndex)
+    {
+        ListTab *t = tab(tabIndex);
+        return t ? dynamic_cast<RecordList<T> *>(t->data()) : nullptr;
+    }
 
-    // The usual form opening: checks the right (add for "NEW", edit for "EDIT"), notes the
-    // record's id, fills the form from that record (when it is loaded) and opens the generic
-    // form page titled with the tab's "useMessage" (or formTitle when given). Save runs
-    // innerPageValidation, delete the soft delete of the tab. Takes the form; false when refused.
+    // The usual form opening: checks the right (options.right), notes the record's id, fills
+    // the form from that record and opens the generic form page titled with the tab's
+    // "useMessage" (or options.formTitle). An "EDIT" form of a record no longer among the
+    // tab's records opens nothing. Save validates the fields, then runs options.save (or
+    // saveFormData1/2); delete runs options.remove (or the tab's soft delete). Takes the
+    // form; false when refused.
     bool openRecordForm(int tabIndex, const QString &formMode, const QString &editReference,
-                        FormModel *form, bool showDelete = true, const QString &formTitle = {});
-    // Sends the open form's save and closes the form page on success (listPageRoutines.h).
-    void submitForm(int tabIndex, const QString &command, const QString &method,
-                    nlohmann::ordered_json body);
+                        FormModel *form, RecordFormOptions options = {});
+    // Sends the open form's save; on success the form page closes (while it is on top), the
+    // answer's message shows and the tab reloads. True when the server took it.
+    QCoro::Task<bool> submitForm(int tabIndex, const QString &command, const QString &method,
+                                 nlohmann::ordered_json body);
+    // The open form's own save, when it has one.
+    void runFormSave();
 
 private:
     std::vector<ListTab *> m_tabs;
     QPointer<FormModel> m_currentForm;
+    QPointer<QObject> m_formPage; // the page on top once the open form's page opened
+    std::function<void()> m_formSave;
     int m_selectedTab = 0;
     QString m_formEditReference = QStringLiteral("0");
 };

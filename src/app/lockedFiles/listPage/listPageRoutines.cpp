@@ -1,11 +1,9 @@
 #include "listPageRoutines.h"
 
-#include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/apiErrorMessage.h"
-#include "app/lockedFiles/api/apiJsonHelper.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "appGlobal.h"
 #include "formPages.h"
 #include "listLog.h"
 #include "listPageController.h"
@@ -20,25 +18,37 @@ void reportUnreadable(const ListTab &tab, const QString &why)
     myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
 }
 
+// The busy flag while it is installed (null once its owner is gone).
+struct BusyGuard
+{
+    QPointer<QObject> owner = appState::owner();
+    appState::BusyFlag *flag = appState::busyFlag();
+    appState::BusyFlag *live() const { return owner ? flag : nullptr; }
+};
+
 // Runs a save or delete request under the app-wide busy flag; a second one while the flag
-// is up is ignored, so nothing is sent twice.
+// is up is ignored, so nothing is sent twice. Only the form page that was on top when the
+// request started is closed, and only while it is still on top: Back pressed meanwhile, or
+// a request started from a list row, closes nothing.
 QCoro::Task<bool> sendFormRequest(QPointer<ListPageController> controller, int tabIndex,
                                   QString command, QString method, nlohmann::ordered_json body)
 {
-    QPointer<GlobalController> global = appGlobal();
-    if (global && global->isProcessing())
+    const BusyGuard busy;
+    if (busy.live() && busy.live()->isProcessing())
         co_return false;
-    if (global)
-        global->setIsProcessing(true);
+    if (busy.live())
+        busy.live()->setIsProcessing(true);
+    const QPointer<QObject> formPage = controller ? controller->formPageOnTop() : nullptr;
     const ApiResult result = co_await BasicApiProvider::jsonApi(command, method, body, true);
     if (result) {
-        FormPages::current().close();
+        if (formPage && FormPages::current().pageOnTop() == formPage)
+            FormPages::current().close();
         myMaterialBanner(result.answer(), QStringLiteral("success"));
         if (controller)
             resetThenFetchNewData(*controller, tabIndex, QStringLiteral("Server"));
     }
-    if (global)
-        global->setIsProcessing(false);
+    if (busy.live())
+        busy.live()->setIsProcessing(false);
     co_return result.ok();
 }
 } // namespace
@@ -102,7 +112,9 @@ bool preparePageData(ListPageController &controller, int tabIndex,
         tab->setLoading(false);
         return false;
     }
-    if (auto refused = tab->data()->appendPage(answerDataText(answer, /*docs=*/true))) {
+    static const nlohmann::ordered_json noDocs;
+    const auto docs = data->find("docs");
+    if (auto refused = tab->data()->appendDocs(docs == data->end() ? noDocs : *docs)) {
         const std::string where = refused->path.empty()            ? ": " + refused->reason
                                   : refused->path.starts_with('[') ? refused->describe()
                                                                    : "." + refused->describe();
@@ -117,20 +129,20 @@ bool preparePageData(ListPageController &controller, int tabIndex,
     return true;
 }
 
-QCoro::Task<> commonDeleteFormData(QPointer<ListPageController> controller, int tabIndex)
+QCoro::Task<bool> commonDeleteFormData(QPointer<ListPageController> controller, int tabIndex)
 {
     ListTab *tab = controller ? controller->tab(tabIndex) : nullptr;
     if (!tab)
-        co_return;
-    GlobalController *global = appGlobal();
-    if (global && global->isProcessing())
-        co_return;
-    if (global && !global->isDeleteAllowed())
-        co_return;
+        co_return false;
+    if (appState::BusyFlag *busy = appState::busyFlag(); busy && busy->isProcessing())
+        co_return false;
+    if (appState::AccessRights *rights = appState::accessRights();
+        rights && !rights->isDeleteAllowed())
+        co_return false;
     const nlohmann::ordered_json body =
         listQuery::softDelete(tab->lastQuery(), controller->formEditReference());
-    co_await sendFormRequest(controller, tabIndex, QStringLiteral("common/updateOne"),
-                             QStringLiteral("PUT"), body);
+    co_return co_await sendFormRequest(controller, tabIndex, QStringLiteral("common/updateOne"),
+                                       QStringLiteral("PUT"), body);
 }
 
 QCoro::Task<bool> submitFormData(QPointer<ListPageController> controller, int tabIndex,

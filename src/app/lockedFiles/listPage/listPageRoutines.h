@@ -21,16 +21,19 @@ void preparePageVariables(ListPageController &controller, int tabIndex);
 QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabIndex,
                             nlohmann::ordered_json query,
                             QString useApi = QStringLiteral("common/getAll"));
-// Appends one answer page. A page the reader refuses, or without a true/false "hasNextPage"
+// Appends one answer page ("data" -> "docs" handed to the tab's reader as JSON). A page the
+// reader refuses, or without a true/false "hasNextPage"
 // (or a whole "nextPage" when there is one), changes nothing and shows the error banner.
 bool preparePageData(ListPageController &controller, int tabIndex,
                      const nlohmann::ordered_json &answer);
-// Soft-deletes the record open in the form (status 0 through "common/updateOne"): needs the
-// delete right, is ignored while another save or delete runs; on success closes the form
-// page, shows the answer's message and reloads the tab.
-QCoro::Task<> commonDeleteFormData(QPointer<ListPageController> controller, int tabIndex);
+// Soft-deletes the record of formEditReference (status 0 through "common/updateOne"): needs
+// the delete right, is ignored while another save or delete runs; on success closes the form
+// page (only while it is on top: a delete from a list row closes nothing), shows the
+// answer's message and reloads the tab. True when the server took it.
+QCoro::Task<bool> commonDeleteFormData(QPointer<ListPageController> controller, int tabIndex);
 // A form save of the same shape: busy while it runs (a second press is ignored); on success
-// the form page closes, the answer's message shows and the tab reloads. True on success.
+// the form page closes (only while on top), the answer's message shows and the tab reloads.
+// True on success.
 QCoro::Task<bool> submitFormData(QPointer<ListPageController> controller, int tabIndex,
                                  QString command, QString method, nlohmann::ordered_json body);
 

@@ -55,41 +55,57 @@ Json equals(const QString &field, const Json &value)
     return Json{{field.toStdString(), value}};
 }
 
-Json where(const std::vector<Json> &filters, const Json &status)
+Json where(const std::vector<Json> &filters, const Json &status, WhereShape shape)
 {
     Json all = Json::array();
     for (const Json &filter : filters) {
         if (!filter.is_null() && !filter.empty())
             all.push_back(filter);
     }
-    all.push_back(status);
-    return Json{{"$and", all}};
+    if (!status.is_null() && !status.empty())
+        all.push_back(status);
+    if (shape == WhereShape::allOf)
+        return Json{{"$and", all}};
+    Json plain = Json::object();
+    for (const Json &filter : all) {
+        for (const auto &[key, value] : filter.items())
+            plain[key] = value;
+    }
+    return plain;
 }
 
 Json base(const std::string &model, const std::optional<Json> &sort, int pageSize,
-          const std::string &message)
+          const std::string &message, bool paged)
 {
     Json query;
     query["useModel"] = model;
     query["useWhere"] = Json::object();
     if (sort)
         query["useSort"] = *sort;
-    query["useLimit"] = pageSize;
+    if (paged)
+        query["useLimit"] = pageSize;
     query["useMessage"] = message;
     return query;
 }
 
-Json next(const Json &lastQuery, const Json &where, int pageSize, int page)
+Json next(const Json &baseQuery, const Json &where, std::optional<Paging> paging)
 {
     Json query;
-    query["useModel"] = lastQuery.value("useModel", Json());
-    if (lastQuery.contains("useSort"))
-        query["useSort"] = lastQuery["useSort"];
-    query["useMessage"] = lastQuery.value("useMessage", Json());
+    query["useModel"] = baseQuery.value("useModel", Json());
+    if (const auto sort = baseQuery.find("useSort"); sort != baseQuery.end())
+        query["useSort"] = *sort;
+    query["useMessage"] = baseQuery.value("useMessage", Json());
     query["useWhere"] = where;
-    query["useLimit"] = pageSize;
-    query["usePage"] = page;
+    if (paging) {
+        query["useLimit"] = paging->limit;
+        query["usePage"] = paging->page;
+    }
     return query;
+}
+
+Json next(const Json &baseQuery, const Json &where, int pageSize, int page)
+{
+    return next(baseQuery, where, Paging{pageSize, page});
 }
 
 Json softDelete(const Json &lastQuery, const QString &recordId)

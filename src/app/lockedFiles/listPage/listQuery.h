@@ -25,17 +25,34 @@ Json dateRange(const QString &field, const QString &from, const QString &to);
 // {field: value}; null while the value is null or an empty text.
 Json equals(const QString &field, const Json &value);
 
-// {"$and": [the filters that are not null, in order, then the status filter]}.
-Json where(const std::vector<Json> &filters, const Json &status);
+// How the filters of a "useWhere" are put together.
+enum class WhereShape {
+    allOf, // {"$and": [filter, ..., status]}
+    plain, // one map: the keys of each filter, in order, then the status filter's
+};
 
-// What a tab starts with: {"useModel", "useWhere": {}, "useSort" (when given), "useLimit",
-// "useMessage"}.
+// {"$and": [the filters that are not null, in order, then the status filter]}, or with
+// WhereShape::plain their keys in one map (a later filter's key replaces an earlier one).
+Json where(const std::vector<Json> &filters, const Json &status,
+           WhereShape shape = WhereShape::allOf);
+
+// "useLimit" and "usePage" of a paged list body.
+struct Paging
+{
+    int limit = 25;
+    int page = 1;
+};
+
+// What a tab starts with: {"useModel", "useWhere": {}, "useSort" (when given; a null sort
+// is sent as null), "useLimit" (when paged), "useMessage"}.
 Json base(const std::string &model, const std::optional<Json> &sort, int pageSize,
-          const std::string &message);
+          const std::string &message, bool paged = true);
 
-// The next list query: "useModel", "useSort" (only when the last query has one) and
-// "useMessage" copied from the last query, then "useWhere", "useLimit" and "usePage".
-Json next(const Json &lastQuery, const Json &where, int pageSize, int page);
+// The next list query: "useModel", "useSort" (only when the base query has one) and
+// "useMessage" copied from the tab's base query, then "useWhere", and "useLimit" and
+// "usePage" when paged.
+Json next(const Json &baseQuery, const Json &where, std::optional<Paging> paging);
+Json next(const Json &baseQuery, const Json &where, int pageSize, int page);
 
 // The last list query with "useData" {"status": 0}, "useUpdateWhere", "skipMiddleWare" and
 // "isDelete" set (appended where absent); "useWhere", "useLimit", "usePage" stay.

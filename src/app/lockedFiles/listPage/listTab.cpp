@@ -10,6 +10,7 @@ ListTab::ListTab(int tabIndex, std::unique_ptr<RecordListModel> data,
     : QObject(parent)
     , m_tabIndex(tabIndex)
     , m_data(data.release())
+    , m_baseQuery(baseQuery)
     , m_lastQuery(std::move(baseQuery))
     , m_pageSize(pageSize)
     , m_searchFields(std::move(searchFields))

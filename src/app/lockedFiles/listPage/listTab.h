@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include "listQuery.h"
 #include "recordListModel.h"
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -56,7 +57,20 @@ public:
     // The last list query sent (the base query until the first fetch).
     const nlohmann::ordered_json &lastQuery() const { return m_lastQuery; }
     void setLastQuery(nlohmann::ordered_json query) { m_lastQuery = std::move(query); }
+    // The query the tab started with: its model, sort and message, never overwritten by a
+    // fetch (a page's own query cannot leak into the next shared one).
+    const nlohmann::ordered_json &baseQuery() const { return m_baseQuery; }
     int pageSize() const { return m_pageSize; }
+    // Whether its bodies carry "useLimit" and "usePage".
+    bool paged() const { return m_paged; }
+    void setPaged(bool paged) { m_paged = paged; }
+    listQuery::WhereShape whereShape() const { return m_whereShape; }
+    void setWhereShape(listQuery::WhereShape shape) { m_whereShape = shape; }
+    // Nothing is fetched while the search text is empty.
+    bool searchOnly() const { return m_searchOnly; }
+    void setSearchOnly(bool searchOnly) { m_searchOnly = searchOnly; }
+    // Before its first fetch, or after a fetch that sent nothing: not loading, no skeleton.
+    void setIdle() { setLoading(false); }
     // The command its list queries go to ("common/getAll" for most pages).
     const QString &fetchApi() const { return m_fetchApi; }
     void setFetchApi(const QString &command) { m_fetchApi = command; }
@@ -89,8 +103,12 @@ signals:
 private:
     int m_tabIndex;
     RecordListModel *m_data; // owned (child)
+    nlohmann::ordered_json m_baseQuery;
     nlohmann::ordered_json m_lastQuery;
     int m_pageSize;
+    bool m_paged = true;
+    bool m_searchOnly = false;
+    listQuery::WhereShape m_whereShape = listQuery::WhereShape::allOf;
     QString m_fetchApi = QStringLiteral("common/getAll");
     QStringList m_searchFields;
     nlohmann::ordered_json m_statusFilter;

@@ -36,6 +36,7 @@ void RecordListModel::clear()
         return;
     beginResetModel();
     m_rows.clear();
+    m_received.clear();
     clearRecords();
     endResetModel();
     emit countChanged();
@@ -83,6 +84,7 @@ QVariantList RecordListModel::rowValues(const nlohmann::ordered_json &record) co
 }
 
 void RecordListModel::appendRows(std::vector<QVariantList> rows,
+                                 std::vector<nlohmann::ordered_json> received,
                                  const std::function<void()> &storeRecords)
 {
     if (rows.empty())
@@ -91,7 +93,42 @@ void RecordListModel::appendRows(std::vector<QVariantList> rows,
     beginInsertRows({}, first, first + int(rows.size()) - 1);
     for (QVariantList &row : rows)
         m_rows.push_back(std::move(row));
+    for (nlohmann::ordered_json &record : received)
+        m_received.push_back(std::move(record));
     storeRecords();
     endInsertRows();
     emit countChanged();
+}
+
+std::optional<kovanta::records::RecordError> RecordListModel::appendPage(std::string_view docsText)
+{
+    auto docs = nlohmann::ordered_json::parse(docsText, nullptr, false);
+    if (docs.is_discarded())
+        return kovanta::records::RecordError{"", "not valid JSON"};
+    return appendDocs(docs);
+}
+
+nlohmann::ordered_json RecordListModel::recordJson(int row) const
+{
+    if (row < 0 || row >= int(m_received.size()))
+        return nullptr;
+    return m_received[std::size_t(row)];
+}
+
+const char *RecordListModel::kindName(const nlohmann::ordered_json &value)
+{
+    switch (value.type()) {
+    case nlohmann::ordered_json::value_t::null:
+        return "null";
+    case nlohmann::ordered_json::value_t::object:
+        return "an object";
+    case nlohmann::ordered_json::value_t::array:
+        return "an array";
+    case nlohmann::ordered_json::value_t::string:
+        return "text";
+    case nlohmann::ordered_json::value_t::boolean:
+        return "a yes/no";
+    default:
+        return "a number";
+    }
 }

@@ -17,6 +17,8 @@
 // The one list model of every list page: the records of a tab, in answer order. Its roles
 // are the keys of the record's field table, so a delegate reads `model.staffName` (nested
 // records as maps, lists as lists). Secret keys (passwords, OTP codes) are never exposed.
+// Each row keeps its record's JSON as the server sent it: what goes back to the server (a
+// row in a save body, a form filled from it) is unchanged by the reader's own writing.
 //
 // The record type is known only to RecordList<T>; the list-page routines see this base.
 class RecordListModel : public QAbstractListModel
@@ -34,17 +36,20 @@ public:
     // The JSON keys behind the roles, in field order.
     const QByteArrayList &keys() const { return m_keys; }
 
-    // Decodes one answer page (the JSON text of "data" -> "docs") with the tab's reader and
-    // appends it. When the reader refuses the page nothing is appended and its error returns.
-    virtual std::optional<kovanta::records::RecordError> appendPage(std::string_view docsText) = 0;
+    // Decodes one answer page ("data" -> "docs") with the tab's reader and appends it. When
+    // the reader refuses the page nothing is appended and its error returns.
+    virtual std::optional<kovanta::records::RecordError>
+    appendDocs(const nlohmann::ordered_json &docs) = 0;
+    // The same from the JSON text of the docs.
+    std::optional<kovanta::records::RecordError> appendPage(std::string_view docsText);
     void clear();
 
     // The row of the record with this "_id", or -1 (a record may be gone: callers show nothing).
     Q_INVOKABLE int indexOfId(const QString &id) const;
     // A row's values by key, as a delegate sees them; empty outside the rows.
     Q_INVOKABLE QVariantMap get(int row) const;
-    // A record as written back (toJson), key order kept; null outside the rows.
-    virtual nlohmann::ordered_json recordJson(int row) const = 0;
+    // A record's JSON as received, key order kept; null outside the rows.
+    nlohmann::ordered_json recordJson(int row) const;
 
     static bool isSecretKey(std::string_view key);
 
@@ -55,12 +60,19 @@ protected:
     RecordListModel(QByteArrayList keys, QObject *parent);
     // One row of role values per record, from its written JSON.
     QVariantList rowValues(const nlohmann::ordered_json &record) const;
-    void appendRows(std::vector<QVariantList> rows, const std::function<void()> &storeRecords);
+    // Appends rows (role values and the JSON received for each); storeRecords keeps the
+    // typed records in the same step.
+    void appendRows(std::vector<QVariantList> rows, std::vector<nlohmann::ordered_json> received,
+                    const std::function<void()> &storeRecords);
     virtual void clearRecords() = 0;
+
+    // The kind of a JSON value as the readers name it ("an object", "text"...).
+    static const char *kindName(const nlohmann::ordered_json &value);
 
 private:
     QByteArrayList m_keys;
     std::vector<QVariantList> m_rows;
+    std::vector<nlohmann::ordered_json> m_received;
 };
 
 // The field keys of a record type, in its table's order, secret ones left out.
@@ -84,34 +96,70 @@ template <class T> QByteArrayList recordRoleKeys()
 template <class T> class RecordList final : public RecordListModel
 {
 public:
-    using Reader = std::function<kovanta::records::RecordResult<std::vector<T>>(std::string_view)>;
+    using Records = kovanta::records::RecordResult<std::vector<T>>;
+    using Reader = std::function<Records(const nlohmann::ordered_json &docs)>;
 
-    explicit RecordList(Reader reader, QObject *parent = nullptr)
+    // reader: the tab's reader of "docs"; none reads each element with T's table.
+    explicit RecordList(Reader reader = {}, QObject *parent = nullptr)
         : RecordListModel(recordRoleKeys<T>(), parent)
         , m_reader(std::move(reader))
     {}
 
-    std::optional<kovanta::records::RecordError> appendPage(std::string_view docsText) override
+    // Each element of docs read with T's table; the first refused one fails the whole list
+    // with its index in the path ("[2].staffName").
+    static Records readDocs(const nlohmann::ordered_json &docs)
     {
-        auto page = m_reader(docsText);
+        if (!docs.is_array())
+            return kovanta::records::RecordError{"", std::string("expected an array, got ") +
+                                                         kindName(docs)};
+        std::vector<T> records;
+        records.reserve(docs.size());
+        for (std::size_t i = 0; i < docs.size(); ++i) {
+            auto record = T::fromJson(docs[i]);
+            if (!record) {
+                const std::string &inner = record.error().path;
+                const std::string index = "[" + std::to_string(i) + "]";
+                return kovanta::records::RecordError{inner.empty()            ? index
+                                                     : inner.starts_with('[') ? index + inner
+                                                                              : index + "." + inner,
+                                                     record.error().reason};
+            }
+            records.push_back(std::move(record).value());
+        }
+        return records;
+    }
+
+    std::optional<kovanta::records::RecordError>
+    appendDocs(const nlohmann::ordered_json &docs) override
+    {
+        auto page = m_reader ? m_reader(docs) : readDocs(docs);
         if (!page)
             return page.error();
-        std::vector<QVariantList> rows;
-        rows.reserve(page->size());
-        for (const T &record : *page)
-            rows.push_back(rowValues(record.toJson()));
-        appendRows(std::move(rows), [&] {
-            for (T &record : page.value())
-                m_records.push_back(std::move(record));
-        });
+        std::vector<nlohmann::ordered_json> received;
+        if (docs.is_array() && docs.size() == page->size())
+            received.assign(docs.begin(), docs.end());
+        appendRecords(std::move(page).value(), std::move(received));
         return std::nullopt;
     }
 
-    nlohmann::ordered_json recordJson(int row) const override
+    // Appends records read elsewhere (one answer read once can fill two tabs). received:
+    // each record's JSON as the server sent it, in the same order; without it the records
+    // are kept as the reader writes them.
+    void appendRecords(std::vector<T> records, std::vector<nlohmann::ordered_json> received = {})
     {
-        if (row < 0 || row >= int(m_records.size()))
-            return nullptr;
-        return m_records[std::size_t(row)].toJson();
+        if (received.size() != records.size()) {
+            received.clear();
+            for (const T &record : records)
+                received.push_back(record.toJson());
+        }
+        std::vector<QVariantList> rows;
+        rows.reserve(records.size());
+        for (const T &record : records)
+            rows.push_back(rowValues(record.toJson()));
+        appendRows(std::move(rows), std::move(received), [&] {
+            for (T &record : records)
+                m_records.push_back(std::move(record));
+        });
     }
 
     const std::vector<T> &records() const { return m_records; }

@@ -1,8 +1,7 @@
 #include "cartList.h"
 
-#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
 
 StockLineDisplay cartRowDisplay(const SaleCart &line)
 {
@@ -12,8 +11,8 @@ StockLineDisplay cartRowDisplay(const SaleCart &line)
 StockLineDisplay cartRowDisplay(const PurchaseCart &line)
 {
     static const std::vector<kovanta::records::SingleValue> noColours;
-    const GlobalController *global = appGlobal();
-    return purchaseStockDisplay(line, global ? global->colors() : noColours);
+    const appState::CatalogueColours *catalogue = appState::catalogueColours();
+    return purchaseStockDisplay(line, catalogue ? catalogue->colors() : noColours);
 }
 
 StockLineDisplay cartRowDisplay(const OtherSaleCart &line)

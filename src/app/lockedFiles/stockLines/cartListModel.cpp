@@ -1,7 +1,6 @@
 #include "cartListModel.h"
 
-#include "app/dynamicFiles/globalController.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/uploads/mediaPath.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "stockLineDisplay.h"
@@ -14,8 +13,8 @@ CartListModel::CartListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
     // Purchase rows name their colour from the app-wide list, which may load later.
-    if (GlobalController *global = appGlobal())
-        connect(global, &GlobalController::recordsChanged, this, &CartListModel::refreshRows);
+    if (appState::CatalogueColours *catalogue = appState::catalogueColours())
+        catalogue->onCatalogueChanged(this, [this] { refreshRows(); });
 }
 
 CartListModel::~CartListModel() = default;

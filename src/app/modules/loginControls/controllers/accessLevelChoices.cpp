@@ -76,7 +76,7 @@ QCoro::Task<> AccessLevelChoices::fetchAll(int generation)
     if (!m_levels)
         co_return;
     const nlohmann::ordered_json query =
-        listQuery::next(m_levels->lastQuery(), listQuery::where({}, listQuery::notDeletedStatus()),
+        listQuery::next(m_levels->baseQuery(), listQuery::where({}, listQuery::notDeletedStatus()),
                         m_levels->pageSize(), 1);
     QPointer<AccessLevelChoices> self(this);
     const ApiResult result = co_await BasicApiProvider::jsonApi(

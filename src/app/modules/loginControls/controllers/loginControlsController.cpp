@@ -54,16 +54,14 @@ LoginControlsController::LoginControlsController(QObject *parent)
          .sort = "staffName",
          .message = "Staff Info",
          .pageSize = listPageSize,
-         .searchFields = {QStringLiteral("staffName"), QStringLiteral("staffContact")}},
-        kovanta::records::staffInfoFromJson);
+         .searchFields = {QStringLiteral("staffName"), QStringLiteral("staffContact")}});
     ListTab &levels = addTab<AccessControls>({.title = QStringLiteral("Access Levels"),
                                               .model = "AccessLevel",
                                               .sort = "accessName",
                                               .message = "Access Level",
                                               .pageSize = listPageSize,
                                               .searchFields = {QStringLiteral("accessName")},
-                                              .statusFilter = listQuery::notDeletedStatus()},
-                                             kovanta::records::accessControlsFromJson);
+                                              .statusFilter = listQuery::notDeletedStatus()});
     m_levelChoices = new AccessLevelChoices(&levels, this);
     connect(levels.data(), &RecordListModel::countChanged, this,
             &LoginControlsController::filterChoicesChanged);
@@ -224,8 +222,13 @@ void LoginControlsController::openStaffForm(const QString &formMode, const QStri
     QPointer<FormModel> form = staffForm::build(input);
     FormField *pick = form->field(QStringLiteral("accessLevel"));
     const QVariant pickedLevel = input.accessLevel;
-    const bool showDelete = record && record->accessLevel.status != administratorStatus;
-    if (!openRecordForm(staffTab, formMode, editReference, form, showDelete))
+    RecordFormOptions options;
+    // The form is built from the record: its nested level must not land in the pick as a map.
+    options.fillFromRecord = false;
+    options.showDelete = record && record->accessLevel.status != administratorStatus;
+    options.uploads = m_photo;
+    options.save = [this] { saveStaffForm(); };
+    if (!openRecordForm(staffTab, formMode, editReference, form, std::move(options)))
         return;
 
     // The record's nested level is a whole record; the pick holds one of the offered levels.
@@ -273,7 +276,18 @@ void LoginControlsController::openLevelForm(const QString &formMode, const QStri
         accessLevelForms::buildLevelForm(level ? text(level->accessName) : QString());
     m_isPageControlsForm = false;
     m_isActivityControlsForm = false;
-    if (!openRecordForm(levelTab, formMode, editReference, form))
+    RecordFormOptions options;
+    options.fillFromRecord = false;
+    options.save = [this] {
+        const QString reference = formEditReference();
+        const bool adding = reference == newRecord;
+        submitForm(
+            levelTab,
+            adding ? QStringLiteral("common/insertOne") : QStringLiteral("common/updateOne"),
+            adding ? QStringLiteral("POST") : QStringLiteral("PUT"),
+            accessLevelForms::levelBody(tab(levelTab)->lastQuery(), *currentForm(), reference));
+    };
+    if (!openRecordForm(levelTab, formMode, editReference, form, std::move(options)))
         return;
     FormField *name = form->field(QStringLiteral("accessName"));
     connect(name, &FormField::valueChanged, name, &FormField::validate);
@@ -285,9 +299,19 @@ void LoginControlsController::openPageAccessForm(const QString &levelId)
     const AccessControls *level = levels ? levels->findById(levelId) : nullptr;
     if (!level)
         return;
+    RecordFormOptions options;
+    options.right = FormRight::edit;
+    options.fillFromRecord = false;
+    options.showDelete = false;
+    options.formTitle = QStringLiteral("Page Access Controls");
+    options.save = [this] {
+        submitForm(levelTab, QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
+                   accessLevelForms::pageAccessBody(tab(levelTab)->lastQuery(), *currentForm(),
+                                                    formEditReference()));
+    };
     if (openRecordForm(levelTab, edit, levelId,
                        accessLevelForms::buildPageAccessForm(level->pageControls.get()),
-                       /*showDelete=*/false, QStringLiteral("Page Access Controls")))
+                       std::move(options)))
         m_isPageControlsForm = true;
 }
 
@@ -298,48 +322,32 @@ void LoginControlsController::openActivityForm(const QString &levelId)
     if (!level)
         return;
     const nlohmann::ordered_json stored = level->activityControls.get();
+    RecordFormOptions options;
+    options.right = FormRight::edit;
+    options.fillFromRecord = false;
+    options.showDelete = false;
+    options.formTitle = QStringLiteral("Activity Access Controls");
+    // The save keeps the stored keys that the form does not show.
+    options.save = [this, stored] {
+        submitForm(levelTab, QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
+                   accessLevelForms::activityBody(tab(levelTab)->lastQuery(), *currentForm(),
+                                                  stored, formEditReference()));
+    };
     if (openRecordForm(levelTab, edit, levelId, accessLevelForms::buildActivityForm(stored),
-                       /*showDelete=*/false, QStringLiteral("Activity Access Controls"))) {
-        m_storedActivityControls = stored;
+                       std::move(options)))
         m_isActivityControlsForm = true;
-    }
 }
 
-void LoginControlsController::saveFormData1()
+void LoginControlsController::saveStaffForm()
 {
     const FormModel *form = currentForm();
     if (!form)
         return;
     const QString reference = formEditReference();
-    submitForm(selectedTab(),
+    submitForm(staffTab,
                reference == newRecord ? QStringLiteral("common/insertOne")
                                       : QStringLiteral("common/updateOne"),
                reference == newRecord ? QStringLiteral("POST") : QStringLiteral("PUT"),
                staffForm::saveBody(tab(staffTab)->lastQuery(), m_photo->firstImageName(), *form,
                                    reference));
-}
-
-void LoginControlsController::saveFormData2()
-{
-    const FormModel *form = currentForm();
-    if (!form)
-        return;
-    const QString reference = formEditReference();
-    const nlohmann::ordered_json &lastQuery = tab(levelTab)->lastQuery();
-    const QString update = QStringLiteral("common/updateOne");
-    const QString put = QStringLiteral("PUT");
-    if (m_isPageControlsForm && reference != newRecord) {
-        submitForm(selectedTab(), update, put,
-                   accessLevelForms::pageAccessBody(lastQuery, *form, reference));
-    } else if (m_isActivityControlsForm && reference != newRecord) {
-        submitForm(
-            selectedTab(), update, put,
-            accessLevelForms::activityBody(lastQuery, *form, m_storedActivityControls, reference));
-    } else if (reference == newRecord) {
-        submitForm(selectedTab(), QStringLiteral("common/insertOne"), QStringLiteral("POST"),
-                   accessLevelForms::levelBody(lastQuery, *form, reference));
-    } else {
-        submitForm(selectedTab(), update, put,
-                   accessLevelForms::levelBody(lastQuery, *form, reference));
-    }
 }

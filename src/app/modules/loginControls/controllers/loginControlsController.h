@@ -53,8 +53,6 @@ public:
     Q_INVOKABLE static QString levelBadge(int status);
     Q_INVOKABLE static bool levelHasMenu(int status);
 
-    void saveFormData1() override;
-    void saveFormData2() override;
     std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const override;
     void myFormTab(int tabIndex, const QString &formMode, const QString &editReference) override;
 
@@ -76,6 +74,7 @@ private:
     void openLevelForm(const QString &formMode, const QString &editReference);
     void openPageAccessForm(const QString &levelId);
     void openActivityForm(const QString &levelId);
+    void saveStaffForm();
     void setPasswordEnabled(bool enabled);
     void followLevelChoices(FormField *pick);
 
@@ -83,9 +82,8 @@ private:
     UploadTarget *m_photo;
     QString m_accessLevelFilter;
     bool m_passwordEnabled = false;
+    // Which level form is open (each form carries its own save; these only tell).
     bool m_isPageControlsForm = false;
     bool m_isActivityControlsForm = false;
     bool m_ready = false;
-    // The activity rights as stored when their form opened; the save keeps the other keys.
-    nlohmann::ordered_json m_storedActivityControls;
 };

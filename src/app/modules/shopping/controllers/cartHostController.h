@@ -5,8 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/lockedFiles/listPage/listPageController.h"
+#include "app/lockedFiles/listPage/speedDialActions.h"
 #include "app/lockedFiles/stockLines/cartListModel.h"
-#include "speedDialActions.h"
 
 #include <vector>
 

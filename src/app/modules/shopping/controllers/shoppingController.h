@@ -8,10 +8,10 @@
 
 #include "app/lockedFiles/forms/formAction.h"
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/listPage/speedDialActions.h"
 #include "app/lockedFiles/stockLines/cartListModel.h"
 #include "cartHostController.h"
 #include "cartScaffold.h"
-#include "speedDialActions.h"
 
 #include <chrono>
 

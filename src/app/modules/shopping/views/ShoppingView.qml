@@ -126,14 +126,14 @@ RoutePage {
         }
     }
 
-    CartSpeedDial {
+    SpeedDial {
         objectName: "saveBillDial"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
         visible: page.shop !== null && page.shop.showsSpeedDial
         actions: page.shop ? page.shop.speedDialActions : null
-        saveIcon: CartIcons.save
+        mainIcon: CartIcons.save
     }
 
     Drawer {

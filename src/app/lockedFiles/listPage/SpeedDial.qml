@@ -5,14 +5,15 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kovanta
 
-// The "Save Bill" speed dial: a round save button that opens upwards into the host's actions
-// (each with its label and icon) and shows a close icon while open.
+// A speed dial: a round button (named by label) that opens upwards into its actions (each
+// with its label and icon) and shows a close icon while open. The cart page's is "Save Bill".
 Item {
     id: dial
 
     property SpeedDialActions actions: null
     property bool open: false
-    property url saveIcon
+    property url mainIcon
+    property string label: "Save Bill"
 
     implicitWidth: Math.max(mainButton.width, actionColumn.implicitWidth)
     implicitHeight: mainButton.height + (open ? actionColumn.implicitHeight + 12 : 0)
@@ -55,6 +56,7 @@ Item {
                     icon.color: action.foreground
                     Material.background: action.background
                     Accessible.name: action.label
+                    enabled: dial.actions !== null && !dial.actions.running
                     onClicked: {
                         dial.open = false;
                         dial.actions.trigger(action.index);
@@ -86,11 +88,11 @@ Item {
         width: 56
         height: 56
         highlighted: true
-        icon.source: dial.open ? CommonActions.assetUrl("assets/widgetIcons/close.svg") : dial.saveIcon
+        icon.source: dial.open ? CommonActions.assetUrl("assets/widgetIcons/close.svg") : dial.mainIcon
         icon.color: "white"
-        ToolTip.text: "Save Bill"
+        ToolTip.text: dial.label
         ToolTip.visible: hovered
-        Accessible.name: "Save Bill"
+        Accessible.name: dial.label
         onClicked: dial.open = !dial.open
     }
 }

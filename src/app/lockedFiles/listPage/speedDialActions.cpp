@@ -1,5 +1,7 @@
 #include "speedDialActions.h"
 
+#include <QPointer>
+
 SpeedDialActions::SpeedDialActions(QObject *parent)
     : QAbstractListModel(parent)
 {}
@@ -46,12 +48,38 @@ void SpeedDialActions::replace(std::vector<SpeedDialAction> actions)
     emit countChanged();
 }
 
-void SpeedDialActions::trigger(int row) const
+void SpeedDialActions::trigger(int row)
 {
-    if (row < 0 || row >= count())
+    if (m_running || row < 0 || row >= count())
         return;
-    // A copy: the action may replace the list it came from.
-    const std::function<void()> run = m_actions[std::size_t(row)].run;
-    if (run)
-        run();
+    // Copies: the action may replace the list it came from.
+    const SpeedDialAction action = m_actions[std::size_t(row)];
+    if (action.work) {
+        runWork(action.work);
+        return;
+    }
+    if (!action.run)
+        return;
+    setRunning(true);
+    QPointer<SpeedDialActions> self(this);
+    action.run();
+    if (self)
+        setRunning(false);
+}
+
+QCoro::Task<> SpeedDialActions::runWork(std::function<QCoro::Task<>()> work)
+{
+    QPointer<SpeedDialActions> self(this);
+    setRunning(true);
+    co_await work();
+    if (self)
+        self->setRunning(false);
+}
+
+void SpeedDialActions::setRunning(bool running)
+{
+    if (running == m_running)
+        return;
+    m_running = running;
+    emit runningChanged();
 }

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import Kovanta
+
+// A list page's filters: a left drawer drawing a small form (the page's FormModel of
+// filter fields) and an "Apply" button; the page reads the form when applied.
+Drawer {
+    id: drawer
+
+    property FormModel form: null
+    property string title: "Filters"
+
+    signal applied
+
+    edge: Qt.LeftEdge
+    width: Math.min(320, (parent ? parent.width : 320) * 0.8)
+    height: parent ? parent.height : 0
+
+    Column {
+        id: header
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        spacing: 12
+
+        Label {
+            text: drawer.title
+            textFormat: Text.PlainText
+            font.bold: true
+            font.pixelSize: 18
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        MenuSeparator {
+            width: parent.width
+            padding: 0
+        }
+    }
+
+    FormView {
+        objectName: "filtersForm"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: applyButton.top
+        form: drawer.form
+    }
+
+    Button {
+        id: applyButton
+
+        objectName: "applyFilters"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        text: "Apply"
+        highlighted: true
+        onClicked: {
+            drawer.applied();
+            drawer.close();
+        }
+    }
+}

@@ -1,0 +1,144 @@
+#include "viewHarness.h"
+
+#include <QQmlComponent>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <mutex>
+
+namespace {
+std::mutex warningsMutex;
+std::vector<std::string> recordedWarnings;
+QtMessageHandler installedEarlier = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        std::lock_guard lock(warningsMutex);
+        recordedWarnings.push_back(message.toStdString());
+    }
+    if (installedEarlier)
+        installedEarlier(type, context, message);
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name, bool visibleOnly)
+{
+    if (!root || (visibleOnly && !root->isVisible()))
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name, visibleOnly))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+ViewHarness::ViewHarness()
+{
+    {
+        std::lock_guard lock(warningsMutex);
+        recordedWarnings.clear();
+    }
+    m_earlierHandler = qInstallMessageHandler(recordWarning);
+    installedEarlier = m_earlierHandler;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+ViewHarness::~ViewHarness()
+{
+    m_window.reset();
+    qInstallMessageHandler(m_earlierHandler);
+    installedEarlier = nullptr;
+}
+
+bool ViewHarness::open(int width, int height)
+{
+    QQmlComponent shell(&engine);
+    shell.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Kovanta\n"
+                                 "ApplicationWindow { width: %1; height: %2; visible: true\n"
+                                 "  function pushPage(page, properties) {\n"
+                                 "    return stack.push(page, properties, StackView.Immediate) }\n"
+                                 "  AppStack { id: stack; objectName: \"stack\"; "
+                                 "anchors.fill: parent }\n"
+                                 "  ConfirmationHost { anchors.fill: parent } }")
+                      .arg(width)
+                      .arg(height)
+                      .toUtf8(),
+                  QUrl());
+    m_window.reset(qobject_cast<QQuickWindow *>(shell.create()));
+    if (!m_window) {
+        m_error = shell.errorString();
+        return false;
+    }
+    return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+bool ViewHarness::pushPage(const QVariant &page, const QVariantMap &properties)
+{
+    QVariant pushed;
+    return m_window &&
+           QMetaObject::invokeMethod(m_window.get(), "pushPage", Q_RETURN_ARG(QVariant, pushed),
+                                     Q_ARG(QVariant, page),
+                                     Q_ARG(QVariant, QVariant(properties))) &&
+           pushed.value<QObject *>() != nullptr;
+}
+
+QQuickItem *ViewHarness::item(const QString &name, bool visibleOnly) const
+{
+    if (!m_window)
+        return nullptr;
+    QQuickItem *root = m_window->contentItem();
+    if (root->parentItem()) // the popups' overlay is the content item's sibling
+        root = root->parentItem();
+    return findItem(root, name, visibleOnly);
+}
+
+QQuickItem *ViewHarness::itemIn(const QString &parent, const QString &name, bool visibleOnly) const
+{
+    return findItem(item(parent), name, visibleOnly);
+}
+
+bool ViewHarness::waitFor(const QString &name, int ms) const
+{
+    return QTest::qWaitFor([&] { return item(name) != nullptr; }, ms);
+}
+
+bool ViewHarness::waitFor(const std::function<bool()> &condition, int ms) const
+{
+    return QTest::qWaitFor(condition, ms);
+}
+
+void ViewHarness::click(QQuickItem *target)
+{
+    if (!target || !m_window) {
+        ADD_FAILURE() << "nothing to click";
+        return;
+    }
+    QTest::qWait(30); // positioners lay out new items on the next frame
+    const auto centre = [target] {
+        return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    };
+    QTest::qWaitFor([&] { return QRectF(QPointF(), m_window->size()).contains(centre()); }, 2000);
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre().toPoint());
+}
+
+void ViewHarness::type(const QString &field, const QString &text)
+{
+    QQuickItem *input = item(field);
+    if (!input || !m_window) {
+        ADD_FAILURE() << "no field " << field.toStdString();
+        return;
+    }
+    input->forceActiveFocus();
+    QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_Backspace);
+    for (const QChar c : text)
+        QTest::keyClick(m_window.get(), c.toLatin1());
+}
+
+std::vector<std::string> ViewHarness::warnings() const
+{
+    std::lock_guard lock(warningsMutex);
+    return recordedWarnings;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The app's page stack in a real window (offscreen) for view tests, so that a QML error
+// fails the test. Every Qt warning while it lives is recorded (QML errors come through it).
+//
+//     ViewHarness view;                                  // after the registry is made
+//     ASSERT_TRUE(view.open(900, 700)) << view.error();
+//     view.pushPage(pageUrl, {{"controller", QVariant::fromValue<QObject *>(page)}});
+//     ASSERT_TRUE(view.waitFor("tab1Area"));
+//     view.click("addNewButton");
+//     EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+//
+// The test program imports the QML module itself (Q_IMPORT_QML_PLUGIN(KovantaPlugin)).
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ViewHarness
+{
+public:
+    ViewHarness();
+    ~ViewHarness();
+    ViewHarness(const ViewHarness &) = delete;
+    ViewHarness &operator=(const ViewHarness &) = delete;
+
+    // Opens the window with the page stack (objectName "stack") and the confirmation host;
+    // false when it could not be made (error() says why) or was not shown.
+    bool open(int width, int height);
+    QString error() const { return m_error; }
+    QQuickWindow *window() const { return m_window.get(); }
+    // Pushes a page (a file's QUrl, or a QQmlComponent*) onto the stack with these
+    // properties.
+    bool pushPage(const QVariant &page, const QVariantMap &properties);
+
+    // The item of that name among the window's items and its popups (visible ones only,
+    // unless told otherwise), or null.
+    QQuickItem *item(const QString &name, bool visibleOnly = true) const;
+    QQuickItem *itemIn(const QString &parent, const QString &name, bool visibleOnly = true) const;
+    bool waitFor(const QString &name, int ms = 5000) const;
+    bool waitFor(const std::function<bool()> &condition, int ms = 5000) const;
+    // Clicks the item's centre once it is on the window (a drawer may still slide in).
+    void click(QQuickItem *target);
+    void click(const QString &name) { click(item(name)); }
+    // Focuses the text field of that name and replaces its text by typing.
+    void type(const QString &field, const QString &text);
+
+    std::vector<std::string> warnings() const;
+    void closeWindow() { m_window.reset(); }
+
+    QQmlEngine engine;
+
+private:
+    std::unique_ptr<QQuickWindow> m_window;
+    QString m_error;
+    QtMessageHandler m_earlierHandler = nullptr;
+};
