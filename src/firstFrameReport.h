@@ -41,6 +41,27 @@ inline long long msSinceProcessStart()
     return nowMs - startTicks * 1000LL / sysconf(_SC_CLK_TCK);
 }
 
+// With KOVANTA_REPORT_FIRST_FRAME set, prints "mark NAME MS" on stderr: milliseconds (to the
+// microsecond) since the first mark, which main() sets on entry. The start-up profile's marks.
+inline void mark(const char *name)
+{
+    static const bool wanted = !qEnvironmentVariableIsEmpty("KOVANTA_REPORT_FIRST_FRAME");
+    if (!wanted)
+        return;
+    static const timespec first = [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "mark process-start-to-main %lld (clock ticks)\n",
+                     msSinceProcessStart());
+        return now;
+    }();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const double ms =
+        double(now.tv_sec - first.tv_sec) * 1e3 + double(now.tv_nsec - first.tv_nsec) / 1e6;
+    std::fprintf(stderr, "mark %s %.3f\n", name, ms);
+}
+
 inline void reportFirstFrameWhen(QQuickWindow *window, std::function<bool()> isWanted)
 {
     if (window == nullptr || qEnvironmentVariableIsEmpty("KOVANTA_REPORT_FIRST_FRAME"))
@@ -58,6 +79,7 @@ inline void reportFirstFrameWhen(QQuickWindow *window, std::function<bool()> isW
         [wanted, reported] {
             if (!wanted->load() || reported->exchange(true))
                 return;
+            mark("first-frame-swapped");
             std::printf("first-frame-ms %lld\n", msSinceProcessStart());
             std::fflush(stdout);
             QMetaObject::invokeMethod(

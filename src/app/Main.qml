@@ -31,23 +31,36 @@ ApplicationWindow {
         }
     }
 
+    // Only the splash page is made before the first frame; the window's hosts follow it.
+    // Nothing can be asked or shown before then: a banner raised meanwhile shows once its
+    // strip is made, and the confirmation host attaches itself as it completes.
+    property bool firstFrameShown: false
+
+    onFrameSwapped: window.firstFrameShown = true
+
     // Banners belong to the window, not to a page: they stay across page changes.
-    BannerStrip {
+    Loader {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         z: 1
+        asynchronous: true
+        source: window.firstFrameShown ? "lockedFiles/banners/BannerStrip.qml" : ""
     }
 
     // Confirmation questions and the snack bar belong to the window, like the banners.
-    ConfirmationHost {
+    Loader {
         anchors.fill: parent
+        asynchronous: true
+        source: window.firstFrameShown ? "lockedFiles/widgets/ConfirmationHost.qml" : ""
     }
 
-    SnackBarHost {
+    Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
         z: 1
+        asynchronous: true
+        source: window.firstFrameShown ? "lockedFiles/widgets/SnackBarHost.qml" : ""
     }
 }

@@ -1,0 +1,345 @@
+#include "app/dynamicFiles/globalController.h"
+#include "app/dynamicFiles/mainBinding.h"
+#include "app/lockedFiles/connectivity/connectivityMonitor.h"
+#include "app/lockedFiles/listPage/listTab.h"
+#include "app/lockedFiles/storage/myStorage.h"
+#include "app/modules/loginControls/controllers/loginControlsController.h"
+#include "app/routes/navigator.h"
+#include "support/sessionDoubles.h"
+#include "support/taskWait.h"
+#include "support/testServer.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+// Scrolls the staff-logins page (its real row delegate in its real list area, 1000 rows) from
+// top to end at a steady speed, and a bare ListView of one Text per row over as many rows, in
+// the same window, alternating the two. Each frame is timed from the scroll step to the swap
+// of the frame it caused. The figures: 95th percentile and worst frame of each side (the first
+// frame of a pass left out of the worst), then the ratio of the 95th percentiles.
+namespace {
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+constexpr int recordCount = 1000;
+constexpr int frameTimeoutMs = 2000;
+
+class SteadyConnection final : public ConnectivityMonitor
+{
+public:
+    bool subscribe() override { return false; }
+    void unsubscribe() override {}
+    std::optional<ConnectionKind> current() const override { return ConnectionKind::Ethernet; }
+};
+
+// One answer for both of the page's list requests: each record is a staff login that also
+// carries its access level's keys, so the levels tab reads it too and the order in which the
+// two requests arrive does not matter.
+ScriptedAnswer staffAnswer()
+{
+    std::ifstream file(KOVANTA_STAFF_FIXTURE);
+    const Json sample = Json::parse(file);
+    Json docs = Json::array();
+    for (int i = 0; i < recordCount; ++i) {
+        Json doc = sample;
+        char id[25];
+        std::snprintf(id, sizeof id, "65e6f0a1b2c3d4e5f6%06d", i);
+        doc["_id"] = id;
+        doc["staffName"] = "Staff member " + std::to_string(i + 1);
+        doc["staffContact"] = std::to_string(9000000000LL + i * 7919LL);
+        for (const auto &[key, value] : sample["accessLevel"].items()) {
+            if (!doc.contains(key))
+                doc[key] = value;
+        }
+        docs.push_back(std::move(doc));
+    }
+    return ScriptedAnswer::fromJson(
+        {{"message", "List"}, {"data", {{"docs", docs}, {"hasNextPage", false}}}});
+}
+
+QString tokenFor(const std::string &staffId)
+{
+    const auto part = [](const Json &json) {
+        return QByteArray::fromStdString(json.dump())
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    return QString::fromLatin1(part({{"alg", "HS256"}}) + '.' +
+                               part({{"_id", staffId}, {"newDbName", "shop1"}}) + ".c2ln");
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Runs the event loop until the window swaps a frame; false after the time-out.
+bool waitForSwap(QQuickWindow *window)
+{
+    QEventLoop loop;
+    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, &loop,
+                                          &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(frameTimeoutMs, &loop, [&loop] { loop.exit(1); });
+    const int result = loop.exec();
+    QObject::disconnect(swapped);
+    return result == 0;
+}
+
+struct Pass
+{
+    double firstMs = 0;
+    std::vector<double> frameMs; // after the first
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = std::size_t(std::max(0.0, p * double(values.size()) - 1e-9));
+    return values[std::min(rank, values.size() - 1)];
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// From the top to the end, stepPx per frame; each frame timed from its step to its swap.
+std::optional<Pass> scrollThrough(QQuickWindow *window, QQuickItem *list, double stepPx)
+{
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    window->update();
+    if (!waitForSwap(window))
+        return std::nullopt;
+    Pass pass;
+    bool first = true;
+    while (!list->property("atYEnd").toBool()) {
+        const double originY = list->property("originY").toDouble();
+        const double endY = originY + list->property("contentHeight").toDouble() - list->height();
+        const double nextY = std::min(list->property("contentY").toDouble() + stepPx, endY);
+        QElapsedTimer frame;
+        frame.start();
+        list->setProperty("contentY", nextY);
+        window->update();
+        if (!waitForSwap(window))
+            return std::nullopt;
+        const double ms = double(frame.nsecsElapsed()) / 1e6;
+        if (first)
+            pass.firstMs = ms;
+        else
+            pass.frameMs.push_back(ms);
+        first = false;
+    }
+    return pass;
+}
+
+struct Side
+{
+    const char *name;
+    QQuickItem *view = nullptr; // shown only during its passes
+    QQuickItem *list = nullptr;
+    std::vector<double> p95Ms;
+    std::vector<double> worstMs;
+};
+
+const char *graphicsApiName(QSGRendererInterface::GraphicsApi api)
+{
+    switch (api) {
+    case QSGRendererInterface::Software:
+        return "software";
+    case QSGRendererInterface::OpenGL:
+        return "OpenGL";
+    case QSGRendererInterface::Vulkan:
+        return "Vulkan";
+    default:
+        return "other";
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Offscreen and the software renderer unless told otherwise; no idle wait before a frame
+    // is rendered, so a frame's time is its work.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" &&
+        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Scrolling the staff-logins list against a bare ListView of one Text per row."));
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Passes of each list (3)."),
+                                        QStringLiteral("n"), QStringLiteral("3"));
+    const QCommandLineOption stepOption(QStringLiteral("step"),
+                                        QStringLiteral("Pixels scrolled per frame (40)."),
+                                        QStringLiteral("px"), QStringLiteral("40"));
+    // A diagnosis, not the shipped state: the same lists with their delegates reused.
+    const QCommandLineOption reuseOption(QStringLiteral("reuse-items"),
+                                         QStringLiteral("Both lists reuse their delegates."));
+    parser.addOption(reuseOption);
+    parser.addOption(runsOption);
+    parser.addOption(stepOption);
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+    const double stepPx = std::max(1.0, parser.value(stepOption).toDouble());
+
+    // A signed-in session with the page's controller, served by a loopback server.
+    BannerRecorder banners;
+    TemporaryLocalStore store;
+    TestServer server;
+    if (!waitForTask(setupDefaultStorage()))
+        return 1;
+    setMyStorage(QStringLiteral("token"), tokenFor("me1"));
+    MainBinding registry;
+    Navigator navigator(&registry);
+    auto *global = new GlobalController(std::make_unique<SteadyConnection>());
+    registry.put(global);
+    server.answer("common/getAll", staffAnswer());
+    LoginControlsController controller;
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent windowComponent(&engine);
+    windowComponent.setData("import QtQuick\nimport QtQuick.Controls\n"
+                            "ApplicationWindow { width: 1024; height: 680; visible: true }",
+                            QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowComponent.create()));
+    if (!window) {
+        std::fprintf(stderr, "%s\n", qPrintable(windowComponent.errorString()));
+        return 1;
+    }
+
+    const auto place = [&](QQmlComponent &component, const QVariantMap &properties) {
+        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+        if (!item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return item;
+        }
+        item->setParentItem(window->contentItem());
+        item->setSize(window->contentItem()->size());
+        return item;
+    };
+
+    QQmlComponent pageComponent(
+        &engine, QUrl(QStringLiteral(
+                     "qrc:/qt/qml/Kovanta/app/modules/loginControls/views/LoginControlsView.qml")));
+    Side real{"real"};
+    real.view =
+        place(pageComponent,
+              {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&controller)}});
+    QQmlComponent bareComponent(&engine);
+    bareComponent.setData("import QtQuick\n"
+                          "ListView {\n"
+                          "  objectName: \"listView\"; clip: true; model: " +
+                              QByteArray::number(recordCount) +
+                              "\n"
+                              "  delegate: Text { required property int index;"
+                              " text: \"Staff member \" + (index + 1) }\n"
+                              "}",
+                          QUrl());
+    Side bare{"bare"};
+    bare.view = place(bareComponent, {});
+    if (!real.view || !bare.view)
+        return 1;
+    real.list =
+        findItem(findItem(real.view, QStringLiteral("tab1Area")), QStringLiteral("listView"));
+    bare.list = bare.view;
+    if (!real.list || !waitFor(
+                          [&] {
+                              return controller.tab1()->data()->count() == recordCount &&
+                                     real.list->property("count").toInt() == recordCount;
+                          },
+                          30000)) {
+        std::fprintf(stderr, "the staff list did not fill with %d rows\n", recordCount);
+        return 1;
+    }
+
+    if (parser.isSet(reuseOption)) {
+        real.list->setProperty("reuseItems", true);
+        bare.list->setProperty("reuseItems", true);
+    }
+    std::printf("renderer: %s on %s, window %dx%d, %d rows, %.0f px per frame%s\n",
+                graphicsApiName(window->rendererInterface()->graphicsApi()),
+                qPrintable(QGuiApplication::platformName()), window->width(), window->height(),
+                recordCount, stepPx, parser.isSet(reuseOption) ? ", delegates reused" : "");
+    std::vector<Side *> sides{&real, &bare};
+    // One untimed pass each makes the delegates' types and caches warm; then they alternate.
+    for (int run = 0; run <= runs; ++run) {
+        for (Side *side : sides) {
+            for (Side *other : sides)
+                other->view->setVisible(other == side);
+            const std::optional<Pass> pass = scrollThrough(window.get(), side->list, stepPx);
+            if (!pass) {
+                std::fprintf(stderr, "%s: no frame came\n", side->name);
+                return 1;
+            }
+            const double p95 = percentile(pass->frameMs, 0.95);
+            const double worst = pass->frameMs.empty() ? 0
+                                                       : *std::max_element(pass->frameMs.begin(),
+                                                                           pass->frameMs.end());
+            std::printf("%-4s %s %d: %5zu frames, first %6.2f ms, p95 %6.2f ms, worst %6.2f ms\n",
+                        side->name, run == 0 ? "warm-up" : "run", run, pass->frameMs.size() + 1,
+                        pass->firstMs, p95, worst);
+            if (run == 0)
+                continue;
+            side->p95Ms.push_back(p95);
+            side->worstMs.push_back(worst);
+        }
+    }
+    for (const Side *side : sides)
+        std::printf("%-4s median p95: %6.2f ms, worst of all runs %6.2f ms\n", side->name,
+                    median(side->p95Ms),
+                    *std::max_element(side->worstMs.begin(), side->worstMs.end()));
+    std::printf("ratio: %.2f\n", median(real.p95Ms) / median(bare.p95Ms));
+    return 0;
+}
