@@ -44,7 +44,8 @@ void recordWarning(QtMsgType type, const QMessageLogContext &context, const QStr
 
 nlohmann::ordered_json businessRecord()
 {
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../../records/fixtures";
+    // The sources' folder: __FILE__ may be relative to another build folder.
+    const auto folder = std::filesystem::path(QT_TESTCASE_SOURCEDIR) / "records/fixtures";
     std::ifstream file(folder / "businessInfo.json");
     return nlohmann::ordered_json::parse(file);
 }

@@ -1,15 +1,11 @@
-pragma ComponentBehavior: Bound
-// (The delegates use this file's ids. Qt 6.4 cannot make a Loader's component or a view's
-// header or footer in a bound file: keep those out of it.)
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kovanta
 
 // A month calendar to pick one day of a date field: it opens on the field's month, steps by
-// month and (when the field allows) by year, offers only the days inside the field's bounds
-// and marks today by the app clock.
+// month and (when the field allows) by year, and takes only the days inside the field's
+// bounds.
 Popup {
     id: popup
 
@@ -68,29 +64,12 @@ Popup {
             year: popup.field ? popup.field.calendarYear : 2000
             Layout.fillWidth: true
 
-            delegate: Label {
-                id: dayCell
-
-                required property int day
-                required property int month
-                required property int year
-                readonly property bool allowed: popup.field !== null && dayCell.month === grid.month && popup.field.dayAllowed(dayCell.year, dayCell.month, dayCell.day)
-
-                objectName: "day " + dayCell.day
-                text: dayCell.day
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                opacity: dayCell.allowed ? 1 : 0.3
-                font.bold: popup.field !== null && popup.field.isToday(dayCell.year, dayCell.month, dayCell.day)
-                Accessible.name: text
-
-                TapHandler {
-                    enabled: dayCell.allowed
-                    onTapped: {
-                        popup.picked(dayCell.year, dayCell.month, dayCell.day);
-                        popup.close();
-                    }
-                }
+            // The day comes as the start of that day in UTC.
+            onClicked: day => {
+                if (!popup.field || !popup.field.dayAllowed(day.getUTCFullYear(), day.getUTCMonth(), day.getUTCDate()))
+                    return;
+                popup.picked(day.getUTCFullYear(), day.getUTCMonth(), day.getUTCDate());
+                popup.close();
             }
         }
     }
