@@ -10,6 +10,7 @@
 #include "app/routes/navigator.h"
 #include "app/theme/appResponsiveWidget.h"
 #include "support/sessionDoubles.h"
+#include "support/signedInApp.h"
 #include "support/taskWait.h"
 #include "support/testServer.h"
 
@@ -25,7 +26,7 @@ using namespace std::chrono_literals;
 using nlohmann::ordered_json;
 
 // A record of the record library's examples (tests/records/fixtures).
-ordered_json recordFixture(const std::string &name);
+using support::recordFixture;
 // A sign-in token whose "_id" claim is staffId.
 QString tokenFor(const std::string &staffId);
 

@@ -5,6 +5,7 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/modules/dashboard/controllers/businessForms.h"
 #include "app/theme/appResponsiveWidget.h"
+#include "support/signedInApp.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -44,10 +45,7 @@ void recordWarning(QtMsgType type, const QMessageLogContext &context, const QStr
 
 nlohmann::ordered_json businessRecord()
 {
-    // The sources' folder: __FILE__ may be relative to another build folder.
-    const auto folder = std::filesystem::path(QT_TESTCASE_SOURCEDIR) / "records/fixtures";
-    std::ifstream file(folder / "businessInfo.json");
-    return nlohmann::ordered_json::parse(file);
+    return support::recordFixture("businessInfo");
 }
 
 QQuickItem *findItem(QQuickItem *from, const QString &name)

@@ -4,13 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-ordered_json recordFixture(const std::string &name)
-{
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../../records/fixtures";
-    std::ifstream file(folder / (name + ".json"));
-    return ordered_json::parse(file);
-}
-
 QString tokenFor(const std::string &staffId)
 {
     const auto part = [](const ordered_json &json) {

@@ -6,13 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-ordered_json recordFixture(const std::string &name)
-{
-    const auto folder = std::filesystem::path(__FILE__).parent_path() / "../../records/fixtures";
-    std::ifstream file(folder / (name + ".json"));
-    return ordered_json::parse(file);
-}
-
 namespace {
 std::string tokenFor(const std::string &staffId)
 {

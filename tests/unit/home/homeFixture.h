@@ -6,6 +6,7 @@
 #include "app/lockedFiles/storage/myStorage.h"
 #include "app/modules/homePage/controllers/homePageController.h"
 #include "support/sessionDoubles.h"
+#include "support/signedInApp.h"
 #include "support/taskWait.h"
 #include "support/testServer.h"
 
@@ -31,7 +32,7 @@ ordered_json graphOf(const std::vector<Point> &points);
 // Eight days from 2024-03-04, with these counts.
 ordered_json weekGraph(const std::vector<int> &counts);
 // A record as the server sends it, from tests/records/fixtures.
-ordered_json recordFixture(const std::string &name);
+using support::recordFixture;
 // The start-up loading's catalogue answer: five empty lists.
 ordered_json catalogueAnswer();
 // The answer of "custom/dashboardData".

@@ -32,9 +32,7 @@ protected:
         registry.lazyPut<CommonAreaController>();
         ASSERT_TRUE(view.open(800, 600)) << view.error().toStdString();
 
-        const QString pageFile = QFileInfo(QStringLiteral(__FILE__))
-                                     .dir()
-                                     .filePath(QStringLiteral("FixtureStaffPage.qml"));
+        const QString pageFile = QStringLiteral(KOVANTA_TESTS_DIR "/unit/lists/FixtureStaffPage.qml");
         pageComponent =
             std::make_unique<QQmlComponent>(&view.engine, QUrl::fromLocalFile(pageFile));
         ASSERT_TRUE(pageComponent->isReady()) << pageComponent->errorString().toStdString();

@@ -18,9 +18,7 @@ protected:
     {
         ListsTest::SetUp();
         ASSERT_TRUE(view.open(800, 600)) << view.error().toStdString();
-        const QString file = QFileInfo(QStringLiteral(__FILE__))
-                                 .dir()
-                                 .filePath(QStringLiteral("FixtureSearchPage.qml"));
+        const QString file = QStringLiteral(KOVANTA_TESTS_DIR "/unit/lists/FixtureSearchPage.qml");
         component = std::make_unique<QQmlComponent>(&view.engine, QUrl::fromLocalFile(file));
         ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
         ASSERT_TRUE(view.pushPage(
