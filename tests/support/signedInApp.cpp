@@ -54,9 +54,14 @@ QString testToken(const std::string &staffId)
 
 nlohmann::ordered_json recordFixture(const std::string &name)
 {
-    const auto folder = std::filesystem::path(KOVANTA_TESTS_DIR) / "records/fixtures";
+    const auto folder = std::filesystem::path(KOVANTA_TEST_SOURCE_DIR) / "records/fixtures";
     std::ifstream file(folder / (name + ".json"));
     return nlohmann::ordered_json::parse(file);
+}
+
+QString testSourceFile(const QString &path)
+{
+    return QStringLiteral(KOVANTA_TEST_SOURCE_DIR "/") + path;
 }
 
 ScriptedAnswer emptyLists(int count)

@@ -65,6 +65,8 @@ namespace support {
 QString testToken(const std::string &staffId = "1");
 // A record of tests/records/fixtures by file name ("businessInfo").
 nlohmann::ordered_json recordFixture(const std::string &name);
+// A file of the test sources by its path under tests/ ("unit/lists/FixtureStaffPage.qml").
+QString testSourceFile(const QString &path);
 // The answer of "common/getMultipleAll" with that many empty lists.
 ScriptedAnswer emptyLists(int count);
 } // namespace support

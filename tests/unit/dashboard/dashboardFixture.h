@@ -52,16 +52,6 @@ public:
     int reloads = 0;
 };
 
-// Records the form page's openings and closings instead of navigating.
-class RecordedFormPages final : public FormPages
-{
-public:
-    void open(const QVariantMap &arguments) override { opened.push_back(arguments); }
-    void close() override { ++closed; }
-    std::vector<QVariantMap> opened;
-    int closed = 0;
-};
-
 // The dashboard over a loopback server: the app-wide controller (fake connectivity) and the
 // dashboard controller in a registry, list pages for the Sale, Accounts, Search and
 // "Hold & Pending" entries, the form page recorded, a temporary store and the banner queue.

@@ -5,7 +5,6 @@
 
 #include "support/viewHarness.h"
 
-#include <QFileInfo>
 #include <QQmlComponent>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -32,7 +31,8 @@ protected:
         registry.lazyPut<CommonAreaController>();
         ASSERT_TRUE(view.open(800, 600)) << view.error().toStdString();
 
-        const QString pageFile = QStringLiteral(KOVANTA_TESTS_DIR "/unit/lists/FixtureStaffPage.qml");
+        const QString pageFile =
+            support::testSourceFile(QStringLiteral("unit/lists/FixtureStaffPage.qml"));
         pageComponent =
             std::make_unique<QQmlComponent>(&view.engine, QUrl::fromLocalFile(pageFile));
         ASSERT_TRUE(pageComponent->isReady()) << pageComponent->errorString().toStdString();

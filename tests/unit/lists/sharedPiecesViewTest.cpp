@@ -4,7 +4,6 @@
 #include "fixture/fixtureSearchController.h"
 #include "support/viewHarness.h"
 
-#include <QFileInfo>
 #include <QQmlComponent>
 
 namespace {
@@ -18,7 +17,8 @@ protected:
     {
         ListsTest::SetUp();
         ASSERT_TRUE(view.open(800, 600)) << view.error().toStdString();
-        const QString file = QStringLiteral(KOVANTA_TESTS_DIR "/unit/lists/FixtureSearchPage.qml");
+        const QString file =
+            support::testSourceFile(QStringLiteral("unit/lists/FixtureSearchPage.qml"));
         component = std::make_unique<QQmlComponent>(&view.engine, QUrl::fromLocalFile(file));
         ASSERT_TRUE(component->isReady()) << component->errorString().toStdString();
         ASSERT_TRUE(view.pushPage(

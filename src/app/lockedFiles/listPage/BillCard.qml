@@ -5,8 +5,8 @@ import Kovanta
 
 // One bill of a list (sales, purchases, exchanges): the date badge, a title with two lines
 // under it, and the amount at the right. The row's own actions go into the card's trailing
-// slot (`actions`).
-ItemDelegate {
+// slot (`actions`); a tap elsewhere on the card is `tapped`.
+Item {
     id: card
 
     property string serverDate
@@ -16,10 +16,20 @@ ItemDelegate {
     property var amount
     default property alias actions: trailing.data
 
-    padding: 8
+    signal tapped
+
+    implicitHeight: content.implicitHeight + 16
     Accessible.name: title
 
-    contentItem: RowLayout {
+    TapHandler {
+        onTapped: card.tapped()
+    }
+
+    RowLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 8
         spacing: 10
 
         DateBlock {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Kovanta
 
 // The one-tab search layout the search pages share: a tab bar with the one tab, and its
