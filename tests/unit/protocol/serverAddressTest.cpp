@@ -44,9 +44,9 @@ TEST(ServerAddress, RefusedPlainHttpFallsBackToTheBuildHost)
     const QByteArray previous = qgetenv("KOVANTA_SERVER_URL");
     qputenv("KOVANTA_SERVER_URL", "http://shop.example:8123");
     EXPECT_EQ(apiBaseUrl().toStdString(),
-              std::string("https://") + KOVANTA_SERVER_HOST + "/kovanta/_api/");
+              "https://" + buildServerHost().toStdString() + "/kovanta/_api/");
     EXPECT_EQ(mediaBaseUrl().toStdString(),
-              std::string("https://") + KOVANTA_SERVER_HOST + "/kovanta/_media/");
+              "https://" + buildServerHost().toStdString() + "/kovanta/_media/");
     qputenv("KOVANTA_SERVER_URL", previous);
 }
 } // namespace

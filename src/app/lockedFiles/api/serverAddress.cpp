@@ -49,10 +49,14 @@ QString resolveServerOrigin(const QString &overrideUrl, const QString &buildHost
         .toString();
 }
 
+QString buildServerHost()
+{
+    return QStringLiteral(KOVANTA_SERVER_HOST);
+}
+
 QString serverOrigin()
 {
-    return resolveServerOrigin(qEnvironmentVariable("KOVANTA_SERVER_URL"),
-                               QStringLiteral(KOVANTA_SERVER_HOST));
+    return resolveServerOrigin(qEnvironmentVariable("KOVANTA_SERVER_URL"), buildServerHost());
 }
 
 QString apiBaseUrl()

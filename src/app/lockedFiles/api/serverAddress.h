@@ -8,6 +8,8 @@
 
 // The origin in use, without a trailing slash: "https://host" or the override.
 QString serverOrigin();
+// The build's KOVANTA_SERVER_HOST.
+QString buildServerHost();
 // serverOrigin() + "/kovanta/_api/"; command paths are appended as they stand.
 QString apiBaseUrl();
 // serverOrigin() + "/kovanta/_media/".
