@@ -34,6 +34,7 @@ TEST(JsonDepth, ReadersRefuseTextsNestedTooDeep)
 
     const std::string deepValue = R"([{"_id":"si1","anything":)" + arrays(50'000) + "}]";
     const auto invoices = saleInvoiceFromJson(deepValue);
-    EXPECT_FALSE(invoices.ok());
+    ASSERT_FALSE(invoices.ok());
+    EXPECT_EQ(invoices.error().reason, "nested deeper than 256 levels");
 }
 } // namespace
