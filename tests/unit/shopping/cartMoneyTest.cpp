@@ -4,6 +4,7 @@
 #include "shoppingRecords.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "app/lockedFiles/utils/roundTo.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 double billRound(double x)
 {

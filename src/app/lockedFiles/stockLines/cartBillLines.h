@@ -3,7 +3,7 @@
 #include "cartLines.h"
 
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // What a cart line becomes in a saved bill; amounts rounded to 2 decimals.
 

@@ -7,6 +7,8 @@
 #include "app/lockedFiles/utils/assetUrl.h"
 #include "sharedFormActions.h"
 
+#include <nlohmann/json.hpp>
+
 using kovanta::records::BusinessInfo;
 
 namespace businessForms {

@@ -3,7 +3,7 @@
 #include "app/dataModels/businessInfo.h"
 
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 class FormModel;

@@ -13,6 +13,8 @@
 #include "businessForms.h"
 #include "sharedFormActions.h"
 
+#include <nlohmann/json.hpp>
+
 DashboardBusinessSettings::DashboardBusinessSettings(QObject *parent)
     : QObject(parent)
     , m_logo(new UploadTarget(this))

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace accessLevelForms {

@@ -4,6 +4,8 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/uploads/uploadTarget.h"
 
+#include <nlohmann/json.hpp>
+
 namespace staffForm {
 
 namespace {

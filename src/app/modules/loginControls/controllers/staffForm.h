@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class FormModel;
 class UploadTarget;
