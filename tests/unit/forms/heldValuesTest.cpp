@@ -20,7 +20,7 @@ const QVariantList colours{dropDownItem(QStringLiteral("c1"), QStringLiteral("Bl
 struct HeldCase
 {
     const char *name;
-    FieldSpec spec;
+    FieldSpec declaration;
     QVariant value; // set by code; invalid: left at the declared start
     const char *held;
 };
@@ -31,7 +31,7 @@ class HeldValueTest : public ::testing::TestWithParam<HeldCase>
 TEST_P(HeldValueTest, BodyValueAsTheFormHoldsIt)
 {
     FormModel form;
-    form.add(GetParam().spec);
+    form.add(GetParam().declaration);
     if (GetParam().value.isValid())
         form.fields().front()->setValue(GetParam().value);
     EXPECT_EQ(form.heldValuesJson().dump(), GetParam().held);
@@ -129,7 +129,7 @@ TEST(HeldValues, ValuesJsonKeepsItsOwnRules)
 struct FillCase
 {
     const char *name;
-    FieldSpec spec;
+    FieldSpec declaration;
     const char *record; // {"v": ...}
     QString shown;
 };
@@ -140,9 +140,9 @@ class FillTest : public ::testing::TestWithParam<FillCase>
 TEST_P(FillTest, RecordValueAsTheFieldShowsIt)
 {
     FormModel form;
-    FieldSpec spec = GetParam().spec;
-    spec.key = QStringLiteral("v");
-    form.add(spec);
+    FieldSpec declaration = GetParam().declaration;
+    declaration.key = QStringLiteral("v");
+    form.add(declaration);
     QSignalSpy changes(form.fields().front(), &FormField::valueChanged);
     form.fillFrom(Json::parse(GetParam().record));
     EXPECT_EQ(form.fields().front()->text(), GetParam().shown);

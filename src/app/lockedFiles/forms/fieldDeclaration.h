@@ -162,11 +162,11 @@ struct FieldSpec
         return *this;
     }
     // Type-ahead look-up (see TypeAheadSpec); an empty textId means this field's key.
-    FieldSpec &typeAhead(TypeAheadSpec spec)
+    FieldSpec &typeAhead(TypeAheadSpec lookup)
     {
-        if (spec.textId.isEmpty())
-            spec.textId = key;
-        typeAheadSpec = std::make_shared<const TypeAheadSpec>(std::move(spec));
+        if (lookup.textId.isEmpty())
+            lookup.textId = key;
+        typeAheadSpec = std::make_shared<const TypeAheadSpec>(std::move(lookup));
         return *this;
     }
     // Shorthand: suggestions of `model` for this key from `minimumChars` typed characters.

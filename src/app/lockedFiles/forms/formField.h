@@ -74,7 +74,7 @@ public:
     QString placeholder() const;
     FieldKind kind() const { return m_spec.kind; }
     QString kindName() const { return fieldKindName(m_spec.kind); }
-    const FieldSpec &spec() const { return m_spec; }
+    const FieldSpec &fieldSpec() const { return m_spec; }
     QVariant value() const { return m_value; }
     // A change by code: a type-ahead's text follows. One valueChanged when it differs.
     void setValue(const QVariant &value);
