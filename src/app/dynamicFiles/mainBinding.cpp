@@ -145,17 +145,10 @@ void MainBinding::lazyPut(const QByteArray &type, Factory factory)
 
 QObject *MainBinding::find(const QByteArray &type, QObject *owner)
 {
+    if (QObject *live = findLive(type))
+        return live;
     Registration *entry = registration(type);
-    if (!entry)
-        return nullptr;
-    if (entry->longLived)
-        return entry->longLived;
-    // The newest live instance: a page opened on top shadows an older one of its kind.
-    for (auto it = entry->instances.rbegin(); it != entry->instances.rend(); ++it) {
-        if (*it)
-            return *it;
-    }
-    return makeOwned(*entry, owner);
+    return entry ? makeOwned(*entry, owner) : nullptr;
 }
 
 QObject *MainBinding::findLive(const QByteArray &type) const
@@ -165,6 +158,7 @@ QObject *MainBinding::findLive(const QByteArray &type) const
         return nullptr;
     if (entry->longLived)
         return entry->longLived;
+    // The newest live instance: a page opened on top shadows an older one of its kind.
     for (auto it = entry->instances.rbegin(); it != entry->instances.rend(); ++it) {
         if (*it)
             return *it;
