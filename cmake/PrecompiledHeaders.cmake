@@ -11,15 +11,21 @@ set(KOVANTA_PCH_TESTS
     <QQmlEngine> <QQmlComponent> <QQuickItem> <QQuickWindow> <QSignalSpy> <QtTest/QTest>
     <gtest/gtest.h>)
 
-# kovanta_use_pch(target [TESTS|RECORDS]): the target compiles against the shared header set.
+# kovanta_use_pch(target [TESTS|RECORDS] [REUSE_FROM other]): the target compiles against the
+# shared header set. REUSE_FROM takes another target's precompiled header instead of making one:
+# each one is a few hundred megabytes with debug information, and the test programs all compile
+# with the same flags as their support library, so one serves them all.
 function(kovanta_use_pch target)
     if(NOT KOVANTA_USE_PCH)
         return()
     endif()
-    if("RECORDS" IN_LIST ARGN) # plain C++: no Qt
+    cmake_parse_arguments(PARSE_ARGV 1 pch "TESTS;RECORDS" "REUSE_FROM" "")
+    if(pch_REUSE_FROM)
+        target_precompile_headers(${target} REUSE_FROM ${pch_REUSE_FROM})
+    elseif(pch_RECORDS) # plain C++: no Qt
         target_precompile_headers(${target} PRIVATE
             <nlohmann/json.hpp> <optional> <string> <string_view> <tuple> <vector>)
-    elseif("TESTS" IN_LIST ARGN)
+    elseif(pch_TESTS)
         target_precompile_headers(${target} PRIVATE ${KOVANTA_PCH_TESTS})
     else()
         target_precompile_headers(${target} PRIVATE ${KOVANTA_PCH_COMMON})
