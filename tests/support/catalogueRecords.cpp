@@ -14,8 +14,8 @@ nlohmann::ordered_json listOf(const std::vector<nlohmann::ordered_json> &docs)
 } // namespace
 
 nlohmann::ordered_json productTypeRecord(const std::string &id, const std::string &name,
-                                         int gstPercent, const std::string &hsn,
-                                         bool useInPreOwned, const std::string &profileImage)
+                                         int gstPercent, const std::string &hsn, bool useInPreOwned,
+                                         const std::string &profileImage)
 {
     return {{"_id", id},
             {"typeName", name},
@@ -45,8 +45,8 @@ nlohmann::ordered_json namedValueRecord(const std::string &id, const std::string
 nlohmann::ordered_json paymentMethodRecord(const std::string &id, const std::string &name,
                                            const std::string &remarks)
 {
-    return {{"_id", id},          {"methodName", name}, {"remarks", remarks},
-            {"status", 1},        {"createdAt", stamp}, {"updatedAt", stamp}};
+    return {{"_id", id},   {"methodName", name}, {"remarks", remarks},
+            {"status", 1}, {"createdAt", stamp}, {"updatedAt", stamp}};
 }
 
 nlohmann::ordered_json productModelRecord(const std::string &id, const std::string &name,
@@ -76,10 +76,9 @@ nlohmann::ordered_json productModelRecord(const std::string &id, const std::stri
 ScriptedAnswer catalogueListsAnswer(const CatalogueLists &lists)
 {
     return ScriptedAnswer::fromJson(
-        {{"data",
-          nlohmann::ordered_json::array(
-              {listOf(lists.productTypes), listOf(lists.colors), listOf(lists.brands),
-               listOf(lists.financeCompanies), listOf(lists.paymentMethods)})}});
+        {{"data", nlohmann::ordered_json::array(
+                      {listOf(lists.productTypes), listOf(lists.colors), listOf(lists.brands),
+                       listOf(lists.financeCompanies), listOf(lists.paymentMethods)})}});
 }
 
 } // namespace support

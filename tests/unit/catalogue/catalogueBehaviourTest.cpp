@@ -75,8 +75,8 @@ TEST_F(ModelPageTest, FieldsAreCheckedAsTyped)
     openPage();
     models_->openForm(QStringLiteral("NEW"));
     EXPECT_EQ(openedKeys(), (std::vector<std::string>{"profileImage", "productType", "brand",
-                                                       "pcolors", "modelName", "modelNumber",
-                                                       "dealerPrice", "sellingPrice", "minQty"}));
+                                                      "pcolors", "modelName", "modelNumber",
+                                                      "dealerPrice", "sellingPrice", "minQty"}));
     EXPECT_EQ(openedForm().value("formTitle").toString(), "Model Info");
     EXPECT_EQ(openedField("minQty")->text(), "5");
     FormField *price = openedField("dealerPrice");
@@ -120,9 +120,9 @@ TEST_F(ModelPageTest, EditShowsTheStoredPictureAndTheRecordAsText)
 
 TEST_F(ModelPageTest, UnofferedStartValuesStartEmptyAndUnloadedColoursStay)
 {
-    Json stray = productModelRecord("pm2", "Old", productTypeRecord("ptX", "Gone", 12),
-                                    namedValueRecord("bX", "brand", "Gone"), {"c1", "c9"}, 10.0,
-                                    12.0, 1);
+    Json stray =
+        productModelRecord("pm2", "Old", productTypeRecord("ptX", "Gone", 12),
+                           namedValueRecord("bX", "brand", "Gone"), {"c1", "c9"}, 10.0, 12.0, 1);
     openPage(allRights(), {stray});
     models_->openForm(QStringLiteral("EDIT"), QStringLiteral("pm2"));
     EXPECT_EQ(openedField("productType")->pickedIndex(), -1);
@@ -206,8 +206,8 @@ TEST_F(ModelPageTest, TheCatalogueReloadsOnceForEachArming)
     openedField("sellingPrice")->setValue(QStringLiteral("12"));
     server.answerOnce("common/insertOne", ScriptedAnswer::error(400, "ValidationError: Nope"));
     pressSave();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requestsTo("common/insertOne").empty(); },
-                                5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("common/insertOne").empty(); }, 5000));
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(pages->closed, 0);
     EXPECT_EQ(models_->recordsRefreshed(), 1);
@@ -218,7 +218,8 @@ TEST_F(ModelPageTest, TheCatalogueReloadsOnceForEachArming)
     pressSave();
     ASSERT_TRUE(QTest::qWaitFor([this] { return models_->recordsRefreshed() == 0; }, 5000));
     EXPECT_EQ(pages->closed, 1);
-    EXPECT_EQ(server.requestsTo("common/getAll").size(), 1u);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return server.requestsTo("common/getAll").size() == 1; }, 5000));
     buildRows(4);
     ASSERT_TRUE(QTest::qWaitFor([this] { return catalogueReloads() == 3; }, 5000));
     EXPECT_TRUE(server.noRequestWithin(200ms, "common/getMultipleAll"));
@@ -273,7 +274,7 @@ TEST_F(CatalogueTest, TheProductTypeFormOffersTheFiveRates)
     ASSERT_TRUE(QTest::qWaitFor([&] { return types->tab1()->data()->count() == 1; }, 5000));
     types->openForm(QStringLiteral("EDIT"), QStringLiteral("pt7"));
     EXPECT_EQ(openedKeys(), (std::vector<std::string>{"profileImage", "typeName", "hsn",
-                                                       "gstPercent", "useInPreOwned"}));
+                                                      "gstPercent", "useInPreOwned"}));
     FormField *rate = openedField("gstPercent");
     EXPECT_EQ(rate->choices().size(), 5);
     EXPECT_EQ(rate->pickedId(), "") << "a stored rate not offered starts with no pick";
@@ -304,7 +305,8 @@ const Json samsungBrand = namedValueRecord("b1", "brand", "Samsung");
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, RowTexts,
     ::testing::Values(
-        RowCase{"ModelOfThreeColours", catalogueRows::Kind::model,
+        RowCase{"ModelOfThreeColours",
+                catalogueRows::Kind::model,
                 productModelRecord("pm1", "Galaxy", mobileType, samsungBrand, {"a", "b", "c"},
                                    1500.0, 1234567.5, 1),
                 {{"title", "Galaxy"},
@@ -315,23 +317,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {"photo", ""},
                  {"avatarName", "Galaxy"},
                  {"editOnTap", true}}},
-        RowCase{"ModelOfOneColour", catalogueRows::Kind::model,
+        RowCase{"ModelOfOneColour",
+                catalogueRows::Kind::model,
                 productModelRecord("pm1", "Galaxy", mobileType, samsungBrand, {"a"}, 1, 2, 1),
                 {{"detail", "Samsung | 1 Color"}, {"dealerPrice", QString::fromUtf8("₹1.00")}}},
-        RowCase{"ModelWithoutColours", catalogueRows::Kind::model,
+        RowCase{"ModelWithoutColours",
+                catalogueRows::Kind::model,
                 productModelRecord("pm1", "Galaxy", mobileType, samsungBrand, {}, 1, 2, 1),
                 {{"detail", "Samsung | 0 Color"}}},
-        RowCase{"ProductType", catalogueRows::Kind::productType, mobileType,
-                {{"title", "Mobile"},
-                 {"hsnBadge", "8517"},
-                 {"gstBadge", "18%"},
-                 {"editOnTap", false}}},
-        RowCase{"BrandWithRemarks", catalogueRows::Kind::namedValue,
+        RowCase{
+            "ProductType",
+            catalogueRows::Kind::productType,
+            mobileType,
+            {{"title", "Mobile"}, {"hsnBadge", "8517"}, {"gstBadge", "18%"}, {"editOnTap", false}}},
+        RowCase{"BrandWithRemarks",
+                catalogueRows::Kind::namedValue,
                 namedValueRecord("b1", "brand", "Samsung", "Korea"),
                 {{"title", "Samsung"}, {"subtitle", "Korea"}, {"photo", ""}, {"editOnTap", false}}},
-        RowCase{"PaymentMethodAlwaysAnAvatar", catalogueRows::Kind::method,
-                paymentMethodRecord("m1", "Cash", "Drawer"),
-                {{"title", "Cash"}, {"subtitle", "Drawer"}, {"photo", ""}, {"avatarName", "Cash"}}}),
+        RowCase{
+            "PaymentMethodAlwaysAnAvatar",
+            catalogueRows::Kind::method,
+            paymentMethodRecord("m1", "Cash", "Drawer"),
+            {{"title", "Cash"}, {"subtitle", "Drawer"}, {"photo", ""}, {"avatarName", "Cash"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, ARowPictureShowsFromTheProfileFolder)

@@ -68,7 +68,10 @@ protected:
     // Answers the tab's next list request with these records and waits for them.
     void load(int tabIndex, const std::vector<Json> &docs, bool hasNextPage = false);
     // The app-wide catalogue reloads asked for since the last clearRequests.
-    std::size_t catalogueReloads() const { return server.requestsTo("common/getMultipleAll").size(); }
+    std::size_t catalogueReloads() const
+    {
+        return server.requestsTo("common/getMultipleAll").size();
+    }
 
     const QVariantMap &openedForm() const { return pages->opened.back(); }
     FormModel *openedFields() const;

@@ -123,8 +123,7 @@ TEST_F(CatalogueTest, WithoutProductTypesNoModelIsAskedForUntilOneIsChosen)
     EXPECT_EQ(drawerPick->choices()[1].toMap().value("text").toString(), "Cover [5%]");
     drawerPick->chooseIndex(1);
     const RecordedRequest sent = onlyRequestTo("common/getAll");
-    EXPECT_EQ(sent.json()["useWhere"].dump(),
-              R"j({"$and":[{"productType":"pt2"},{"status":1}]})j");
+    EXPECT_EQ(sent.json()["useWhere"].dump(), R"j({"$and":[{"productType":"pt2"},{"status":1}]})j");
     EXPECT_EQ(models->tab1()->title(), "Models @ Cover");
     EXPECT_EQ(models->productTypeFilter(), "pt2");
 }

@@ -110,7 +110,8 @@ TEST_F(ModelBrandViewTest, ListsFiltersAddsAModelAndReloadsTheCatalogue)
     ASSERT_TRUE(navigator.back());
 
     // The brands tab: rows with their pencil.
-    server.answer("common/getAll", listAnswer({namedValueRecord("b1", "brand", "Samsung", "Korea")}));
+    server.answer("common/getAll",
+                  listAnswer({namedValueRecord("b1", "brand", "Samsung", "Korea")}));
     view.click(QStringLiteral("tab2"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("tab2Row0")));
     EXPECT_EQ(textOf("tab2Row0", "subtitle"), "Korea");

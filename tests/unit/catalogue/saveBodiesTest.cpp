@@ -20,9 +20,9 @@ struct SaveCase
     int tab;
     const char *mode;
     Edits edits;
-    QString uploaded;     // a picture uploaded in the form ("" none)
-    bool removesImage;    // the stored picture removed
-    bool secondPage;      // the tab loaded a second page before the form opened
+    QString uploaded;  // a picture uploaded in the form ("" none)
+    bool removesImage; // the stored picture removed
+    bool secondPage;   // the tab loaded a second page before the form opened
     const char *method;
     const char *command;
     const char *body;
@@ -35,11 +35,12 @@ protected:
     {
         switch (kind) {
         case Page::modelBrand:
-            return tab == 0 ? std::vector<Json>{productModelRecord("pm1", "Galaxy A15", sample.mobile,
-                                                                    sample.samsung, {"c1", "c2"},
-                                                                    12500.0, 14999.5, 2, "a15.jpg")}
-                            : std::vector<Json>{
-                                  namedValueRecord("b1", "brand", "Samsung", "Korea", "s.jpg")};
+            return tab == 0
+                       ? std::vector<Json>{productModelRecord("pm1", "Galaxy A15", sample.mobile,
+                                                              sample.samsung, {"c1", "c2"}, 12500.0,
+                                                              14999.5, 2, "a15.jpg")}
+                       : std::vector<Json>{
+                             namedValueRecord("b1", "brand", "Samsung", "Korea", "s.jpg")};
         case Page::typeColor:
             return tab == 0 ? std::vector<Json>{sample.mobile} : std::vector<Json>{sample.black};
         case Page::financePayment:
@@ -83,7 +84,8 @@ TEST_P(SaveBodies, SendsTheLastQueryWithTheFormAsHeld)
     server.answer("common/insertOne", ScriptedAnswer::fromJson({{"message", "Saved"}}));
     server.answer("common/updateOne", ScriptedAnswer::fromJson({{"message", "Updated"}}));
 
-    const QString slot = row.tab == 0 ? QStringLiteral("firstImage") : QStringLiteral("secondImage");
+    const QString slot =
+        row.tab == 0 ? QStringLiteral("firstImage") : QStringLiteral("secondImage");
     page->openForm(QString::fromUtf8(row.mode), QString::fromStdString(docs.front()["_id"]));
     ASSERT_EQ(pages->opened.size(), 1u);
     for (const auto &[key, value] : row.edits) {
@@ -104,19 +106,17 @@ TEST_P(SaveBodies, SendsTheLastQueryWithTheFormAsHeld)
     EXPECT_EQ(sent.body, row.body);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(pages->closed, 1);
-    EXPECT_EQ(banners.lines().back(), std::string("success: ") +
-                                          (row.mode == std::string("NEW") ? "Saved" : "Updated"));
+    EXPECT_EQ(banners.lines().back(),
+              std::string("success: ") + (row.mode == std::string("NEW") ? "Saved" : "Updated"));
     // The tab reloads from its first page.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requestsTo("common/getAll").empty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("common/getAll").empty(); }, 5000));
     EXPECT_EQ(server.requestsTo("common/getAll").front().json()["usePage"], 1);
 }
 
-const Edits newModel{{"productType", "pt1"},
-                     {"brand", "b1"},
-                     {"pcolors", QStringList{"c2", "c1"}},
-                     {"modelName", "Galaxy"},
-                     {"dealerPrice", "1500"},
-                     {"sellingPrice", "1800.50"}};
+const Edits newModel{
+    {"productType", "pt1"},  {"brand", "b1"},         {"pcolors", QStringList{"c2", "c1"}},
+    {"modelName", "Galaxy"}, {"dealerPrice", "1500"}, {"sellingPrice", "1800.50"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, SaveBodies,
@@ -128,7 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                  R"j("usePage":1,"useData":{"profileImage":"m.jpg","productType":"pt1",)j"
                  R"j("brand":"b1","pcolors":["c2","c1"],"modelName":"Galaxy","modelNumber":"",)j"
                  R"j("dealerPrice":"1500","sellingPrice":"1800.50","minQty":"5"}})j"},
-        SaveCase{"EditedModelUnchanged", Page::modelBrand, 0, "EDIT", {}, "", false, false, "PUT",
+        SaveCase{"EditedModelUnchanged",
+                 Page::modelBrand,
+                 0,
+                 "EDIT",
+                 {},
+                 "",
+                 false,
+                 false,
+                 "PUT",
                  "common/updateOne",
                  R"j({"useModel":"ProductModel","useSort":"modelName","useMessage":"Model Info",)j"
                  R"j("useWhere":{"$and":[{"productType":"pt1"},{"status":1}]},"useLimit":1000,)j"
@@ -142,8 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                  R"j("useWhere":{"$and":[{"valueType":"brand"},{"status":1}]},"useLimit":1000,)j"
                  R"j("usePage":1,"useData":{"profileImage":"","valueType":"brand",)j"
                  R"j("valueName":"Nokia","remarks":""}})j"},
-        SaveCase{"EditedBrandPictureRemoved", Page::modelBrand, 1, "EDIT", {}, "", true, false,
-                 "PUT", "common/updateOne",
+        SaveCase{"EditedBrandPictureRemoved",
+                 Page::modelBrand,
+                 1,
+                 "EDIT",
+                 {},
+                 "",
+                 true,
+                 false,
+                 "PUT",
+                 "common/updateOne",
                  R"j({"useModel":"SingleValue","useSort":"valueName","useMessage":"Brand Info",)j"
                  R"j("useWhere":{"$and":[{"valueType":"brand"},{"status":1}]},"useLimit":1000,)j"
                  R"j("usePage":1,"useData":{"profileImage":"","valueType":"brand",)j"
@@ -155,14 +171,23 @@ INSTANTIATE_TEST_SUITE_P(
                  R"j("useWhere":{"$and":[{"valueType":"brand"},{"status":1}]},"useLimit":1000,)j"
                  R"j("usePage":2,"useData":{"profileImage":"","valueType":"brand",)j"
                  R"j("valueName":"Nokia","remarks":"Finland"}})j"},
-        SaveCase{"NewProductType", Page::typeColor, 0, "NEW",
-                 Edits{{"typeName", "Tablet"}, {"hsn", "8471"}, {"gstPercent", "12"}}, "", false,
-                 false, "POST", "common/insertOne",
-                 R"j({"useModel":"ProductType","useSort":"typeName","useMessage":)j"
-                 R"j("Product Type Info","useWhere":{"$and":[{"gstPercent":"18"},{"status":1}]},)j"
-                 R"j("useLimit":1000,"usePage":1,"useData":{"profileImage":"","typeName":"Tablet",)j"
-                 R"j("hsn":"8471","gstPercent":"12","useInPreOwned":false}})j"},
-        SaveCase{"EditedProductType", Page::typeColor, 0, "EDIT", {}, "t.jpg", false, false, "PUT",
+        SaveCase{
+            "NewProductType", Page::typeColor, 0, "NEW",
+            Edits{{"typeName", "Tablet"}, {"hsn", "8471"}, {"gstPercent", "12"}}, "", false, false,
+            "POST", "common/insertOne",
+            R"j({"useModel":"ProductType","useSort":"typeName","useMessage":)j"
+            R"j("Product Type Info","useWhere":{"$and":[{"gstPercent":"18"},{"status":1}]},)j"
+            R"j("useLimit":1000,"usePage":1,"useData":{"profileImage":"","typeName":"Tablet",)j"
+            R"j("hsn":"8471","gstPercent":"12","useInPreOwned":false}})j"},
+        SaveCase{"EditedProductType",
+                 Page::typeColor,
+                 0,
+                 "EDIT",
+                 {},
+                 "t.jpg",
+                 false,
+                 false,
+                 "PUT",
                  "common/updateOne",
                  R"j({"useModel":"ProductType","useSort":"typeName","useMessage":)j"
                  R"j("Product Type Info","useWhere":{"$and":[{"gstPercent":"18"},{"status":1}]},)j"
@@ -175,19 +200,28 @@ INSTANTIATE_TEST_SUITE_P(
                  R"j("useWhere":{"$and":[{"valueType":"color"},{"status":1}]},"useLimit":1000,)j"
                  R"j("usePage":1,"useData":{"profileImage":"","valueType":"color",)j"
                  R"j("valueName":"Black","remarks":"Matte"},"useUpdateWhere":"c1"})j"},
-        SaveCase{"NewFinanceCompanyWithLogo", Page::financePayment, 0, "NEW",
-                 Edits{{"valueName", "Hdb"}}, "f.jpg", false, false, "POST", "common/insertOne",
-                 R"j({"useModel":"SingleValue","useSort":"valueName","useMessage":)j"
-                 R"j("Finance Company Info","useWhere":{"$and":[{"valueType":"finance"},)j"
-                 R"j({"status":1}]},"useLimit":1000,"usePage":1,"useData":{"profileImage":"f.jpg",)j"
-                 R"j("valueType":"finance","valueName":"Hdb","remarks":""}})j"},
+        SaveCase{
+            "NewFinanceCompanyWithLogo", Page::financePayment, 0, "NEW",
+            Edits{{"valueName", "Hdb"}}, "f.jpg", false, false, "POST", "common/insertOne",
+            R"j({"useModel":"SingleValue","useSort":"valueName","useMessage":)j"
+            R"j("Finance Company Info","useWhere":{"$and":[{"valueType":"finance"},)j"
+            R"j({"status":1}]},"useLimit":1000,"usePage":1,"useData":{"profileImage":"f.jpg",)j"
+            R"j("valueType":"finance","valueName":"Hdb","remarks":""}})j"},
         SaveCase{"NewPaymentMethod", Page::financePayment, 1, "NEW", Edits{{"methodName", "Upi"}},
                  "", false, false, "POST", "common/insertOne",
                  R"j({"useModel":"PaymentMethod","useSort":"methodName","useMessage":)j"
                  R"j("Payment Method","useWhere":{"$and":[{"status":1}]},"useLimit":1000,)j"
                  R"j("usePage":1,"useData":{"methodName":"Upi","remarks":""}})j"},
-        SaveCase{"EditedPaymentMethod", Page::financePayment, 1, "EDIT", {}, "", false, false,
-                 "PUT", "common/updateOne",
+        SaveCase{"EditedPaymentMethod",
+                 Page::financePayment,
+                 1,
+                 "EDIT",
+                 {},
+                 "",
+                 false,
+                 false,
+                 "PUT",
+                 "common/updateOne",
                  R"j({"useModel":"PaymentMethod","useSort":"methodName","useMessage":)j"
                  R"j("Payment Method","useWhere":{"$and":[{"status":1}]},"useLimit":1000,)j"
                  R"j("usePage":1,"useData":{"methodName":"Cash","remarks":"Counter"},)j"

@@ -21,16 +21,14 @@ struct CatalogueSaves : ::testing::Test
     Json listOf(const char *model, const char *sort, Json conditions) const
     {
         conditions.push_back({{"status", 1}});
-        return {{"useModel", model},
-                {"useSort", sort},
-                {"useMessage", "List"},
-                {"useWhere", {{"$and", std::move(conditions)}}},
-                {"useLimit", 1000},
-                {"usePage", 1}};
+        return {{"useModel", model},    {"useSort", sort},
+                {"useMessage", "List"}, {"useWhere", {{"$and", std::move(conditions)}}},
+                {"useLimit", 1000},     {"usePage", 1}};
     }
     Json firstOf(const char *model, const char *sort, Json conditions)
     {
-        const auto answer = shop.post("common/getAll", listOf(model, sort, std::move(conditions)), token);
+        const auto answer =
+            shop.post("common/getAll", listOf(model, sort, std::move(conditions)), token);
         EXPECT_EQ(answer.status, 200);
         return answer.body["data"]["docs"].empty() ? Json() : answer.body["data"]["docs"][0];
     }
@@ -44,11 +42,10 @@ TEST_F(CatalogueSaves, AModelSavedWithTextNumbersListsAsNumbersTheAppReads)
     ASSERT_TRUE(type.is_object() && brand.is_object() && colour.is_object());
 
     Json save = listOf("ProductModel", "modelName", {{{"productType", type["_id"]}}});
-    save["useData"] = {{"profileImage", ""},       {"productType", type["_id"]},
-                       {"brand", brand["_id"]},    {"pcolors", {colour["_id"]}},
-                       {"modelName", "Zz Test"},   {"modelNumber", ""},
-                       {"dealerPrice", "1500"},    {"sellingPrice", "1800.50"},
-                       {"minQty", "5"}};
+    save["useData"] = {
+        {"profileImage", ""},         {"productType", type["_id"]}, {"brand", brand["_id"]},
+        {"pcolors", {colour["_id"]}}, {"modelName", "Zz Test"},     {"modelNumber", ""},
+        {"dealerPrice", "1500"},      {"sellingPrice", "1800.50"},  {"minQty", "5"}};
     const auto saved = shop.post("common/insertOne", save, token);
     ASSERT_EQ(saved.status, 200) << saved.body.dump();
 
@@ -81,9 +78,8 @@ TEST_F(CatalogueSaves, ATypeSavedWithATextRateIsFoundByTheTextFilter)
                        {"useInPreOwned", false}};
     ASSERT_EQ(shop.post("common/insertOne", save, token).status, 200);
 
-    const auto listed = shop.post("common/getAll", listOf("ProductType", "typeName",
-                                                          {{{"gstPercent", "28"}}}),
-                                  token);
+    const auto listed = shop.post(
+        "common/getAll", listOf("ProductType", "typeName", {{{"gstPercent", "28"}}}), token);
     ASSERT_EQ(listed.status, 200);
     const auto types = kovanta::records::productTypeFromJson(listed.body["data"]["docs"].dump());
     ASSERT_TRUE(types.ok()) << types.error().describe();

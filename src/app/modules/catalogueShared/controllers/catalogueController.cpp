@@ -103,11 +103,12 @@ FormModel *CatalogueController::buildForm(const CatalogueTab &catalogueTab) cons
 {
     auto *form = new FormModel;
     if (!catalogueTab.imageSlot.isEmpty()) {
-        form->add(field(QString::fromStdString(pictureKey), QString(), FieldKind::imageUpload)
-                      .set(QStringLiteral("uploadTarget"), QVariant::fromValue<QObject *>(m_uploads))
-                      .set(QStringLiteral("slot"), catalogueTab.imageSlot)
-                      .set(QStringLiteral("folder"), QStringLiteral("profilePicture"))
-                      .span(CellSpans::full()));
+        form->add(
+            field(QString::fromStdString(pictureKey), QString(), FieldKind::imageUpload)
+                .set(QStringLiteral("uploadTarget"), QVariant::fromValue<QObject *>(m_uploads))
+                .set(QStringLiteral("slot"), catalogueTab.imageSlot)
+                .set(QStringLiteral("folder"), QStringLiteral("profilePicture"))
+                .span(CellSpans::full()));
     }
     if (catalogueTab.fields) {
         for (FieldSpec &fieldSpec : catalogueTab.fields())
@@ -149,10 +150,10 @@ void CatalogueController::myFormTab(int tabIndex, const QString &formMode,
     setRecordsRefreshed(0);
     const ListTab *t = tab(tabIndex);
     const Json record = t->data()->recordJson(t->data()->indexOfId(editReference));
-    const QString stored = record.is_object() && record.contains(pictureKey) &&
-                                   record[pictureKey].is_string()
-                               ? QString::fromStdString(record[pictureKey].get<std::string>())
-                               : QString();
+    const QString stored =
+        record.is_object() && record.contains(pictureKey) && record[pictureKey].is_string()
+            ? QString::fromStdString(record[pictureKey].get<std::string>())
+            : QString();
     if (!catalogueTab.imageSlot.isEmpty() && !isMissingText(stored)) {
         m_uploads->setImageName(catalogueTab.imageSlot, stored);
         m_uploads->setIsFileSelected(true);
@@ -174,7 +175,8 @@ void CatalogueController::saveForm(int tabIndex)
         for (const auto &[key, value] : catalogueTab.fixedData.items())
             data[key] = value;
     }
-    for (const auto &[key, value] : form->heldValuesJson().items())
+    const Json held = form->heldValuesJson();
+    for (const auto &[key, value] : held.items())
         data[key] = value;
     if (catalogueTab.needsColour) {
         const auto colours = data.find("pcolors");
@@ -190,7 +192,8 @@ void CatalogueController::saveForm(int tabIndex)
     body["useData"] = std::move(data);
     if (!adding)
         body["useUpdateWhere"] = reference.toStdString();
-    sendSave(tabIndex, adding ? QStringLiteral("common/insertOne") : QStringLiteral("common/updateOne"),
+    sendSave(tabIndex,
+             adding ? QStringLiteral("common/insertOne") : QStringLiteral("common/updateOne"),
              adding ? QStringLiteral("POST") : QStringLiteral("PUT"), std::move(body));
 }
 

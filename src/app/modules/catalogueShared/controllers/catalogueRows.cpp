@@ -43,7 +43,8 @@ QString photoOf(const Json &record)
 
 QString colourCount(int count)
 {
-    return QString::number(count) + (count >= 2 ? QStringLiteral(" Colors") : QStringLiteral(" Color"));
+    return QString::number(count) +
+           (count >= 2 ? QStringLiteral(" Colors") : QStringLiteral(" Color"));
 }
 
 QVariantMap texts(Kind kind, const nlohmann::ordered_json &record)
@@ -68,7 +69,8 @@ QVariantMap texts(Kind kind, const nlohmann::ordered_json &record)
             brand != record.end() && brand->is_object() ? textOf(*brand, "valueName") : QString();
         const auto colours = record.find("pcolors");
         const int count = colours != record.end() && colours->is_array() ? int(colours->size()) : 0;
-        row.insert(QStringLiteral("detail"), brandName + QStringLiteral(" | ") + colourCount(count));
+        row.insert(QStringLiteral("detail"),
+                   brandName + QStringLiteral(" | ") + colourCount(count));
         row.insert(QStringLiteral("dealerPrice"), priceOf(record, "dealerPrice"));
         row.insert(QStringLiteral("sellingPrice"), priceOf(record, "sellingPrice"));
         break;

@@ -19,29 +19,29 @@ const QString typeFilterKey = QStringLiteral("filter1Type");
 
 std::vector<FieldSpec> modelFields()
 {
-    return {field(QStringLiteral("productType"), QStringLiteral("Product Type"),
-                  FieldKind::dropDown)
-                .required()
-                .options(productTypeChoices()),
-            field(QStringLiteral("brand"), QStringLiteral("Brand"), FieldKind::dropDown)
-                .required()
-                .options(brandChoices()),
-            field(QStringLiteral("pcolors"), QStringLiteral("Available Colors"), FieldKind::chips)
-                .options(colourChoices())
-                .withValue(QStringList())
-                .span(CellSpans::full()),
-            nameField(QStringLiteral("modelName"), QStringLiteral("Model Name"),
-                      QStringLiteral("iPhone 12/S21")),
-            field(QStringLiteral("modelNumber"), QStringLiteral("Model Number"))
-                .withHint(QStringLiteral("SM-101")),
-            priceField(QStringLiteral("dealerPrice"), QStringLiteral("Dealer Price")),
-            priceField(QStringLiteral("sellingPrice"), QStringLiteral("Selling Price")),
-            field(QStringLiteral("minQty"), QStringLiteral("Stock Alert Qty"), FieldKind::number)
-                .required()
-                .number()
-                .wholeNumber(NumberSend::asText)
-                .set(QStringLiteral("digitsOnly"), true)
-                .withValue(QStringLiteral("5"))};
+    return {
+        field(QStringLiteral("productType"), QStringLiteral("Product Type"), FieldKind::dropDown)
+            .required()
+            .options(productTypeChoices()),
+        field(QStringLiteral("brand"), QStringLiteral("Brand"), FieldKind::dropDown)
+            .required()
+            .options(brandChoices()),
+        field(QStringLiteral("pcolors"), QStringLiteral("Available Colors"), FieldKind::chips)
+            .options(colourChoices())
+            .withValue(QStringList())
+            .span(CellSpans::full()),
+        nameField(QStringLiteral("modelName"), QStringLiteral("Model Name"),
+                  QStringLiteral("iPhone 12/S21")),
+        field(QStringLiteral("modelNumber"), QStringLiteral("Model Number"))
+            .withHint(QStringLiteral("SM-101")),
+        priceField(QStringLiteral("dealerPrice"), QStringLiteral("Dealer Price")),
+        priceField(QStringLiteral("sellingPrice"), QStringLiteral("Selling Price")),
+        field(QStringLiteral("minQty"), QStringLiteral("Stock Alert Qty"), FieldKind::number)
+            .required()
+            .number()
+            .wholeNumber(NumberSend::asText)
+            .set(QStringLiteral("digitsOnly"), true)
+            .withValue(QStringLiteral("5"))};
 }
 
 std::vector<FieldSpec> brandFields()

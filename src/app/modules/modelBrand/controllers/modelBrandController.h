@@ -12,8 +12,7 @@ class ModelBrandController : public CatalogueController
     Q_OBJECT
     QML_ELEMENT
     // The "_id" of the product type whose models tab 1 lists (empty before one is chosen).
-    Q_PROPERTY(
-        QString productTypeFilter READ productTypeFilter NOTIFY productTypeFilterChanged)
+    Q_PROPERTY(QString productTypeFilter READ productTypeFilter NOTIFY productTypeFilterChanged)
 
 public:
     explicit ModelBrandController(QObject *parent = nullptr);
