@@ -76,6 +76,9 @@ TEST_F(ModelBrandViewTest, ListsFiltersAddsAModelAndReloadsTheCatalogue)
     EXPECT_EQ(view.item(QStringLiteral("pageTitle"))->property("text").toString(),
               "New Model Info");
     ASSERT_TRUE(view.waitFor(QStringLiteral("chip c2")));
+    EXPECT_EQ(textOf(QStringLiteral("field pcolors"), QStringLiteral("fieldLabel")),
+              "Available Colors")
+        << "the chips' label shows while none is picked";
     view.click(QStringLiteral("chip c2"));
     view.click(QStringLiteral("chip c1"));
     FormModel *form = models->currentForm();
