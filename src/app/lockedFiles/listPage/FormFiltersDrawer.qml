@@ -3,12 +3,14 @@ import QtQuick.Controls
 import Kovanta
 
 // A list page's filters: a left drawer drawing a small form (the page's FormModel of
-// filter fields) and an "Apply" button; the page reads the form when applied.
+// filter fields) and an "Apply" button; the page reads the form when applied. A page whose
+// filters take effect as they are chosen goes without the button.
 Drawer {
     id: drawer
 
     property FormModel form: null
     property string title: "Filters"
+    property bool applies: true
 
     signal applied
 
@@ -45,7 +47,7 @@ Drawer {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.bottom: applyButton.top
+        anchors.bottom: drawer.applies ? applyButton.top : parent.bottom
         form: drawer.form
     }
 
@@ -53,6 +55,7 @@ Drawer {
         id: applyButton
 
         objectName: "applyFilters"
+        visible: drawer.applies
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

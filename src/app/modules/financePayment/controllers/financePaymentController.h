@@ -1,15 +1,19 @@
 #pragma once
 
+#include "app/modules/catalogueShared/controllers/catalogueController.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// Catalogue: finance companies and payment methods.
-class FinancePaymentController : public QObject
+// Catalogue: the finance companies (tab 1) and the payment methods (tab 2); no filter.
+class FinancePaymentController : public CatalogueController
 {
     Q_OBJECT
     QML_ELEMENT
+
 public:
-    explicit FinancePaymentController(QObject *parent = nullptr)
-        : QObject(parent)
-    {}
+    explicit FinancePaymentController(QObject *parent = nullptr);
+
+protected:
+    void ready() override;
 };

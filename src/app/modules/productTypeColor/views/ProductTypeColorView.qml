@@ -1,5 +1,5 @@
 import Kovanta
 
-PlaceholderPage {
+CataloguePage {
     title: "Type & Color"
 }

@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kovanta
+
+// A catalogue page: two list tabs with their search boxes, tab 1's filter drawer when the
+// page has one, and "Add New". (The row delegates use this file's ids.)
+RoutePage {
+    id: page
+
+    readonly property CatalogueController ctl: page.controller as CatalogueController
+    readonly property bool hasFilters: page.ctl !== null && page.ctl.filterForm !== null
+
+    Component.onCompleted: {
+        if (page.ctl)
+            page.ctl.onReady();
+    }
+
+    header: MyTabBar {
+        controller: page.ctl
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: page.ctl ? page.ctl.selectedTab : 0
+
+        MyTab1DisplayArea {
+            objectName: "tab1Area"
+            controller: page.ctl
+            showSearch: true
+            showFilter: page.hasFilters
+            leftDrawer: filters
+            rowDelegate: CatalogueRow {
+                required property int index
+
+                objectName: "tab1Row" + index
+                width: ListView.view ? ListView.view.width : 0
+                texts: page.ctl.rowTexts(0, index)
+                onEditPressed: page.ctl.rowEdit(0, index)
+                Component.onCompleted: page.ctl.rowBuilt()
+            }
+        }
+
+        MyTab2DisplayArea {
+            objectName: "tab2Area"
+            controller: page.ctl
+            showSearch: true
+            showFilter: false
+            rowDelegate: CatalogueRow {
+                required property int index
+
+                objectName: "tab2Row" + index
+                width: ListView.view ? ListView.view.width : 0
+                texts: page.ctl.rowTexts(1, index)
+                onEditPressed: page.ctl.rowEdit(1, index)
+                Component.onCompleted: page.ctl.rowBuilt()
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "addNewButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        highlighted: true
+        text: "+"
+        font.pixelSize: 24
+        ToolTip.text: "Add New"
+        ToolTip.visible: hovered
+        Accessible.name: "Add New"
+        onClicked: page.ctl.openForm("NEW")
+    }
+
+    FormFiltersDrawer {
+        id: filters
+
+        objectName: "filtersDrawer"
+        form: page.ctl ? page.ctl.filterForm : null
+        applies: false
+        interactive: page.hasFilters
+    }
+}
