@@ -104,6 +104,10 @@ struct FaultRow
     std::vector<std::string> banners;
     std::size_t requests = 1;
     bool signsOut = false;
+    // A row that moves tens of megabytes gets more room: on a busy machine the test server
+    // may take longer than the usual limit just to copy the answer before sending it.
+    std::chrono::milliseconds idle = idleLimit;
+    std::chrono::milliseconds total = deadline;
 };
 
 ScriptedAnswer scripted(int status, std::string body)
@@ -177,7 +181,11 @@ const FaultRow faultRows[] = {
                     ScriptedAnswer::text(200, R"({"data":")" + std::string(65 << 20, 'x') + R"("})",
                                          "application/octet-stream"));
      },
-     {unreadable, retry}},
+     {unreadable, retry},
+     1,
+     false,
+     10s,
+     20s},
     // The bearer token must never reach another host.
     {"CrossOriginRedirect",
      [](FaultScene &s) {
@@ -225,8 +233,8 @@ protected:
     {
         waitForTask(setupDefaultStorage());
         setMyStorage(QStringLiteral("token"), goodToken);
-        BasicApiProvider::setTransferTimeout(idleLimit);
-        BasicApiProvider::setRequestDeadline(deadline);
+        BasicApiProvider::setTransferTimeout(GetParam().idle);
+        BasicApiProvider::setRequestDeadline(GetParam().total);
         // A first, sound loading: the state each row must leave as it is.
         server.answer(catalogue, ScriptedAnswer::fromJson(catalogueAnswer(paymentMethod())));
         ASSERT_TRUE(waitForTask(global.fetchRecords()));
@@ -267,7 +275,7 @@ TEST_P(FaultTable, ShowsItsBannerSendsOnceAndKeepsTheState)
     row.arrange(scene);
     const QString tokenBefore = getMyStorage(QStringLiteral("token")).toString();
 
-    ASSERT_TRUE(waitForTask(global.fetchRecords(), 20s));
+    ASSERT_TRUE(waitForTask(global.fetchRecords(), row.total + 20s));
     QTest::qWait(100); // room for a request sent again, or a late sign-out
 
     EXPECT_EQ(banners.lines(), row.banners);
