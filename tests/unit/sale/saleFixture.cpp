@@ -18,6 +18,7 @@ Json unit(const std::string &id, const std::string &sku)
     made["_id"] = id;
     made["sku"] = sku;
     made["currentStatus"] = "inStock";
+    made["product"]["profileImage"] = ""; // a text avatar: no picture to fetch
     return made;
 }
 
