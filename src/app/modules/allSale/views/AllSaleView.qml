@@ -23,6 +23,11 @@ RoutePage {
         if (page.ctl)
             page.ctl.pageShown();
     }
+    // Inside the dashboard the page is kept and shown again rather than activated.
+    onVisibleChanged: {
+        if (visible && page.ctl)
+            page.ctl.pageShown();
+    }
 
     header: MyTabBar {
         controller: page.ctl
