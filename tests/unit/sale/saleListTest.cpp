@@ -148,8 +148,9 @@ TEST_F(SaleListTest, PagesAppendToBothTabs)
     EXPECT_EQ(sale->tab1()->usePage(), 2);
     EXPECT_EQ(sale->tab2()->usePage(), 2);
     EXPECT_TRUE(sale->tab2()->moreData());
+    // The end of "Sale Details" asks for the next page of both, not page 1 again.
     server.answerOnce("common/getAll", support::listAnswer({bill("b2", "RM2", {samsung})}));
-    sale->fetchDataTab1(QStringLiteral("scroll"));
+    sale->fetchDataTab2(QStringLiteral("scroll"));
     ASSERT_TRUE(server.waitForRequests(2));
     ASSERT_TRUE(QTest::qWaitFor([this] { return rows(1) == 2; }, 3000));
     EXPECT_NE(lastListBody().find(R"("usePage":2)"), std::string::npos);
@@ -158,6 +159,7 @@ TEST_F(SaleListTest, PagesAppendToBothTabs)
     EXPECT_FALSE(sale->tab2()->moreData());
     EXPECT_EQ(sale->excelRows().size(), 6u);
     sale->fetchDataTab1(QStringLiteral("scroll"));
+    sale->fetchDataTab2(QStringLiteral("scroll"));
     EXPECT_TRUE(server.noRequestWithin(200ms));
 
     // A first page again (the search box cleared): both tabs start afresh, no doubled rows.

@@ -170,9 +170,13 @@ void AllSaleController::filterHelper(const QString &brandId)
 
 void AllSaleController::fetchDataTab(int tabIndex, const QString &reason)
 {
-    Q_UNUSED(reason) // where the reload came from; it never changes the query
     if (tabIndex == 1) {
-        filterHelper(m_filterBrand); // the details always come with the records, from page 1
+        // The details come with the records. Their end asks for the next page of both: a
+        // reload from page 1 there would show the same end again and reload without end.
+        if (reason == QLatin1String("scroll"))
+            fetchDataTab(0, reason);
+        else
+            filterHelper(m_filterBrand);
         return;
     }
     ListTab *records = tab(0);
