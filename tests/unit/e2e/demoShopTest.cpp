@@ -267,10 +267,10 @@ TEST_F(DemoShop, DemoSignInLoadsTheShopAndSignOutLeadsBackToTheSplashPage)
               (std::vector<std::string>{"Black", "Ocean Blue", "Silver"}));
     // The dashboard opens on the home page: the demo shop's figures, as the demo server
     // computes them from its records (one temporary unit in stock, one unit sold today for
-    // 1499, no unpaid bill), and the business record's SMS balance.
+    // 1499, three unpaid bills: two sales and a hold), and the business record's SMS balance.
     const auto smsLimit = seed["collections"]["BusinessInfo"][0]["smsLimit"].get<int>();
     const std::vector<std::string> demoCards{"Today's Collection: \u20B91,499.00",
-                                             "Temp Purchase: 1", "Half Saved: 0",
+                                             "Temp Purchase: 1", "Half Saved: 3",
                                              "SMS Balance: " + std::to_string(smsLimit)};
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownHomeCards(window) == demoCards; }, 10000))
         << ::testing::PrintToString(shownHomeCards(window)) << "\n"

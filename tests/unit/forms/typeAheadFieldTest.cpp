@@ -194,4 +194,25 @@ TEST_F(TypeAheadFieldTest, RequiredCheckReadsTheTypedText)
     EXPECT_TRUE(f->validate());
 }
 
+TEST_F(TypeAheadFieldTest, ChecksOnTheValueRefuseAnUnpickedText)
+{
+    TypeAheadSpec lookup{QStringLiteral("sku"), QStringLiteral("PurchaseStock"), 6};
+    lookup.checksValue = true;
+    form.add(field("skuHelp", "Search SKU", FieldKind::typeAhead)
+                 .typeAhead(lookup)
+                 .required()
+                 .minLength(6, QStringLiteral("Invalid SKU")));
+    FormField *f = form.field("skuHelp");
+    f->typed(QStringLiteral("356789"));
+    EXPECT_FALSE(f->validate());
+    EXPECT_EQ(f->error(), QStringLiteral("This is Required"));
+    f->pickSuggestion(QStringLiteral("35678"));
+    EXPECT_FALSE(f->validate());
+    EXPECT_EQ(f->error(), QStringLiteral("Invalid SKU"));
+    f->pickSuggestion(QStringLiteral("356789"));
+    EXPECT_TRUE(f->validate());
+    f->reset();
+    EXPECT_FALSE(f->validate());
+}
+
 } // namespace

@@ -294,10 +294,13 @@ TEST(SeedRecords, RecordsOfEveryOtherModelSavedFromFormValuesReadBack)
     }
     for (const auto &[model, saved] : savedPerModel) {
         expectReadsBack(model, saved);
-        // Listed, the records answer as when they were saved.
+        // Listed after the seeded ones, the records answer as when they were saved.
         const auto listed =
             shop.post("common/getAll", {{"useModel", model}, {"useWhere", Json::object()}}, token);
-        EXPECT_EQ(listed.body["data"]["docs"].dump(), saved.dump()) << model;
+        const Json &docs = listed.body["data"]["docs"];
+        ASSERT_GE(docs.size(), saved.size()) << model;
+        const Json newest(docs.end() - std::ptrdiff_t(saved.size()), docs.end());
+        EXPECT_EQ(newest.dump(), saved.dump()) << model;
     }
 
     // A sale bill's units answer whole in the bill's layout, and its filter reaches them.

@@ -41,7 +41,9 @@ FieldFrame {
 
                 delegate: ItemDelegate {
                     required property string modelData
+                    required property int index
 
+                    objectName: (cell.field ? cell.field.key : "") + "Suggestion" + index
                     width: ListView.view.width
                     text: modelData
                     Accessible.name: modelData

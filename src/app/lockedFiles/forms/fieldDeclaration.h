@@ -67,6 +67,9 @@ struct TypeAheadSpec
     int pauseMs = 300;    // asked once typing pauses this long
     // Default: {textId: {"$regex": text, "$options": "i"}}.
     TypeAheadWhere where;
+    // The field's checks read its value rather than its text: a text typed but never
+    // picked (nor filled by code) fails "required".
+    bool checksValue = false;
 };
 
 // A field as a form declares it, with chained settings:

@@ -398,8 +398,11 @@ bool FormField::isRequired() const
 
 QVariant FormField::checkedValue() const
 {
-    if (m_spec.kind == FieldKind::typeAhead)
-        return m_text;
+    if (m_spec.kind == FieldKind::typeAhead) {
+        const bool onValue = m_spec.typeAheadSpec && m_spec.typeAheadSpec->checksValue;
+        return onValue ? QVariant(isAbsent(m_value) ? QString() : m_value.toString())
+                       : QVariant(m_text);
+    }
     if (isPickKind(m_spec.kind))
         return pickedId();
     if (m_spec.kind == FieldKind::chips)

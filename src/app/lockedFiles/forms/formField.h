@@ -105,8 +105,8 @@ public:
     int calendarMonth() const { return m_calendar.month() - 1; }
     bool yearStep() const { return m_spec.yearStep; }
 
-    // Runs the checks (a type-ahead's on its text, a pick's on its id); the first failing
-    // message shows under the field. True when valid.
+    // Runs the checks (a type-ahead's on its text unless declared on its value, a pick's on
+    // its id); the first failing message shows under the field. True when valid.
     Q_INVOKABLE bool validate();
     // The picker's entries whose search text holds this text (all for an empty text).
     Q_INVOKABLE QVariantList filteredOptions(const QString &searchText) const;

@@ -14,8 +14,7 @@ const QString post = QStringLiteral("POST");
 
 void reportUnreadable(const ListTab &tab, const QString &why)
 {
-    qCWarning(lcLists).noquote() << "list answer of" << tab.message() << "refused:" << why;
-    myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+    reportUnreadableList(tab.message(), why);
 }
 
 // The busy flag while it is installed (null once its owner is gone).
@@ -91,30 +90,52 @@ QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabInde
     tab->setLoading(false);
 }
 
+std::optional<ListAnswerPage> readListAnswerPage(const nlohmann::ordered_json &answer,
+                                                 QString &refusal)
+{
+    const auto data = answer.is_object() ? answer.find("data") : answer.end();
+    const bool hasData = data != answer.end() && data->is_object();
+    const auto more = hasData ? data->find("hasNextPage") : answer.end();
+    if (!hasData || more == data->end() || !more->is_boolean()) {
+        refusal = QStringLiteral("data.hasNextPage: not true/false");
+        return std::nullopt;
+    }
+    ListAnswerPage page;
+    page.hasNextPage = more->get<bool>();
+    const auto next = data->find("nextPage");
+    if (page.hasNextPage) {
+        if (next == data->end() || !next->is_number_integer()) {
+            refusal = QStringLiteral("data.nextPage: not a whole number");
+            return std::nullopt;
+        }
+        page.nextPage = int(next->get<std::int64_t>());
+    }
+    static const nlohmann::ordered_json noDocs;
+    const auto docs = data->find("docs");
+    page.docs = docs == data->end() ? &noDocs : &*docs;
+    return page;
+}
+
+void reportUnreadableList(const QString &what, const QString &why)
+{
+    qCWarning(lcLists).noquote() << "list answer of" << what << "refused:" << why;
+    myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+}
+
 bool preparePageData(ListPageController &controller, int tabIndex,
                      const nlohmann::ordered_json &answer)
 {
     ListTab *tab = controller.tab(tabIndex);
     if (!tab)
         return false;
-    const auto data = answer.is_object() ? answer.find("data") : answer.end();
-    const bool hasData = data != answer.end() && data->is_object();
-    const auto more = hasData ? data->find("hasNextPage") : answer.end();
-    if (!hasData || more == data->end() || !more->is_boolean()) {
-        reportUnreadable(*tab, QStringLiteral("data.hasNextPage: not true/false"));
+    QString refusal;
+    const std::optional<ListAnswerPage> page = readListAnswerPage(answer, refusal);
+    if (!page) {
+        reportUnreadable(*tab, refusal);
         tab->setLoading(false);
         return false;
     }
-    const bool hasNextPage = more->get<bool>();
-    const auto next = data->find("nextPage");
-    if (hasNextPage && (next == data->end() || !next->is_number_integer())) {
-        reportUnreadable(*tab, QStringLiteral("data.nextPage: not a whole number"));
-        tab->setLoading(false);
-        return false;
-    }
-    static const nlohmann::ordered_json noDocs;
-    const auto docs = data->find("docs");
-    if (auto refused = tab->data()->appendDocs(docs == data->end() ? noDocs : *docs)) {
+    if (auto refused = tab->data()->appendDocs(*page->docs)) {
         const std::string where = refused->path.empty()            ? ": " + refused->reason
                                   : refused->path.starts_with('[') ? refused->describe()
                                                                    : "." + refused->describe();
@@ -122,9 +143,9 @@ bool preparePageData(ListPageController &controller, int tabIndex,
         tab->setLoading(false);
         return false;
     }
-    tab->setMoreData(hasNextPage);
-    if (hasNextPage)
-        tab->setUsePage(int(next->get<std::int64_t>()));
+    tab->setMoreData(page->hasNextPage);
+    if (page->hasNextPage)
+        tab->setUsePage(page->nextPage);
     tab->setLoading(false);
     return true;
 }

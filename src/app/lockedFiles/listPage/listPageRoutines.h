@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 
 class ListPageController;
 
@@ -21,6 +22,19 @@ void preparePageVariables(ListPageController &controller, int tabIndex);
 QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabIndex,
                             nlohmann::ordered_json query,
                             QString useApi = QStringLiteral("common/getAll"));
+// The paging of a list answer: "data" -> "hasNextPage" (true or false), "nextPage" (a whole
+// number, needed when there is a next page) and "docs" (null when absent).
+struct ListAnswerPage
+{
+    bool hasNextPage = false;
+    int nextPage = 0;
+    const nlohmann::ordered_json *docs = nullptr;
+};
+// The page of an answer, or nothing with the reason in `refusal` ("data.hasNextPage: ...").
+std::optional<ListAnswerPage> readListAnswerPage(const nlohmann::ordered_json &answer,
+                                                 QString &refusal);
+// The banner and log line of a list answer that could not be read.
+void reportUnreadableList(const QString &what, const QString &why);
 // Appends one answer page ("data" -> "docs" handed to the tab's reader as JSON). A page the
 // reader refuses, or without a true/false "hasNextPage"
 // (or a whole "nextPage" when there is one), changes nothing and shows the error banner.

@@ -1,15 +1,148 @@
 #pragma once
 
-#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-// Sale list and sale billing.
-class AllSaleController : public QObject
+#include "app/lockedFiles/export/sheetRows.h"
+#include "app/modules/shopping/controllers/cartHostController.h"
+// moc cannot parse the records' C++20 headers; it needs none of their types.
+#ifndef Q_MOC_RUN
+#include "app/dataModels/saleInvoice.h"
+#include "app/dataModels/stockProduct.h"
+#include "app/lockedFiles/stockLines/cartList.h"
+#include "app/lockedFiles/stockLines/cartTotals.h"
+#endif
+
+#include <QCoro/QCoroTask>
+#include <chrono>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <vector>
+
+class FormModel;
+class GlobalController;
+class PartyLookup;
+
+// The sale page: the saved sale bills of an invoice-date range in two tabs ("Sale Records",
+// "Sale Details") filled by one request, and the host of the sale cart, which bills a sale,
+// a hold or an exchange out through "custom/saveSale".
+class AllSaleController : public CartHostController
 {
     Q_OBJECT
     QML_ELEMENT
+    // The invoice-date range ("y-MM-dd") and the day of the last load.
+    Q_PROPERTY(QString startDate READ startDate NOTIFY filtersChanged)
+    Q_PROPERTY(QString endDate READ endDate NOTIFY filtersChanged)
+    Q_PROPERTY(QString fetchedOn READ fetchedOn NOTIFY filtersChanged)
+    // A brand's "_id" (empty for all) and "Finance" (empty for all bills).
+    Q_PROPERTY(QString filterBrand READ filterBrand NOTIFY filtersChanged)
+    Q_PROPERTY(QString filterType READ filterType NOTIFY filtersChanged)
+    // The end drawer's fields: "date_range_1", "filter1Brand", "filter1Finance".
+    Q_PROPERTY(FormModel *filtersForm READ filtersForm CONSTANT)
+    // The app-wide busy flag (a spreadsheet being written).
+    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
+
 public:
-    explicit AllSaleController(QObject *parent = nullptr)
-        : QObject(parent)
-    {}
+    // The cart page's speed dial comes this long after it opened (ShoppingController); the
+    // SKU look-up runs this long after the box's value changed; the print page opens this
+    // long after a sale bill was saved.
+    static constexpr std::chrono::milliseconds skuLookUpDelay{200};
+    static constexpr std::chrono::milliseconds printDelay{800};
+
+    explicit AllSaleController(QObject *parent = nullptr);
+    ~AllSaleController() override;
+
+    // The page is on screen the first time: the first load.
+    Q_INVOKABLE void onReady();
+    // The page is shown (not re-rendered): the busy flag is released.
+    Q_INVOKABLE void pageShown();
+    // A brand's "_id" (or "" for all): titles, brand filter, both tabs emptied and reloaded.
+    Q_INVOKABLE void filterHelper(const QString &brandId);
+    // "Download Excel": the spreadsheet rows as "saleBills".
+    Q_INVOKABLE void downloadExcel();
+
+    // The texts of a bill's row (see saleBillRows.h); empty outside the rows.
+    Q_INVOKABLE QVariantMap billRow(int tabIndex, int row) const;
+    // The blue badge: the print page of that bill.
+    Q_INVOKABLE void openPrint(const QString &billId);
+    Q_INVOKABLE void copySku(const QString &sku) const;
+    // The saved-bill actions of a row; they open the bill's correction forms.
+    Q_INVOKABLE void myFormPayment(const QString &billId);
+    Q_INVOKABLE void addItemLater(const QString &memberContact, const QString &billId);
+    Q_INVOKABLE void myFormInvoice(const QString &billId);
+    Q_INVOKABLE void deleteSaleLine(const QString &billId, const QString &stockId);
+
+    void fetchDataTab(int tabIndex, const QString &reason) override;
+    // Opens the sale cart (both tabs' "Sale Stock").
+    void myFormTab(int tabIndex, const QString &formMode, const QString &editReference) override;
+
+    // The cart host.
+    CartListModel *baseCart() override;
+    void addToCart() override;
+    std::vector<SpeedDialAction> cartActions() override;
+    void saveFormData1() override;
+
+    // Looks up an in-stock unit by SKU and fills the item form from it.
+    QCoro::Task<> searchStockData(QString sku);
+    // A speed-dial action: the billing side form for this member and bill type.
+    void sideBarDisplay(const QString &memberType, const QString &billType);
+    // The bill lines, totals and the side bar's title and button label from the cart.
+    void finalCalculation();
+
+    QString startDate() const { return m_startDate; }
+    QString endDate() const { return m_endDate; }
+    QString fetchedOn() const { return m_fetchedOn; }
+    QString filterBrand() const { return m_filterBrand; }
+    QString filterType() const { return m_filterType; }
+    FormModel *filtersForm() const { return m_filtersForm; }
+    bool isProcessing() const;
+    const SheetRows &excelRows() const { return m_excelRows; }
+    const std::optional<kovanta::records::StockProduct> &selectedStock() const
+    {
+        return m_selectedStock;
+    }
+    const CartList<SaleCart> &cart() const { return m_baseCart; }
+    QString memberType() const { return m_memberType; }
+    QString billType() const { return m_billType; }
+    PartyLookup *partyLookup() const { return m_party; }
+    const SaleTotals &totals() const { return m_totals; }
+    const QString &selectedInvoice() const { return m_selectedInvoice; }
+
+signals:
+    void filtersChanged();
+    void isProcessingChanged();
+
+private:
+    QCoro::Task<> loadBills(int generation1, int generation2);
+    void takeBills(const nlohmann::ordered_json &answer);
+    void prepareExcel();
+    void endLoading();
+    void syncFilters();
+    void filterEdited(const QString &key);
+    QCoro::Task<> saveBill();
+    FormModel *makeItemForm();
+    FormModel *makeSideForm();
+
+    QPointer<GlobalController> m_global;
+    QString m_startDate;
+    QString m_endDate;
+    QString m_fetchedOn;
+    QString m_filterBrand;
+    QString m_filterType;
+    FormModel *m_filtersForm;
+    bool m_syncingFilters = false;
+    SheetRows m_excelRows;
+    QString m_selectedInvoice;
+
+    CartList<SaleCart> m_baseCart;
+    std::optional<kovanta::records::StockProduct> m_selectedStock;
+    int m_stockGeneration = 0;
+    QString m_memberType = QStringLiteral("Customer");
+    QString m_billType = QStringLiteral("soldOut");
+    QString m_defaultCity;
+    PartyLookup *m_party;
+    SaleTotals m_totals;
+    std::vector<nlohmann::ordered_json> m_finalCart;
 };

@@ -1,5 +1,144 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Kovanta
 
-PlaceholderPage {
+// The sale page: "Sale Records" and "Sale Details" of the chosen range, the end drawer's
+// filters and "Sale Stock". (The row delegates use this file's ids.)
+RoutePage {
+    id: page
+
+    readonly property AllSaleController ctl: page.controller as AllSaleController
+
     title: "Sale"
+    Component.onCompleted: {
+        if (page.ctl) {
+            page.ctl.pageShown();
+            page.ctl.onReady();
+        }
+    }
+    StackView.onActivated: {
+        if (page.ctl)
+            page.ctl.pageShown();
+    }
+    // Inside the dashboard the page is kept and shown again rather than activated.
+    onVisibleChanged: {
+        if (visible && page.ctl)
+            page.ctl.pageShown();
+    }
+
+    header: MyTabBar {
+        controller: page.ctl
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: page.ctl ? page.ctl.selectedTab : 0
+
+        MyTab1DisplayArea {
+            objectName: "tab1Area"
+            controller: page.ctl
+            showSearch: true
+            showFilter: true
+            filterAction: () => filters.open()
+            rowDelegate: SaleRecordRow {
+                required property int index
+
+                objectName: "saleRecordRow" + index
+                width: ListView.view ? ListView.view.width : 0
+                controller: page.ctl
+                texts: page.ctl ? page.ctl.billRow(0, index) : ({})
+            }
+        }
+
+        MyTab2DisplayArea {
+            objectName: "tab2Area"
+            controller: page.ctl
+            showSearch: true
+            showFilter: true
+            endDrawer: filters
+            rowDelegate: SaleDetailRow {
+                required property int index
+
+                objectName: "saleDetailRow" + index
+                width: ListView.view ? ListView.view.width : 0
+                controller: page.ctl
+                texts: page.ctl ? page.ctl.billRow(1, index) : ({})
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "saleStockButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        highlighted: true
+        text: "+"
+        font.pixelSize: 34
+        ToolTip.text: "Sale Stock"
+        ToolTip.visible: hovered
+        Accessible.name: "Sale Stock"
+        onClicked: page.ctl.openForm("NEW")
+    }
+
+    Drawer {
+        id: filters
+
+        objectName: "filtersDrawer"
+        edge: Qt.RightEdge
+        width: Math.min(340, page.width * 0.85)
+        height: page.height
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+
+            Label {
+                text: "Filters"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 18
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            MenuSeparator {
+                padding: 0
+                Layout.fillWidth: true
+            }
+
+            FormView {
+                objectName: "filtersForm"
+                form: page.ctl ? page.ctl.filtersForm : null
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+
+            BusyIndicator {
+                objectName: "excelBusy"
+                visible: page.ctl !== null && page.ctl.isProcessing
+                running: visible
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            Button {
+                objectName: "downloadExcel"
+                visible: page.ctl !== null && !page.ctl.isProcessing
+                text: "Download Excel"
+                icon.source: CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg")
+                icon.color: "white"
+                palette.button: "#1976d2"
+                palette.buttonText: "white"
+                Accessible.name: text
+                onClicked: page.ctl.downloadExcel()
+                Layout.fillWidth: true
+            }
+        }
+    }
 }

@@ -1,11 +1,13 @@
 #include "cartHostController.h"
 
 #include "app/lockedFiles/forms/formAction.h"
+#include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formValidation.h"
 #include "app/routes/navigator.h"
 #include "shoppingController.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 CartHostController::CartHostController(QObject *parent)
     : ListPageController(parent)
@@ -96,4 +98,18 @@ void CartHostController::setSideBarSaveBtn(const QString &label)
         return;
     m_sideBarSaveBtn = label;
     emit sideBarSaveBtnChanged();
+}
+
+nlohmann::ordered_json CartHostController::sideFormValues(const FormModel &form)
+{
+    nlohmann::ordered_json values = form.heldValuesJson();
+    for (const FormField *f : form.fields()) {
+        const std::string key = f->key().toStdString();
+        if (f->kind() == FieldKind::typeAhead && values.contains(key)) {
+            const QVariant value = f->value();
+            values[key] =
+                value.isNull() || !value.isValid() ? std::string() : value.toString().toStdString();
+        }
+    }
+    return values;
 }

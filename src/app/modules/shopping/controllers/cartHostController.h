@@ -8,6 +8,7 @@
 #include "app/lockedFiles/listPage/speedDialActions.h"
 #include "app/lockedFiles/stockLines/cartListModel.h"
 
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 class ShoppingController;
@@ -73,6 +74,11 @@ protected:
     // The bill was saved: the cart emptied, the end drawer closed, and the cart page closed
     // 200 ms later if it is then still the page on top.
     void finishCartSave();
+
+    // A side form's values for a bill body, in field order: as the form holds them
+    // (FormModel::heldValuesJson), a type-ahead box by its value (the suggestion picked or
+    // the look-up's fill, "" when only typed), never its typed text.
+    static nlohmann::ordered_json sideFormValues(const FormModel &form);
 
     void setSideBarTitle(const QString &title);
     void setSideBarSaveBtn(const QString &label);

@@ -1,0 +1,87 @@
+#include "saleBillRows.h"
+
+#include "app/lockedFiles/dateTime/dateTimeHandler.h"
+#include "app/lockedFiles/utils/decimalText.h"
+#include "app/lockedFiles/utils/indianPriceFormat.h"
+#include "stockLineTexts.h"
+
+#include <QVariantList>
+
+namespace {
+QString textOf(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString joined(std::initializer_list<QString> parts)
+{
+    return QStringList(parts).join(QStringLiteral(" | "));
+}
+} // namespace
+
+SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill)
+{
+    SaleBillRowTexts row;
+    row.billId = textOf(bill.id);
+    row.serverDate = textOf(bill.invDate.toString());
+    row.day = myNowOnlyDateForUser(row.serverDate).value_or(QString());
+    row.month = myNowOnlyMonthForUser(row.serverDate).value_or(QString());
+    row.year = myNowOnlyYearForUser(row.serverDate).value_or(QString());
+    row.gstMark = bill.isGstBilling;
+    row.name = textOf(bill.memberId.memberName);
+    row.contact = textOf(bill.memberId.memberContact);
+    row.email = textOf(bill.memberId.memberEmail);
+    row.invoice = textOf(bill.invNumberDisplay);
+    row.quantity = QString::number(bill.finalQty) + QStringLiteral(" PC");
+    row.netAmount = indianPriceFormat(decimalText(bill.finalNetAmount)).value_or(QString());
+    row.finance = bill.financeCompany ? textOf(bill.financeCompany->valueName) : QString();
+    row.totals = QStringLiteral("%1 + %2 - %3 = %4")
+                     .arg(decimalText(bill.finalBasicPrice), decimalText(bill.finalGstAmount),
+                          decimalText(bill.invDiscount), decimalText(bill.finalSubTotal));
+    row.showsPaymentInfo = bill.isPaymentReceived;
+    const QString tooltip =
+        bill.stock.size() > 1 ? QStringLiteral("Delete Item") : QStringLiteral("Cancel Invoice");
+    for (const auto &line : bill.stock) {
+        const QString brand = textOf(line.product.brand.valueName);
+        const QString colour = textOf(line.pcolor.valueName);
+        const QString model = textOf(line.product.modelName);
+        row.lines.push_back(
+            {textOf(line.id), model, textOf(line.product.profileImage), textOf(line.sku),
+             joined({brand, colour}),
+             saleAmountsLine(line.saleBasicPrice, line.saleGstAmount, line.gstPercent,
+                             line.saleDiscount, line.sellingPrice),
+             tooltip, joined({brand, model, colour, QString::number(line.gstPercent) + "%"})});
+    }
+    return row;
+}
+
+QVariantMap saleBillRowMap(const SaleBillRowTexts &row)
+{
+    QVariantList lines;
+    for (const SaleBillLineTexts &line : row.lines) {
+        lines.append(QVariantMap{{QStringLiteral("stockId"), line.stockId},
+                                 {QStringLiteral("title"), line.title},
+                                 {QStringLiteral("imageName"), line.imageName},
+                                 {QStringLiteral("sku"), line.sku},
+                                 {QStringLiteral("brandColour"), line.brandColour},
+                                 {QStringLiteral("amounts"), line.amounts},
+                                 {QStringLiteral("deleteTooltip"), line.deleteTooltip},
+                                 {QStringLiteral("info"), line.info}});
+    }
+    return {{QStringLiteral("billId"), row.billId},
+            {QStringLiteral("serverDate"), row.serverDate},
+            {QStringLiteral("day"), row.day},
+            {QStringLiteral("month"), row.month},
+            {QStringLiteral("year"), row.year},
+            {QStringLiteral("gstMark"), row.gstMark},
+            {QStringLiteral("name"), row.name},
+            {QStringLiteral("contact"), row.contact},
+            {QStringLiteral("email"), row.email},
+            {QStringLiteral("invoice"), row.invoice},
+            {QStringLiteral("quantity"), row.quantity},
+            {QStringLiteral("netAmount"), row.netAmount},
+            {QStringLiteral("finance"), row.finance},
+            {QStringLiteral("totals"), row.totals},
+            {QStringLiteral("showsPaymentInfo"), row.showsPaymentInfo},
+            {QStringLiteral("lines"), lines}};
+}

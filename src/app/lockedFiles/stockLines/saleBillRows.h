@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/dataModels/saleInvoice.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <vector>
+
+// The texts of a saved sale bill as its list rows show it (the sale list's two tabs, the
+// pending bills of Hold & Pending). Rows only lay these out.
+struct SaleBillLineTexts
+{
+    QString stockId;       // the unit's "_id"
+    QString title;         // the model name
+    QString imageName;     // the model's picture; empty: a text avatar of the title
+    QString sku;           // as stored (a tap copies it)
+    QString brandColour;   // "Samsung | Blue"
+    QString amounts;       // "12711.02 + 2287.98[18%] - 0.0 = 14999.0"
+    QString deleteTooltip; // "Delete Item", or "Cancel Invoice" for a bill's only line
+    QString info;          // "Samsung | Galaxy A15 | Blue | 18%" (after "sku | ")
+};
+
+struct SaleBillRowTexts
+{
+    QString billId;
+    QString serverDate; // "invDate" as the server sent it
+    QString day;        // "05"
+    QString month;      // "Mar"
+    QString year;       // "2024"
+    bool gstMark = false;
+    QString name;
+    QString contact;
+    QString email;
+    QString invoice;   // "invNumberDisplay"
+    QString quantity;  // "2 PC"
+    QString netAmount; // "₹29,998.00"
+    QString finance;   // the finance company's name; empty for none
+    QString totals;    // "25422.04 + 4575.96 - 0.0 = 29998.0"
+    bool showsPaymentInfo = false;
+    std::vector<SaleBillLineTexts> lines;
+};
+
+SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill);
+// The same as a map for QML; "lines" a list of maps with the line keys above.
+QVariantMap saleBillRowMap(const SaleBillRowTexts &row);

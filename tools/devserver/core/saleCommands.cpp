@@ -1,0 +1,155 @@
+// "custom/saveSale": a sale bill, a hold or an exchange out of in-stock units.
+#include "apiError.h"
+#include "shopBackend.h"
+
+#include <algorithm>
+
+namespace kovanta::devserver {
+
+namespace {
+
+const Json &valueAt(const Json &body, const char *key)
+{
+    static const Json missing;
+    const auto found = body.find(key);
+    return found == body.end() ? missing : *found;
+}
+
+std::string textAt(const Json &body, const char *key)
+{
+    const Json &value = valueAt(body, key);
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+bool isBillType(const std::string &type)
+{
+    return type == "soldOut" || type == "onHold" || type == "exchangedOut";
+}
+
+} // namespace
+
+Json ShopBackend::saveSale(const Json &body, const Session *)
+{
+    const Json &lines = valueAt(body, "finalCart");
+    if (!lines.is_array() || lines.empty())
+        throw validationError("finalCart is Required");
+    const std::string billType = textAt(body, "billType");
+    if (!isBillType(billType))
+        throw validationError("Invalid billType");
+    const std::string memberType = textAt(body, "memberType");
+    if (memberType.empty())
+        throw validationError("memberType is Required");
+    const std::string contact = textAt(body, "memberContact");
+    if (contact.empty())
+        throw validationError("memberContact is Required");
+    const std::string invDate = textAt(body, "invDate");
+    if (invDate.empty())
+        throw validationError("invDate is Required");
+
+    // Every unit must still be in stock, and only once on the bill.
+    std::vector<std::string> unitIds;
+    for (const auto &line : lines) {
+        const std::string id = line.is_object() ? textAt(line, "productId") : "";
+        const Json *unit = id.empty() ? nullptr : m_store.findById("PurchaseStock", id);
+        if (unit == nullptr || (*unit)["status"] != 1 || (*unit)["currentStatus"] != "inStock" ||
+            std::find(unitIds.begin(), unitIds.end(), id) != unitIds.end())
+            throw validationError("Stock Not Available");
+        unitIds.push_back(id);
+    }
+
+    // The party: the live member of that type with that contact, or a new one as typed.
+    const Json partyWhere = {
+        {"$and", {{{"memberContact", contact}}, {{"memberType", memberType}}, {{"status", 1}}}}};
+    const auto parties = m_store.find("MemberInfo", partyWhere);
+    std::string memberId;
+    if (!parties.empty()) {
+        memberId = parties.front()["_id"].get<std::string>();
+    } else {
+        Json member = {{"memberContact", contact},
+                       {"memberType", memberType},
+                       {"memberName", textAt(body, "memberName")},
+                       {"memberEmail", textAt(body, "memberEmail")},
+                       {"memberGst", textAt(body, "memberGst")},
+                       {"memberAddress", textAt(body, "memberAddress")},
+                       {"memberCity", textAt(body, "memberCity")},
+                       {"memberState", textAt(body, "memberState")}};
+        memberId = m_store.insert("MemberInfo", member, "")["_id"].get<std::string>();
+    }
+
+    std::int64_t number = 0;
+    for (const auto &bill : m_store.all("SaleInvoice")) {
+        const Json &stored = valueAt(bill, "invNumber");
+        if (stored.is_number_integer())
+            number = std::max(number, stored.get<std::int64_t>());
+    }
+    ++number;
+    const Json &finance = valueAt(body, "financeCompany");
+    Json bill = {{"memberId", memberId},
+                 {"finalQty", valueAt(body, "finalQty")},
+                 {"finalBasicPrice", valueAt(body, "finalBasicPrice")},
+                 {"finalGstAmount", valueAt(body, "finalGstAmount")},
+                 {"finalSubTotal", valueAt(body, "finalSubTotal")},
+                 {"finalNetAmount", valueAt(body, "finalNetAmount")},
+                 {"finalRoundOff", textAt(body, "finalRoundOff")},
+                 {"invDate", invDate},
+                 {"invNumber", number},
+                 {"invNumberDisplay", textAt(body, "regPrefix") + std::to_string(number)},
+                 {"invDiscount", valueAt(body, "invDiscount")},
+                 {"gstType", textAt(body, "gstType")},
+                 {"stock", unitIds},
+                 {"invModified", false},
+                 {"isGstBilling", valueAt(body, "isGstBilling") == true},
+                 {"billingSession", ""},
+                 {"isPaymentReceived", false},
+                 {"paymentLogs", Json::array()},
+                 {"financeCompany",
+                  finance.is_string() && !finance.get_ref<const std::string &>().empty() ? finance
+                                                                                         : Json()}};
+    const Json saved = m_store.insert("SaleInvoice", bill, "");
+    const std::string billId = saved["_id"].get<std::string>();
+
+    for (std::size_t i = 0; i < unitIds.size(); ++i) {
+        const Json &line = lines[i];
+        m_store.update("PurchaseStock", unitIds[i],
+                       {{"currentStatus", billType},
+                        {"saleDate", invDate},
+                        {"saleBasicPrice", valueAt(line, "saleBasicPrice")},
+                        {"saleGstAmount", valueAt(line, "saleGstAmount")},
+                        {"saleDiscount", valueAt(line, "saleDiscount")},
+                        {"sellingPrice", valueAt(line, "sellingPrice")}},
+                       "");
+        if (billType == "onHold") {
+            m_store.insert("OnHold",
+                           {{"memberId", memberId}, {"holdDate", invDate}, {"stock", unitIds[i]}},
+                           "");
+        } else if (billType == "exchangedOut") {
+            // The exchange lists show the unit with the ledger entry of its value.
+            const Json entry = m_store.insert(
+                "MemberTransaction",
+                {{"memberId", memberId},
+                 {"transDate", invDate},
+                 {"transAmount", valueAt(line, "sellingPrice")},
+                 {"transDescription", "Invoice #  " + saved["invNumberDisplay"].get<std::string>()},
+                 {"transType", "Debit"},
+                 {"transSource", "Barter"},
+                 {"entryType", "Goods"},
+                 {"profileImage", ""}},
+                "");
+            m_store.insert("Barter",
+                           {{"memberId", memberId},
+                            {"barterDate", invDate},
+                            {"barterType", "OUT"},
+                            {"transaction", entry["_id"]},
+                            {"stock", unitIds[i]}},
+                           "");
+        }
+    }
+    Json data;
+    data["_id"] = billId;
+    Json answer;
+    answer["message"] = "Sale Info Saved Successfully";
+    answer["data"] = std::move(data);
+    return answer;
+}
+
+} // namespace kovanta::devserver

@@ -1,0 +1,167 @@
+// "custom/saveSale" on the demo shop: the bill, its party, its units, holds and exchanges.
+
+#include "testShop.h"
+
+#include <gtest/gtest.h>
+
+using namespace kovanta::devserver;
+using namespace kovanta::devserver::testing;
+
+namespace {
+
+const char *const freeUnit = "6af990b000000000a11ce018";  // 356938035643801, in stock
+const char *const otherUnit = "6af990ec00000000a11ce019"; // 356938035643802, in stock
+const char *const soldUnit = "6af9912800000000a11ce01e";  // 356938035643805, sold
+
+struct SaveSale : ::testing::Test
+{
+    TestShop shop;
+    std::string token = shop.signInDemo();
+
+    // A bill as the app sends it, for these units at 1180 each.
+    Json body(const std::vector<std::string> &units, const std::string &billType = "soldOut",
+              const std::string &memberType = "Customer",
+              const std::string &contact = "9000012345") const
+    {
+        Json lines = Json::array();
+        for (const auto &unit : units)
+            lines.push_back({{"productId", unit},
+                             {"saleBasicPrice", 1000.0},
+                             {"saleGstAmount", 180.0},
+                             {"saleDiscount", 0.0},
+                             {"sellingPrice", 1180.0},
+                             {"currentStatus", billType},
+                             {"hideSku", false}});
+        const double total = 1180.0 * double(units.size());
+        return {{"skipMiddleWare", true},
+                {"finalCart", lines},
+                {"finalQty", units.size()},
+                {"finalBasicPrice", 1000.0 * double(units.size())},
+                {"finalGstAmount", 180.0 * double(units.size())},
+                {"finalSubTotal", total},
+                {"invDiscount", 0.0},
+                {"finalNetAmount", total},
+                {"finalRoundOff", "0.0"},
+                {"gstType", "SGST"},
+                {"memberType", memberType},
+                {"billType", billType},
+                {"regPrefix", "KDM"},
+                {"invDate", "2026-12-15"},
+                {"isGstBilling", false},
+                {"memberContactHelp", ""},
+                {"memberNameHelp", ""},
+                {"memberAddress", "MG Road"},
+                {"memberCityHelp", "Kochi"},
+                {"memberState", "Kerala"},
+                {"memberContact", contact},
+                {"memberName", "Asha Nair"},
+                {"memberCity", "Kochi"},
+                {"transDate", "2026-12-15"},
+                {"barterDate", "2026-12-15"},
+                {"holdDate", "2026-12-15"}};
+    }
+    Json one(const char *model, const Json &where)
+    {
+        return shop.post("common/getOne", {{"useModel", model}, {"useWhere", where}}, token)
+            .body["data"];
+    }
+    Json all(const char *model, const Json &where)
+    {
+        return shop.post("common/getAll", {{"useModel", model}, {"useWhere", where}}, token)
+            .body["data"]["docs"];
+    }
+};
+
+TEST_F(SaveSale, BillsTheUnitsToANewPartyWithTheNextNumber)
+{
+    const auto answer = shop.post("custom/saveSale", body({freeUnit, otherUnit}), token);
+    ASSERT_EQ(answer.status, 200) << answer.body.dump();
+    EXPECT_EQ(answer.body["message"], "Sale Info Saved Successfully");
+    const Json billId = answer.body["data"]["_id"];
+    EXPECT_EQ(answer.body["data"].size(), 1u);
+
+    const Json bill = one("SaleInvoice", {{"_id", billId}});
+    EXPECT_EQ(bill["invNumber"], 5) << "after the four seeded bills";
+    EXPECT_EQ(bill["invNumberDisplay"], "KDM5");
+    EXPECT_EQ(bill["isPaymentReceived"], false);
+    EXPECT_EQ(bill["finalNetAmount"].dump(), "2360.0");
+    EXPECT_EQ(bill["finalQty"], 2);
+    EXPECT_EQ(bill["invDate"], "2026-12-15T00:00:00.000Z");
+    EXPECT_EQ(bill["financeCompany"], nullptr);
+    EXPECT_EQ(bill["memberId"]["memberName"], "Asha Nair");
+    EXPECT_EQ(bill["memberId"]["memberContact"], "9000012345");
+    EXPECT_EQ(bill["memberId"]["memberCity"], "Kochi");
+    ASSERT_EQ(bill["stock"].size(), 2u);
+    EXPECT_EQ(bill["stock"][0]["_id"], freeUnit);
+    EXPECT_EQ(bill["stock"][0]["currentStatus"], "soldOut");
+    EXPECT_EQ(bill["stock"][0]["sellingPrice"].dump(), "1180.0");
+
+    const Json unit = one("PurchaseStock", {{"_id", freeUnit}});
+    EXPECT_EQ(unit["currentStatus"], "soldOut");
+    EXPECT_EQ(unit["saleDate"], "2026-12-15T00:00:00.000Z");
+    EXPECT_EQ(unit["saleBasicPrice"].dump(), "1000.0");
+    // The unit's bill is found by the unit.
+    const Json byUnit = all("SaleInvoice", {{"stock", otherUnit}});
+    ASSERT_EQ(byUnit.size(), 1u);
+    EXPECT_EQ(byUnit[0]["_id"], billId);
+    EXPECT_TRUE(all("OnHold", {{"stock", freeUnit}}).empty());
+}
+
+TEST_F(SaveSale, AKnownContactOfThatTypeIsTheParty)
+{
+    const auto answer =
+        shop.post("custom/saveSale", body({freeUnit}, "soldOut", "Customer", "9847012345"), token);
+    ASSERT_EQ(answer.status, 200);
+    const Json bill = one("SaleInvoice", {{"_id", answer.body["data"]["_id"]}});
+    EXPECT_EQ(bill["memberId"]["_id"], "6aec53a000000000a11ce022");
+    EXPECT_EQ(bill["memberId"]["memberName"], "Meera Nair");
+    EXPECT_EQ(all("MemberInfo", {{"memberContact", "9847012345"}}).size(), 1u);
+}
+
+TEST_F(SaveSale, AHoldAndAnExchangeOutLeaveTheirRecords)
+{
+    auto answer = shop.post("custom/saveSale", body({freeUnit}, "onHold"), token);
+    ASSERT_EQ(answer.status, 200);
+    const Json holds = all("OnHold", {{"stock", freeUnit}});
+    ASSERT_EQ(holds.size(), 1u);
+    EXPECT_EQ(holds[0]["holdDate"], "2026-12-15T00:00:00.000Z");
+    EXPECT_EQ(holds[0]["stock"]["currentStatus"], "onHold");
+
+    answer = shop.post("custom/saveSale", body({otherUnit}, "exchangedOut", "Barter", "9895011122"),
+                       token);
+    ASSERT_EQ(answer.status, 200) << answer.body.dump();
+    const Json exchanges = all("Barter", {{"stock", otherUnit}});
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0]["memberId"]["memberName"], "City Phone Exchange");
+    EXPECT_EQ(exchanges[0]["stock"]["currentStatus"], "exchangedOut");
+    EXPECT_EQ(exchanges[0]["transaction"]["transAmount"].dump(), "1180.0");
+}
+
+TEST_F(SaveSale, RefusesUnitsNotInStockAndBodiesWithoutTheirParts)
+{
+    const struct
+    {
+        const char *name;
+        Json body;
+        const char *message;
+    } cases[] = {
+        {"sold unit", body({soldUnit}), "ValidationError: Stock Not Available"},
+        {"twice", body({freeUnit, freeUnit}), "ValidationError: Stock Not Available"},
+        {"unknown", body({"6af990b000000000a11ceeee"}), "ValidationError: Stock Not Available"},
+        {"no lines", body({}), "ValidationError: finalCart is Required"},
+        {"no contact", body({freeUnit}, "soldOut", "Customer", ""),
+         "ValidationError: memberContact is Required"},
+        {"bad type", body({freeUnit}, "returned"), "ValidationError: Invalid billType"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = shop.post("custom/saveSale", c.body, token);
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_EQ(answer.body["message"], c.message);
+    }
+    EXPECT_EQ(one("PurchaseStock", {{"_id", freeUnit}})["currentStatus"], "inStock");
+    EXPECT_EQ(all("SaleInvoice", Json::object()).size(), 4u) << "only the seeded bills";
+    EXPECT_EQ(shop.post("custom/saveSale", body({freeUnit}), "").status, 401);
+}
+
+} // namespace
