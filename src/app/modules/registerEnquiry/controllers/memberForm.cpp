@@ -118,14 +118,14 @@ QString ageLabel(QDate dateOfBirth, QDate today)
 {
     if (!dateOfBirth.isValid() || !today.isValid() || dateOfBirth > today)
         return dobTitle;
-    int years = 0;
-    while (dateOfBirth.addYears(years + 1) <= today)
-        ++years;
-    const QDate afterYears = dateOfBirth.addYears(years);
+    // Whole months from the day of birth itself, so a birthday on the 29th, 30th or 31st
+    // is not cut short twice.
     int months = 0;
-    while (afterYears.addMonths(months + 1) <= today)
+    while (dateOfBirth.addMonths(months + 1) <= today)
         ++months;
-    const qint64 days = afterYears.addMonths(months).daysTo(today);
+    const qint64 days = dateOfBirth.addMonths(months).daysTo(today);
+    const int years = months / 12;
+    months %= 12;
     return QStringLiteral("%1 [Age : Years: %2, Months: %3, Days: %4]")
         .arg(dobTitle)
         .arg(years)
