@@ -109,6 +109,7 @@ TEST_F(MemberFormTest, AnEditKeepsTheTabsTypeAndSendsAFilledGstNumberButNoEmptyO
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab3()->data()->count() == 1; }, 5000));
     server.clearRequests();
     page->openForm(QStringLiteral("EDIT"), QStringLiteral("b1"));
+    openedField("memberMarital")->chooseIndex(1);
     openedField("memberGst")->setValue(QString());
     openedField("memberAnniversary")->setValue(QString());
     server.answerOnce("common/updateOne",

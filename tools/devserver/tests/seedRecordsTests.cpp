@@ -295,9 +295,16 @@ TEST(SeedRecords, RecordsOfEveryOtherModelSavedFromFormValuesReadBack)
     for (const auto &[model, saved] : savedPerModel) {
         expectReadsBack(model, saved);
         // Listed, the records answer as when they were saved.
+        // (Seeded records of the same model are listed too; only the saved ones compare.)
         const auto listed =
             shop.post("common/getAll", {{"useModel", model}, {"useWhere", Json::object()}}, token);
-        EXPECT_EQ(listed.body["data"]["docs"].dump(), saved.dump()) << model;
+        Json listedSaved = Json::array();
+        for (const Json &doc : listed.body["data"]["docs"]) {
+            if (std::any_of(saved.begin(), saved.end(),
+                            [&](const Json &one) { return one["_id"] == doc["_id"]; }))
+                listedSaved.push_back(doc);
+        }
+        EXPECT_EQ(listedSaved.dump(), saved.dump()) << model;
     }
 
     // A sale bill's units answer whole in the bill's layout, and its filter reaches them.
