@@ -39,9 +39,9 @@ TEST_F(LedgerTest, TheTitleShowsANonZeroBalanceInBrackets)
                  {"Asha", 0, "Asha's Ledger "},
                  {"Ravi", -1234567.5, "Ravi's Ledger  [-₹12,34,567.50]"}};
     for (const auto &c : cases) {
-        EXPECT_EQ(MemberAccountsController::titleFor(QString::fromUtf8(c.name), c.balance)
-                      .toStdString(),
-                  c.title);
+        EXPECT_EQ(
+            MemberAccountsController::titleFor(QString::fromUtf8(c.name), c.balance).toStdString(),
+            c.title);
     }
     MemberAccountsController *ledger = openLedger({});
     EXPECT_EQ(ledger->ledgerTitle(), "Asha's Ledger  [₹500.00]");
@@ -74,14 +74,15 @@ TEST_F(LedgerTest, ANewEntryAfterASecondPageSendsThatQueryAndFollowsTheTotals)
     openedField("transDescription")->setValue(QStringLiteral("Cash received"));
     server.answerOnce("common/insertOne", saved());
     // The list's reload and the totals run side by side: one answer serves both.
-    server.answer("common/getAll", totalsPage({entry("t0", 1500, "Debit"),
-                                               entry("t9", 3500, "Credit", "pay1")}));
+    server.answer("common/getAll",
+                  totalsPage({entry("t0", 1500, "Debit"), entry("t9", 3500, "Credit", "pay1")}));
     pressSave();
-    EXPECT_EQ(onlyRequestTo("common/insertOne").body,
-              "{" + ledgerBase +
-                  R"(,"usePage":2,"useData":{"profileImage":"","memberId":"m1","transType":"Credit",)"
-                  R"("transSource":"Payment","transDate":"2024-06-15","transAmount":"2500",)"
-                  R"("transPaymentMethod":"pay1","transDescription":"Cash received"}})");
+    EXPECT_EQ(
+        onlyRequestTo("common/insertOne").body,
+        "{" + ledgerBase +
+            R"(,"usePage":2,"useData":{"profileImage":"","memberId":"m1","transType":"Credit",)"
+            R"("transSource":"Payment","transDate":"2024-06-15","transAmount":"2500",)"
+            R"("transPaymentMethod":"pay1","transDescription":"Cash received"}})");
     ASSERT_TRUE(QTest::qWaitFor([&] { return profile->netBalance() == -2000; }, 5000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return ledger->ledgerTitle() == "Asha's Ledger  [-₹2,000.00]"; }, 2000));
@@ -100,11 +101,12 @@ TEST_F(LedgerTest, EditingADebitSendsNoMethodAndKeepsTheEntrysSource)
     server.answerOnce("common/updateOne", saved("Ledger Entry Updated"));
     server.answer("common/getAll", totalsPage({}));
     pressSave();
-    EXPECT_EQ(onlyRequestTo("common/updateOne").body,
-              "{" + ledgerBase +
-                  R"(,"usePage":1,"useData":{"profileImage":"","memberId":"m1","transType":"Debit",)"
-                  R"("transSource":"sale","transDate":"2024-03-05","transAmount":"1200.0",)"
-                  R"("transDescription":"Invoice #  S-101"},"useUpdateWhere":"t5"})");
+    EXPECT_EQ(
+        onlyRequestTo("common/updateOne").body,
+        "{" + ledgerBase +
+            R"(,"usePage":1,"useData":{"profileImage":"","memberId":"m1","transType":"Debit",)"
+            R"("transSource":"sale","transDate":"2024-03-05","transAmount":"1200.0",)"
+            R"("transDescription":"Invoice #  S-101"},"useUpdateWhere":"t5"})");
     ASSERT_TRUE(QTest::qWaitFor([&] { return ledger->ledgerTitle() == "Asha's Ledger "; }, 5000));
 }
 
@@ -132,9 +134,10 @@ TEST_F(LedgerTest, ADeleteRecountsTheTotalsAndTheTitle)
     server.answerOnce("common/updateOne", saved("Ledger Entry Deleted"));
     server.answer("common/getAll", totalsPage({entry("t9", 1000, "Credit", "pay1")}));
     pressDelete();
-    EXPECT_EQ(onlyRequestTo("common/updateOne").body,
-              "{" + ledgerBase +
-                  R"(,"usePage":1,"useData":{"status":0},"useUpdateWhere":"t0","skipMiddleWare":true,"isDelete":true})");
+    EXPECT_EQ(
+        onlyRequestTo("common/updateOne").body,
+        "{" + ledgerBase +
+            R"(,"usePage":1,"useData":{"status":0},"useUpdateWhere":"t0","skipMiddleWare":true,"isDelete":true})");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return ledger->ledgerTitle() == "Asha's Ledger  [-₹1,000.00]"; }, 5000));
 }
@@ -151,8 +154,8 @@ TEST_F(LedgerTest, ClosingTheLedgerRecountsTheProfile)
 
 TEST_F(LedgerTest, RowsShowTheMethodOrTheEntryType)
 {
-    MemberAccountsController *ledger =
-        openLedger({entry("65e6f0c0a1b2c3d4e5f60001", 100, "Credit", "pay1"), entry("t2", 50, "Debit")});
+    MemberAccountsController *ledger = openLedger(
+        {entry("65e6f0c0a1b2c3d4e5f60001", 100, "Credit", "pay1"), entry("t2", 50, "Debit")});
     const QVariantMap first = ledger->rowTexts(0);
     EXPECT_EQ(first.value("method").toString(), "UPI");
     EXPECT_EQ(first.value("amount").toString(), "₹100.00");

@@ -33,9 +33,10 @@ TEST_F(MembersTest, DocumentsNeedAPictureAndGoWithTheLastQuery)
                       ScriptedAnswer::fromJson({{"message", "Media Entry Saved"}, {"data", {}}}));
     server.answerOnce("common/getAll", support::listAnswer({}));
     pressSave();
-    EXPECT_EQ(onlyRequestTo("common/insertOne").body,
-              "{" + mediaBase +
-                  R"(,"useData":{"profileImage":"new.jpg","memberId":"m1","mediaDate":"2024-06-15","remarks":"Bill copy"}})");
+    EXPECT_EQ(
+        onlyRequestTo("common/insertOne").body,
+        "{" + mediaBase +
+            R"(,"useData":{"profileImage":"new.jpg","memberId":"m1","mediaDate":"2024-06-15","remarks":"Bill copy"}})");
     ASSERT_TRUE(waitUntilIdle());
 }
 

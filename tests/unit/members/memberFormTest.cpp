@@ -63,9 +63,11 @@ TEST_F(MemberFormTest, ANewMemberOfEachTabIsSavedWithItsType)
         pressSave();
         const RecordedRequest sent = onlyRequestTo("custom/saveNewMember");
         EXPECT_EQ(sent.method, "POST");
-        EXPECT_EQ(sent.header("authorization"), "Bearer " + support::testToken("me1").toStdString());
-        EXPECT_EQ(sent.body, std::string(R"({"skipMiddleWare":true,"profileImage":"","memberType":")") +
-                                 type + R"(",)" + newValues + "}");
+        EXPECT_EQ(sent.header("authorization"),
+                  "Bearer " + support::testToken("me1").toStdString());
+        EXPECT_EQ(sent.body,
+                  std::string(R"({"skipMiddleWare":true,"profileImage":"","memberType":")") + type +
+                      R"(",)" + newValues + "}");
         ASSERT_TRUE(waitUntilIdle());
         EXPECT_EQ(banners.lines().back(), "success: Saved");
         EXPECT_EQ(pages->depth(), 0); // the form closed
@@ -93,16 +95,15 @@ TEST_F(MemberFormTest, AnEditKeepsTheTabsTypeAndSendsAFilledGstNumberButNoEmptyO
     pressSave();
     const RecordedRequest sent = onlyRequestTo("common/updateOne");
     EXPECT_EQ(sent.method, "PUT");
-    EXPECT_EQ(
-        sent.body,
-        R"({"useModel":"MemberInfo","useUpdateWhere":"b1","useMessage":"Info","useData":{)"
-        R"("profileImage":"firm.jpg","memberType":"Barter","memberContact":"9876543210",)"
-        R"("memberName":"City Exchange","memberEmail":"","memberGst":"27ABCDE1234F1Z5",)"
-        R"("memberAddress":"12 MG Road","memberCityHelp":"Pune","memberState":"Maharashtra",)"
-        R"("memberCountry":"India","memberDob":"1990-07-21","memberAdditionalContact":"",)"
-        R"("memberOccupationHelp":"Teacher","memberBloodGp":"O+","memberMarital":"MARRIED",)"
-        R"("memberAnniversary":"2015-02-14","memberQuery":"","isNotInterested":false,)"
-        R"("memberOccupation":"Teacher","memberCity":"Pune"}})");
+    EXPECT_EQ(sent.body,
+              R"({"useModel":"MemberInfo","useUpdateWhere":"b1","useMessage":"Info","useData":{)"
+              R"("profileImage":"firm.jpg","memberType":"Barter","memberContact":"9876543210",)"
+              R"("memberName":"City Exchange","memberEmail":"","memberGst":"27ABCDE1234F1Z5",)"
+              R"("memberAddress":"12 MG Road","memberCityHelp":"Pune","memberState":"Maharashtra",)"
+              R"("memberCountry":"India","memberDob":"1990-07-21","memberAdditionalContact":"",)"
+              R"("memberOccupationHelp":"Teacher","memberBloodGp":"O+","memberMarital":"MARRIED",)"
+              R"("memberAnniversary":"2015-02-14","memberQuery":"","isNotInterested":false,)"
+              R"("memberOccupation":"Teacher","memberCity":"Pune"}})");
     ASSERT_TRUE(waitUntilIdle());
 
     // Cleared: no "memberGst" key at all; a cleared anniversary goes as today.
@@ -127,9 +128,9 @@ TEST_F(MemberFormTest, TheContactRuleFollowsTheShopsCountry)
         const char *countryCode;
         const char *contact;
         bool valid;
-    } cases[] = {{"91", "", false},         {"91", "987654321", false},
-                 {"91", "98765432101", false}, {"91", "9876543210", true},
-                 {"971", "", true},         {"971", "50123", true}};
+    } cases[] = {
+        {"91", "", false},          {"91", "987654321", false}, {"91", "98765432101", false},
+        {"91", "9876543210", true}, {"971", "", true},          {"971", "50123", true}};
     for (const auto &c : cases) {
         ASSERT_TRUE(signInShop(support::staffRecord("me1", "Me"), c.countryCode));
         page->openForm(QStringLiteral("NEW"));

@@ -86,7 +86,8 @@ TEST_F(MemberPagesViewTest, ACustomersProfileLedgerAndANewPayment)
     ASSERT_NE(ledger, nullptr);
     view.type(QStringLiteral("transAmount"), QStringLiteral("500"));
     // The shop offers no payment methods in this session: the pick is set as a pick would.
-    ledger->currentForm()->field(QStringLiteral("transPaymentMethod"))
+    ledger->currentForm()
+        ->field(QStringLiteral("transPaymentMethod"))
         ->setValue(QStringLiteral("pay1"));
     server.answerOnce("common/insertOne",
                       ScriptedAnswer::fromJson({{"message", "Ledger Entry Saved"}, {"data", {}}}));
@@ -95,7 +96,8 @@ TEST_F(MemberPagesViewTest, ACustomersProfileLedgerAndANewPayment)
     server.clearRequests();
     view.click(QStringLiteral("saveButton"));
     EXPECT_EQ(onlyRequestTo("common/insertOne").json()["useData"]["transAmount"], "500");
-    ASSERT_TRUE(view.waitFor([&] { return textOf(QStringLiteral("ledgerTitle")) == "Asha's Ledger "; }));
+    ASSERT_TRUE(
+        view.waitFor([&] { return textOf(QStringLiteral("ledgerTitle")) == "Asha's Ledger "; }));
     EXPECT_EQ(view.item(QStringLiteral("saveButton")), nullptr); // the form closed
 
     // Back on the profile, "Media" lists the member's documents.

@@ -64,9 +64,10 @@ MemberProfileController *MembersTest::openProfile(const Json &memberRecord,
         registry.createFor("MemberProfileController", profilePage.get()));
     server.answerOnce("common/getAll", totalsPage(entries));
     const std::size_t before = server.requestsTo("common/getAll").size();
-    EXPECT_TRUE(profile->start({{QStringLiteral("member"), QString::fromStdString(memberRecord.dump())}}));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return server.requestsTo("common/getAll").size() > before; }, 5000));
+    EXPECT_TRUE(
+        profile->start({{QStringLiteral("member"), QString::fromStdString(memberRecord.dump())}}));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return server.requestsTo("common/getAll").size() > before; }, 5000));
     QTest::qWait(50);
     server.clearRequests();
     return profile;

@@ -47,14 +47,28 @@ TEST_F(ProfileTotalsTest, CreditIsAnExactTypeAndEverythingElseIsDebit)
         {"none", {}, "0.000", "0.000", 0, {}},
         {"credit and debit",
          {entry("t1", 1000, "Credit", "pay1"), entry("t2", 1500, "Debit")},
-         "1000.000", "1500.000", 500, {"D", "C", "B"}},
+         "1000.000",
+         "1500.000",
+         500,
+         {"D", "C", "B"}},
         {"other types count as debit",
          {entry("t1", 100, "credit"), entry("t2", 50.5, "Refund"), entry("t3", 10, "Credit")},
-         "10.000", "150.500", 140.5, {"D", "C", "B"}},
-        {"even", {entry("t1", 200, "Credit"), entry("t2", 200, "Debit")}, "200.000", "200.000", 0,
+         "10.000",
+         "150.500",
+         140.5,
+         {"D", "C", "B"}},
+        {"even",
+         {entry("t1", 200, "Credit"), entry("t2", 200, "Debit")},
+         "200.000",
+         "200.000",
+         0,
          {"D", "C"}},
-        {"more credit than debit", {entry("t1", 700.25, "Credit"), entry("t2", 0.125, "Debit")},
-         "700.250", "0.125", -700.125, {"D", "C", "B"}},
+        {"more credit than debit",
+         {entry("t1", 700.25, "Credit"), entry("t2", 0.125, "Debit")},
+         "700.250",
+         "0.125",
+         -700.125,
+         {"D", "C", "B"}},
     };
     for (const auto &c : cases) {
         server.answerOnce("common/getAll", totalsPage(c.entries));
@@ -83,8 +97,9 @@ TEST_F(ProfileTotalsTest, EveryAnswerPageIsCounted)
     const auto sent = server.requestsTo("common/getAll");
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_FALSE(sent[0].json().contains("usePage"));
-    EXPECT_EQ(sent[1].body,
-              R"({"useModel":"MemberTransaction","useWhere":{"$and":[{"memberId":"m1"},{"status":1}]},"useMessage":"Ledger Entry","usePage":2})");
+    EXPECT_EQ(
+        sent[1].body,
+        R"({"useModel":"MemberTransaction","useWhere":{"$and":[{"memberId":"m1"},{"status":1}]},"useMessage":"Ledger Entry","usePage":2})");
     EXPECT_EQ(sent[2].json()["usePage"], 3);
 }
 

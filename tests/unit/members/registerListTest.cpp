@@ -61,11 +61,12 @@ TEST_F(RegisterListTest, SearchMatchesFiveFieldsWithTheTextEscaped)
     page->searchEdited(1, QStringLiteral("Ra.j"));
     page->searchSubmitted(1);
     const std::string r = R"({"$regex":"Ra\\.j","$options":"i"})";
-    EXPECT_EQ(onlyRequestTo("common/getAll").body,
-              R"({"useModel":"MemberInfo","useMessage":"Vendor Info","useWhere":{"$and":[{"$or":[{"memberContact":)" +
-                  r + R"(},{"memberName":)" + r + R"(},{"memberAdditionalContact":)" + r +
-                  R"(},{"memberEmail":)" + r + R"(},{"memberAddress":)" + r +
-                  R"(}]},{"memberType":"Vendor"},{"status":1}]},"useLimit":25,"usePage":1})");
+    EXPECT_EQ(
+        onlyRequestTo("common/getAll").body,
+        R"({"useModel":"MemberInfo","useMessage":"Vendor Info","useWhere":{"$and":[{"$or":[{"memberContact":)" +
+            r + R"(},{"memberName":)" + r + R"(},{"memberAdditionalContact":)" + r +
+            R"(},{"memberEmail":)" + r + R"(},{"memberAddress":)" + r +
+            R"(}]},{"memberType":"Vendor"},{"status":1}]},"useLimit":25,"usePage":1})");
 }
 
 TEST_F(RegisterListTest, DrawerChoicesAreKeptAndReloadWithTheSameQuery)

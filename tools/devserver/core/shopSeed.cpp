@@ -79,8 +79,10 @@ ShopSeed readShopSeed(const Json &seedFile, std::chrono::sys_days today)
     for (const Json &file : seedFile.value("media", Json::array())) {
         if (!file.is_object())
             throw std::runtime_error("seed media entries must be objects");
-        seed.media.push_back({requiredText(file, "folder"), requiredText(file, "fileName"),
-                              requiredText(file, "path"), {}});
+        seed.media.push_back({requiredText(file, "folder"),
+                              requiredText(file, "fileName"),
+                              requiredText(file, "path"),
+                              {}});
     }
     return seed;
 }

@@ -26,16 +26,11 @@ struct MemberShop : ::testing::Test
 
 TEST_F(MemberShop, ANewMemberIsStoredWholeWithoutTheFormsOwnKeys)
 {
-    const Json body = {{"skipMiddleWare", true},
-                       {"profileImage", ""},
-                       {"memberType", "Vendor"},
-                       {"memberContact", "9000000001"},
-                       {"memberName", "New Traders"},
-                       {"memberCityHelp", "Kochi"},
-                       {"memberDob", "1990-01-01"},
-                       {"memberOccupationHelp", ""},
-                       {"isNotInterested", false},
-                       {"memberCity", "Kochi"}};
+    const Json body = {{"skipMiddleWare", true},      {"profileImage", ""},
+                       {"memberType", "Vendor"},      {"memberContact", "9000000001"},
+                       {"memberName", "New Traders"}, {"memberCityHelp", "Kochi"},
+                       {"memberDob", "1990-01-01"},   {"memberOccupationHelp", ""},
+                       {"isNotInterested", false},    {"memberCity", "Kochi"}};
     const auto saved = shop.post("custom/saveNewMember", body, token);
     ASSERT_EQ(saved.status, 200) << saved.body.dump();
     EXPECT_EQ(saved.body["message"], "Vendor Info Saved Successfully");
@@ -53,12 +48,13 @@ TEST_F(MemberShop, ANewMemberIsStoredWholeWithoutTheFormsOwnKeys)
     ASSERT_EQ(vendors.size(), 1u);
 
     // An edit from the form carries the look-up keys too: they are not kept.
-    const auto edited = shop.put("common/updateOne",
-                                 {{"useModel", "MemberInfo"},
-                                  {"useUpdateWhere", member["_id"]},
-                                  {"useMessage", "Info"},
-                                  {"useData", {{"memberCityHelp", "Pune"}, {"memberCity", "Pune"}}}},
-                                 token);
+    const auto edited =
+        shop.put("common/updateOne",
+                 {{"useModel", "MemberInfo"},
+                  {"useUpdateWhere", member["_id"]},
+                  {"useMessage", "Info"},
+                  {"useData", {{"memberCityHelp", "Pune"}, {"memberCity", "Pune"}}}},
+                 token);
     ASSERT_EQ(edited.status, 200) << edited.body.dump();
     EXPECT_FALSE(edited.body["data"].contains("memberCityHelp"));
     EXPECT_EQ(edited.body["data"]["memberCity"], "Pune");
@@ -71,19 +67,19 @@ TEST_F(MemberShop, ANewMemberNeedsANameAndAKnownType)
         shop.post("custom/saveNewMember", {{"memberType", "Friend"}, {"memberName", "A"}}, token)
             .status,
         400);
-    EXPECT_NE(shop.post("custom/saveNewMember", {{"memberType", "Customer"}, {"memberName", "A"}})
-                  .status,
-              200); // the token is required
+    EXPECT_NE(
+        shop.post("custom/saveNewMember", {{"memberType", "Customer"}, {"memberName", "A"}}).status,
+        200); // the token is required
 }
 
 TEST_F(MemberShop, ALedgerEntryFromTheFormIsStoredAsTheReaderReadsIt)
 {
     const Json member = listOf("MemberInfo", {{"memberType", "Customer"}})[0];
     const auto insert = [&](const Json &data) {
-        return shop.post("common/insertOne",
-                         {{"useModel", "MemberTransaction"}, {"useMessage", "Ledger Entry"},
-                          {"useData", data}},
-                         token);
+        return shop.post(
+            "common/insertOne",
+            {{"useModel", "MemberTransaction"}, {"useMessage", "Ledger Entry"}, {"useData", data}},
+            token);
     };
     const auto credit = insert({{"profileImage", ""},
                                 {"memberId", member["_id"]},

@@ -28,8 +28,7 @@ inline Json demoShopFile()
 
 inline ShopSeed demoShopSeed()
 {
-    ShopSeed seed =
-        readShopSeed(demoShopFile(), std::chrono::floor<std::chrono::days>(seedNoon()));
+    ShopSeed seed = readShopSeed(demoShopFile(), std::chrono::floor<std::chrono::days>(seedNoon()));
     loadSeedMedia(seed, std::filesystem::path(KOVANTA_DEVSERVER_SEED).parent_path().string());
     return seed;
 }

@@ -36,8 +36,7 @@ QString text(const std::string &value)
 
 bool missing(const Json &value)
 {
-    return value.is_null() ||
-           (value.is_string() && isMissingText(text(value.get<std::string>())));
+    return value.is_null() || (value.is_string() && isMissingText(text(value.get<std::string>())));
 }
 
 FormModel *buildEntryForm(UploadTarget *attachment, bool creditEntry)
@@ -107,8 +106,8 @@ QString MemberAccountsController::titleFor(const QString &memberName, double net
     QString title = memberName + QStringLiteral("'s Ledger ");
     if (netBalance != 0) {
         const QString amount = decimalText(netBalance);
-        title += QStringLiteral(" [") + indianPriceFormat(amount).value_or(amount) +
-                 QStringLiteral("]");
+        title +=
+            QStringLiteral(" [") + indianPriceFormat(amount).value_or(amount) + QStringLiteral("]");
     }
     return title;
 }
@@ -127,8 +126,7 @@ std::vector<Json> MemberAccountsController::tabFilters(int tabIndex) const
 {
     // Without the profile's member nothing may be listed: an id no record has.
     const QString memberId = m_profile ? m_profile->memberId() : QString();
-    return {searchFilterOf(tabIndex),
-            Json{{"memberId", memberId.toStdString()}}};
+    return {searchFilterOf(tabIndex), Json{{"memberId", memberId.toStdString()}}};
 }
 
 QVariantMap MemberAccountsController::rowTexts(int row) const
@@ -155,14 +153,12 @@ void MemberAccountsController::setFormTransType(const QString &type)
     emit formTransTypeChanged();
 }
 
-void MemberAccountsController::myFormTab(int, const QString &formMode,
-                                         const QString &editReference)
+void MemberAccountsController::myFormTab(int, const QString &formMode, const QString &editReference)
 {
     openEntryForm(formMode, editReference);
 }
 
-void MemberAccountsController::openEntryForm(const QString &formMode,
-                                             const QString &editReference)
+void MemberAccountsController::openEntryForm(const QString &formMode, const QString &editReference)
 {
     const bool editing = formMode == edit;
     setFormTransType(credit);
@@ -171,7 +167,8 @@ void MemberAccountsController::openEntryForm(const QString &formMode,
     if (!editing)
         setFormEditReference(newRecord);
     const auto *entries = recordsOf<MemberTransaction>(0);
-    const MemberTransaction *entry = editing && entries ? entries->findById(editReference) : nullptr;
+    const MemberTransaction *entry =
+        editing && entries ? entries->findById(editReference) : nullptr;
     if (editing && !entry)
         return; // the entry has left the list: nothing to edit
     const bool creditEntry = !entry || entry->transType == "Credit";

@@ -2,12 +2,12 @@
 
 #include "app/lockedFiles/listPage/listPageController.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <QCoro/QCoroTask>
 #include <nlohmann/json_fwd.hpp>
 
 class MemberProfileController;

@@ -33,12 +33,12 @@ QString text(const std::string &value)
 FormModel *buildDocumentForm(UploadTarget *picture)
 {
     auto *form = new FormModel;
-    form->add(field(QStringLiteral("profileImage"), QStringLiteral("Picture"),
-                    FieldKind::imageUpload)
-                  .set(QStringLiteral("uploadTarget"), QVariant::fromValue<QObject *>(picture))
-                  .set(QStringLiteral("slot"), photoSlot)
-                  .set(QStringLiteral("folder"), folder)
-                  .span(CellSpans::full()));
+    form->add(
+        field(QStringLiteral("profileImage"), QStringLiteral("Picture"), FieldKind::imageUpload)
+            .set(QStringLiteral("uploadTarget"), QVariant::fromValue<QObject *>(picture))
+            .set(QStringLiteral("slot"), photoSlot)
+            .set(QStringLiteral("folder"), folder)
+            .span(CellSpans::full()));
     form->add(field(QStringLiteral("mediaDate"), QStringLiteral("Date"), FieldKind::date)
                   .required()
                   .withValue(AppClock::today().toString(QStringLiteral("yyyy-MM-dd"))));
@@ -118,8 +118,7 @@ void MemberMediaController::myFormTab(int, const QString &formMode, const QStrin
     openDocumentForm(formMode, editReference);
 }
 
-void MemberMediaController::openDocumentForm(const QString &formMode,
-                                             const QString &editReference)
+void MemberMediaController::openDocumentForm(const QString &formMode, const QString &editReference)
 {
     const bool editing = formMode == edit;
     removeImage(m_picture, photoSlot);

@@ -2,11 +2,11 @@
 
 #include "app/lockedFiles/listPage/listPageController.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <QCoro/QCoroTask>
 #include <nlohmann/json_fwd.hpp>
 
 class MemberProfileController;

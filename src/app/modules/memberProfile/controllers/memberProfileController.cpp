@@ -131,9 +131,8 @@ QCoro::Task<bool> MemberProfileController::fetchInitData()
         for (std::size_t i = 0; i < docs->size(); ++i) {
             auto entry = MemberTransaction::fromJson((*docs)[i]);
             if (!entry) {
-                refuseTotals(QStringLiteral("data.docs[%1].%2")
-                                 .arg(i)
-                                 .arg(text(entry.error().path)));
+                refuseTotals(
+                    QStringLiteral("data.docs[%1].%2").arg(i).arg(text(entry.error().path)));
                 co_return false;
             }
             const MemberTransaction &t = entry.value();
@@ -156,7 +155,8 @@ QCoro::Task<bool> MemberProfileController::fetchInitData()
             co_return true;
         }
         const auto next = data->find("nextPage");
-        const int askedPage = body.contains("usePage") ? int(body["usePage"].get<std::int64_t>()) : 1;
+        const int askedPage =
+            body.contains("usePage") ? int(body["usePage"].get<std::int64_t>()) : 1;
         if (next == data->end() || !next->is_number_integer() ||
             next->get<std::int64_t>() <= askedPage) {
             refuseTotals(QStringLiteral("data.nextPage"));

@@ -25,8 +25,8 @@ QVariantList texts(std::initializer_list<const char *> items)
 // A picked day as "yyyy-MM-dd"; today's when the field holds none.
 std::string dayOrToday(const Json &held, QDate today)
 {
-    const QString text = held.is_string() ? QString::fromStdString(held.get<std::string>())
-                                          : QString();
+    const QString text =
+        held.is_string() ? QString::fromStdString(held.get<std::string>()) : QString();
     if (isMissingText(text))
         return today.toString(isoDay).toStdString();
     const QDate day = QDate::fromString(text.left(10), isoDay);
@@ -48,11 +48,11 @@ TypeAheadSpec memberLookUp(const char *textId)
 FormModel *build(const Input &input)
 {
     auto *form = new FormModel;
-    FieldSpec contact = field(QStringLiteral("memberContact"), QStringLiteral("Contact"),
-                              FieldKind::phone)
-                            .withHint(QStringLiteral("-"))
-                            .set(QStringLiteral("digitsOnly"), true)
-                            .number();
+    FieldSpec contact =
+        field(QStringLiteral("memberContact"), QStringLiteral("Contact"), FieldKind::phone)
+            .withHint(QStringLiteral("-"))
+            .set(QStringLiteral("digitsOnly"), true)
+            .number();
     if (input.indianShop)
         contact.maxLength(10).minLength(10, QStringLiteral("Invalid Number"));
     form->add(group(
@@ -62,24 +62,22 @@ FormModel *build(const Input &input)
              .set(QStringLiteral("slot"), QStringLiteral("firstImage"))
              .set(QStringLiteral("folder"), QStringLiteral("profilePicture"))
              .span(CellSpans::full()),
-         std::move(contact),
-         field(QStringLiteral("memberName"), QStringLiteral("Name")).required(),
+         std::move(contact), field(QStringLiteral("memberName"), QStringLiteral("Name")).required(),
          field(QStringLiteral("memberEmail"), QStringLiteral("Email-Id"))
              .withHint(QStringLiteral("name@example.com"))
              .email(),
          field(QStringLiteral("memberGst"), QStringLiteral("GST Number"))}));
-    form->add(group(QStringLiteral("Address Info"),
-                    {field(QStringLiteral("memberAddress"), QStringLiteral("Address")),
-                     field(QStringLiteral("memberCityHelp"), QStringLiteral("City"),
-                           FieldKind::typeAhead)
-                         .withHint(QStringLiteral("-"))
-                         .withValue(input.shopCity)
-                         .typeAhead(memberLookUp("memberCity")),
-                     stateField(QStringLiteral("memberState"), input.indianShop)
-                         .withValue(input.shopState),
-                     field(QStringLiteral("memberCountry"), QStringLiteral("Country"))
-                         .required()
-                         .withValue(input.shopCountry)}));
+    form->add(group(
+        QStringLiteral("Address Info"),
+        {field(QStringLiteral("memberAddress"), QStringLiteral("Address")),
+         field(QStringLiteral("memberCityHelp"), QStringLiteral("City"), FieldKind::typeAhead)
+             .withHint(QStringLiteral("-"))
+             .withValue(input.shopCity)
+             .typeAhead(memberLookUp("memberCity")),
+         stateField(QStringLiteral("memberState"), input.indianShop).withValue(input.shopState),
+         field(QStringLiteral("memberCountry"), QStringLiteral("Country"))
+             .required()
+             .withValue(input.shopCountry)}));
     form->add(group(
         QStringLiteral("Additional Info"),
         {field(QStringLiteral("memberDob"), dobTitle, FieldKind::date)

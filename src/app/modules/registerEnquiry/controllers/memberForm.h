@@ -36,8 +36,8 @@ QString memberType(int tabIndex);
 // days as "yyyy-MM-dd" (today when blank) and no blank GST number.
 nlohmann::ordered_json saveValues(const FormModel &form, QDate today);
 // "custom/saveNewMember": skipMiddleWare, the picture, the member type, then the values.
-nlohmann::ordered_json newMemberBody(const nlohmann::ordered_json &values,
-                                     const QString &photoName, const QString &type);
+nlohmann::ordered_json newMemberBody(const nlohmann::ordered_json &values, const QString &photoName,
+                                     const QString &type);
 // "common/updateOne" of one member.
 nlohmann::ordered_json editMemberBody(const nlohmann::ordered_json &values,
                                       const QString &photoName, const QString &type,

@@ -68,16 +68,17 @@ RegisterEnquiryController::~RegisterEnquiryController() = default;
 FormModel *RegisterEnquiryController::makeFilters(bool vendor)
 {
     auto *form = new FormModel(this);
-    const QString type = vendor ? QStringLiteral("filter2DateType")
-                                : QStringLiteral("filter1DateType");
+    const QString type =
+        vendor ? QStringLiteral("filter2DateType") : QStringLiteral("filter1DateType");
     const QString range = vendor ? QStringLiteral("date_range_2") : QStringLiteral("date_range_1");
     const QString from = vendor ? m_filter2From : m_filter1From;
     const QString to = vendor ? m_filter2To : m_filter1To;
-    form->add(field(type, QStringLiteral("Show Data"), FieldKind::dropDown)
-                  .options({dropDownItem(QString(), QStringLiteral("All")),
-                            dropDownItem(QStringLiteral("Date-Range"), QStringLiteral("Date-Range"))})
-                  .withValue(QString())
-                  .span(CellSpans::full()));
+    form->add(
+        field(type, QStringLiteral("Show Data"), FieldKind::dropDown)
+            .options({dropDownItem(QString(), QStringLiteral("All")),
+                      dropDownItem(QStringLiteral("Date-Range"), QStringLiteral("Date-Range"))})
+            .withValue(QString())
+            .span(CellSpans::full()));
     form->add(field(range, QStringLiteral("Date Range"), FieldKind::dateRange)
                   .withValue(QStringList{from, to})
                   .dateBounds(QDate(1970, 1, 1), QDate(2030, 1, 1))
@@ -232,8 +233,8 @@ void RegisterEnquiryController::openMemberForm(const QString &formMode,
         const QString held = heldText(dob);
         if (isMissingText(held))
             return;
-        setDobLabel(memberForm::ageLabel(QDate::fromString(held.left(10), isoDay),
-                                         AppClock::today()));
+        setDobLabel(
+            memberForm::ageLabel(QDate::fromString(held.left(10), isoDay), AppClock::today()));
         dob->setLabel(m_dobLabel);
     });
     for (FormField *f : form->fields())
@@ -252,8 +253,7 @@ void RegisterEnquiryController::saveMember()
         submitForm(selectedTab(), QStringLiteral("custom/saveNewMember"), QStringLiteral("POST"),
                    memberForm::newMemberBody(values, m_photo->firstImageName(), type));
     } else {
-        submitForm(
-            selectedTab(), QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
-            memberForm::editMemberBody(values, m_photo->firstImageName(), type, reference));
+        submitForm(selectedTab(), QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
+                   memberForm::editMemberBody(values, m_photo->firstImageName(), type, reference));
     }
 }
