@@ -78,13 +78,18 @@ RoutePage {
         }
     }
 
-    ScrollView {
+    Flickable {
         anchors.fill: parent
-        contentWidth: availableWidth
+        contentHeight: panel.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
         Rectangle {
+            id: panel
+
             width: parent.width
-            implicitHeight: content.implicitHeight + 32
+            height: content.implicitHeight + 32
             color: "white"
 
             ColumnLayout {
