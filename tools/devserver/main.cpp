@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <pthread.h>
@@ -69,7 +70,9 @@ ShopSeed loadSeed(const std::string &path)
     if (!file)
         throw std::runtime_error("cannot read the seed file " + path);
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    return readShopSeed(Json::parse(file), today);
+    ShopSeed seed = readShopSeed(Json::parse(file), today);
+    loadSeedMedia(seed, std::filesystem::path(path).parent_path().string());
+    return seed;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/modules/loginControls/controllers/loginControlsController.h"
 #include "support/recordFixtures.h"
-#include "support/signedInApp.h"
+#include "support/recordFormSession.h"
 #include "support/taskWait.h"
 
 #include <QtTest/QTest>
@@ -25,7 +25,7 @@ using support::testToken;
 
 // A signed-in session (the staff member "me1" of a shop in India unless told otherwise) with
 // the login controls page, a loopback server and the form page recorded.
-class LoginControlsTest : public ::testing::Test, protected SignedInApp
+class LoginControlsTest : public ::testing::Test, protected RecordFormSession
 {
 protected:
     void SetUp() override;
@@ -36,18 +36,6 @@ protected:
     // Loads each tab once (levels first), waiting for the answers.
     void loadLevels(const std::vector<Json> &levels);
     void loadStaff(const std::vector<Json> &staff);
-
-    // The form page's last opening.
-    const QVariantMap &openedForm() const { return pages->opened.back(); }
-    FormModel *openedFields() const;
-    FormField *openedField(const QString &key) const;
-    std::vector<std::string> openedKeys() const;
-    // Runs the save (or the delete) the form page was given.
-    void pressSave() const;
-    void pressDelete() const;
-    // The body of the only request sent to the command since the last clearRequests.
-    RecordedRequest onlyRequestTo(const std::string &command);
-    bool waitUntilIdle();
 
     std::unique_ptr<LoginControlsController> page;
 };

@@ -315,7 +315,7 @@ Json DocumentStore::insert(const std::string &model, const Json &fields,
     const std::string id = newRecordId(
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
     const auto given = [&](const std::string &key) -> const Json * {
-        if (isFixedKey(key) || key == "status")
+        if (isFixedKey(key) || key == "status" || schema.isHelperKey(key))
             return nullptr;
         const auto found = fields.find(key);
         return found == fields.end() ? nullptr : &*found;
@@ -369,7 +369,7 @@ Json DocumentStore::update(const std::string &model, const std::string &id, cons
         throw notFoundError("Record Not Found");
     Json record = *found;
     for (const auto &[key, value] : fields.items()) {
-        if (isFixedKey(key))
+        if (isFixedKey(key) || schemaOf(model).isHelperKey(key))
             continue;
         if (key == "status" && !(value == 0 || value == 1 || value == 2))
             throw validationError("Invalid status");

@@ -1,5 +1,7 @@
 #include "mediaStore.h"
 
+#include <stdexcept>
+
 #include "apiError.h"
 #include "randomBytes.h"
 
@@ -58,6 +60,16 @@ std::string MediaStore::store(const std::string &newDbName, const std::string &f
     m_totalBytes += bytes.size();
     m_files[{newDbName, folder, name}] = MediaFile{kind.contentType, std::move(bytes)};
     return name;
+}
+
+void MediaStore::put(const std::string &newDbName, const std::string &folder,
+                     const std::string &fileName, std::string bytes)
+{
+    if (!isFolder(folder) || bytes.empty() || m_totalBytes + bytes.size() > maxTotalBytes)
+        throw std::runtime_error("seed media " + fileName + " cannot be stored");
+    const auto kind = kindOf(bytes);
+    m_totalBytes += bytes.size();
+    m_files[{newDbName, folder, fileName}] = MediaFile{kind.contentType, std::move(bytes)};
 }
 
 std::optional<MediaFile> MediaStore::find(const std::string &newDbName, const std::string &folder,

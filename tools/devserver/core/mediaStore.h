@@ -23,6 +23,9 @@ public:
 
     // The stored file name (a new id plus an extension from the file's content).
     std::string store(const std::string &newDbName, const std::string &folder, std::string bytes);
+    // Keeps a file under a name of its own (seeded files that seeded records name).
+    void put(const std::string &newDbName, const std::string &folder, const std::string &fileName,
+             std::string bytes);
     std::optional<MediaFile> find(const std::string &newDbName, const std::string &folder,
                                   const std::string &fileName) const;
 

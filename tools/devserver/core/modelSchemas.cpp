@@ -218,6 +218,7 @@ std::map<std::string, ModelSchema> makeSchemas()
                               {"profileImage", K::text},
                               {"updatedAt", K::date}};
     t["MemberInfo"].secretFields = {"memberPassword"};
+    t["MemberInfo"].helperSuffixes = {"Help"};
 
     t["MemberTransaction"].fields = {{"_id", K::text},
                                      {"memberId", K::text},
@@ -237,6 +238,10 @@ std::map<std::string, ModelSchema> makeSchemas()
         {"_id", K::text},          {"memberId", K::text},  {"mediaDate", K::date},
         {"profileImage", K::text}, {"remarks", K::text},   {"entryType", K::text},
         {"status", K::whole},      {"createdAt", K::date}, {"updatedAt", K::date}};
+    // What the ledger and document pages do not send, the store supplies.
+    t["MemberTransaction"].defaults = {
+        {"transDescription", ""}, {"entryType", "Manual Entry"}, {"profileImage", ""}};
+    t["MemberMedia"].defaults = {{"remarks", ""}, {"entryType", "Document"}};
 
     t["AccessLevel"].fields = {{"_id", K::text},         {"accessName", K::text},
                                {"pageControls", K::map}, {"activityControls", K::map},
@@ -494,6 +499,13 @@ const Field *ModelSchema::field(const std::string &name) const
     const auto found = std::find_if(fields.begin(), fields.end(),
                                     [&](const Field &field) { return field.name == name; });
     return found == fields.end() ? nullptr : &*found;
+}
+
+bool ModelSchema::isHelperKey(const std::string &key) const
+{
+    return std::any_of(helperSuffixes.begin(), helperSuffixes.end(), [&](const std::string &end) {
+        return key.size() > end.size() && key.ends_with(end);
+    });
 }
 
 const ModelSchema &schemaOf(const std::string &model)

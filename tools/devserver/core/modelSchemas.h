@@ -62,6 +62,9 @@ struct ModelSchema
     Json defaults = Json::object();
     // Kept hashed, never answered (answered as "").
     std::vector<std::string> secretFields;
+    // Keys ending in one of these are form helpers: never stored, never answered.
+    std::vector<std::string> helperSuffixes;
+    bool isHelperKey(const std::string &key) const;
     // Unique among live records; the error text when a second one is written.
     std::vector<std::pair<std::string, std::string>> uniqueFields;
 

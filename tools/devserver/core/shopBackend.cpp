@@ -85,6 +85,7 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/dashboardData", "POST", true, &ShopBackend::dashboardData},
         {"share/getPdf", "POST", true, &ShopBackend::getPdf},
         {"custom/saveSale", "POST", true, &ShopBackend::saveSale},
+        {"custom/saveNewMember", "POST", true, &ShopBackend::saveNewMember},
     };
     return table;
 }
@@ -97,6 +98,10 @@ ShopBackend::ShopBackend(const ShopSeed &seed, Clock clock)
     , m_sessions(m_clock)
 {
     m_store.load(seed.collections);
+    for (const SeedMediaFile &file : seed.media) {
+        if (!file.bytes.empty())
+            m_media.put(m_newDbName, file.folder, file.fileName, file.bytes);
+    }
 }
 
 ApiResponse ShopBackend::handle(const ApiRequest &request)

@@ -3,6 +3,9 @@
 #include "dateTimeText.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -73,7 +76,28 @@ ShopSeed readShopSeed(const Json &seedFile, std::chrono::sys_days today)
             throw std::runtime_error("seed datesRelativeTo must be a date");
         moveRecordTimes(seed.collections, static_cast<int>((today - *anchor).count()));
     }
+    for (const Json &file : seedFile.value("media", Json::array())) {
+        if (!file.is_object())
+            throw std::runtime_error("seed media entries must be objects");
+        seed.media.push_back({requiredText(file, "folder"),
+                              requiredText(file, "fileName"),
+                              requiredText(file, "path"),
+                              {}});
+    }
     return seed;
+}
+
+void loadSeedMedia(ShopSeed &seed, const std::string &seedFolder)
+{
+    for (SeedMediaFile &file : seed.media) {
+        const std::filesystem::path path = std::filesystem::path(seedFolder) / file.path;
+        std::ifstream in(path, std::ios::binary);
+        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof())
+            throw std::runtime_error("cannot read the seed media " + path.string());
+        if (file.bytes.empty())
+            throw std::runtime_error("the seed media " + path.string() + " is empty or missing");
+    }
 }
 
 } // namespace kovanta::devserver

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace kovanta::devserver {
 
@@ -15,17 +16,32 @@ struct DemoAccount
     std::string password;
 };
 
+// A file of the media store that seeded records name; `path` is relative to the seed file.
+struct SeedMediaFile
+{
+    std::string folder;
+    std::string fileName;
+    std::string path;
+    std::string bytes; // read by loadSeedMedia
+};
+
 struct ShopSeed
 {
     DemoAccount demoAccount;
     std::string newDbName;
     Json collections;
+    std::vector<SeedMediaFile> media;
 };
 
 // Reads the seed file's JSON: "demoAccount", "newDbName", "collections" and, optionally,
 // "datesRelativeTo" (a day; record times and business days are moved by the days from it to
 // today, so the demo shop's recent sales stay recent). Throws std::runtime_error on a malformed
 // seed.
+// The optional "media" list ({"folder", "fileName", "path"}) is read into `media` without
+// its bytes.
 ShopSeed readShopSeed(const Json &seedFile, std::chrono::sys_days today);
+// Reads the bytes of the seed's media files, their paths taken from the seed file's folder.
+// Throws std::runtime_error when one cannot be read.
+void loadSeedMedia(ShopSeed &seed, const std::string &seedFolder);
 
 } // namespace kovanta::devserver

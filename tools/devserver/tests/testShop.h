@@ -5,6 +5,7 @@
 #include "core/shopSeed.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -27,7 +28,9 @@ inline Json demoShopFile()
 
 inline ShopSeed demoShopSeed()
 {
-    return readShopSeed(demoShopFile(), std::chrono::floor<std::chrono::days>(seedNoon()));
+    ShopSeed seed = readShopSeed(demoShopFile(), std::chrono::floor<std::chrono::days>(seedNoon()));
+    loadSeedMedia(seed, std::filesystem::path(KOVANTA_DEVSERVER_SEED).parent_path().string());
+    return seed;
 }
 
 // The claims of a token, read as the app reads them (the signature is not checked).

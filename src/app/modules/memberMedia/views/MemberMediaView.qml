@@ -1,5 +1,111 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Kovanta
 
-PlaceholderPage {
-    title: "Member Media"
+// A customer's documents: pictures with their day and remarks, enlarged on a tap.
+RoutePage {
+    id: page
+
+    readonly property MemberMediaController ctl: page.controller as MemberMediaController
+
+    title: page.ctl ? page.ctl.mediaTitle : ""
+    Component.onCompleted: {
+        if (page.ctl)
+            page.ctl.onReady();
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+
+            ToolButton {
+                text: "\u2190"
+                Accessible.name: "Back"
+                onClicked: Navigator.back()
+            }
+            Label {
+                objectName: "mediaTitle"
+                text: page.title
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 20
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    SinglePageDisplayArea {
+        objectName: "mediaArea"
+        anchors.fill: parent
+        controller: page.ctl
+        showSearch: false
+        rowDelegate: Pane {
+            id: row
+
+            required property int index
+            required property string remarks
+            readonly property string picture: page.ctl.pictureAddress(index)
+
+            objectName: "mediaRow" + index
+            width: ListView.view ? ListView.view.width : 0
+            padding: 8
+
+            RowLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                spacing: 12
+
+                ZoomImage {
+                    objectName: "mediaPicture"
+                    small: row.picture
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 40
+                }
+
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+
+                    Label {
+                        objectName: "mediaDate"
+                        text: page.ctl.dateText(row.index)
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        font.pixelSize: 16
+                        maximumLineCount: 1
+                    }
+                    Label {
+                        text: row.remarks
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Layout.fillWidth: true
+                    }
+                }
+
+                ListTrailingIcon {
+                    onPressed: page.ctl.openForm("EDIT", page.ctl.recordId(row.index))
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "addNewButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        highlighted: true
+        text: "+"
+        font.pixelSize: 24
+        ToolTip.text: "Add New"
+        ToolTip.visible: hovered
+        Accessible.name: "Add New"
+        onClicked: page.ctl.openForm("NEW")
+    }
 }
