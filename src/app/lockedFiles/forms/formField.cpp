@@ -329,9 +329,8 @@ QString FormField::pickedId() const
 
 int FormField::pickedIndex() const
 {
+    // An empty value picks only an entry offered for it, such as a filter's "All".
     const QString id = pickedId();
-    if (id.isEmpty())
-        return -1;
     for (qsizetype row = 0; row < m_spec.optionList.size(); ++row) {
         if (choiceOf(m_spec.optionList.at(row)).id == id)
             return int(row);
