@@ -48,6 +48,35 @@ TEST_F(EntryTest, UnknownRouteShowsTheSplashPageWhichDecidesAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return currentRoute() == "/walkthrough"; }, 2000));
 }
 
+// Start-up reads the token behind the splash page; the page decides only once it is known.
+TEST_F(EntryTest, SplashWaitsForTheTokenReadThenLeadsByIt)
+{
+    auto service = std::make_shared<HeldSecretStore>();
+    ASSERT_TRUE(waitForTask(service->kept.write(QStringLiteral("token"), QStringLiteral("a.b.c"))));
+    store.reopenWith(service);
+    startTokenRead();
+    SplashController::setDelay(20ms);
+    navigator.replaceAll(QStringLiteral("/splash"));
+    QTest::qWait(150);
+    EXPECT_EQ(currentRoute(), "/splash"); // the delay is over, the read is not
+
+    service->answer(SecretStore::Outcome::Found);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() != "/splash"; }, 2000));
+    EXPECT_EQ(currentRoute(), "/dashboard");
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
+TEST_F(EntryTest, SplashGoesOnSignedOutWhenTheTokenReadNeverAnswers)
+{
+    store.reopenWith(std::make_shared<HeldSecretStore>());
+    startTokenRead();
+    SplashController::setDelay(20ms);
+    SplashController::setTokenPatience(200ms);
+    navigator.replaceAll(QStringLiteral("/splash"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() != "/splash"; }, 3000));
+    EXPECT_EQ(currentRoute(), "/walkthrough");
+}
+
 class Walkthrough : public EntryTest
 {
 protected:

@@ -24,22 +24,11 @@ Pane {
         anchors.right: parent.right
         spacing: 12
 
-        Item {
+        // Only the one shown is made: rows are many, and a picture's circle is costly.
+        Loader {
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
-
-            MyThumbnail {
-                visible: row.photoAddress !== ""
-                imageUrl: row.photoAddress
-                size: 40
-            }
-
-            MyTextAvatar {
-                visible: row.photoAddress === ""
-                name: row.name
-                shape: "rectangle"
-                size: 40
-            }
+            sourceComponent: row.photoAddress !== "" ? photo : initials
         }
 
         ColumnLayout {
@@ -53,8 +42,7 @@ Pane {
                 font.bold: true
                 font.pixelSize: 16
                 maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                elide: Text.ElideRight
                 Layout.fillWidth: true
             }
 
@@ -63,17 +51,23 @@ Pane {
                 text: row.levelName
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                elide: Text.ElideRight
                 Layout.fillWidth: true
             }
 
-            Button {
+            // A plain pressable text: a styled flat button per row costs more than the row.
+            AbstractButton {
+                id: contactBadge
+
                 objectName: "contactBadge"
-                flat: true
                 padding: 4
                 text: "\u260E " + row.contact
                 font.pixelSize: 13
+                contentItem: Label {
+                    text: contactBadge.text
+                    font: contactBadge.font
+                    textFormat: Text.PlainText
+                }
                 ToolTip.text: "Call " + row.contact
                 ToolTip.visible: hovered
                 Accessible.name: "Call " + row.contact
@@ -83,6 +77,25 @@ Pane {
 
         ListTrailingIcon {
             onPressed: row.editPressed()
+        }
+    }
+
+    Component {
+        id: photo
+
+        MyThumbnail {
+            imageUrl: row.photoAddress
+            size: 40
+        }
+    }
+
+    Component {
+        id: initials
+
+        MyTextAvatar {
+            name: row.name
+            shape: "rectangle"
+            size: 40
         }
     }
 }
