@@ -1,4 +1,5 @@
 #include "app/modules/splash/controllers/splashController.h"
+#include "app/modules/splash/controllers/splashLogo.h"
 #include "app/modules/walkthrough/controllers/walkthroughController.h"
 #include "entryFixture.h"
 
@@ -75,6 +76,32 @@ TEST_F(EntryTest, SplashGoesOnSignedOutWhenTheTokenReadNeverAnswers)
     navigator.replaceAll(QStringLiteral("/splash"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() != "/splash"; }, 3000));
     EXPECT_EQ(currentRoute(), "/walkthrough");
+}
+
+// The app decodes the logo ahead and hands it over through its image provider; without the
+// provider the page reads the picture itself. The same picture either way.
+TEST_F(EntryTest, TheSplashLogoIsTheSamePictureWithOrWithoutItsProvider)
+{
+    const auto shownLogo = [this]() -> QQuickItem * {
+        navigator.replaceAll(QStringLiteral("/splash"));
+        QQuickItem *page = navigator.currentPage();
+        return page ? page->findChild<QQuickItem *>(QStringLiteral("logo")) : nullptr;
+    };
+    QQuickItem *logo = shownLogo();
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(logo->property("source").toUrl().toString().endsWith(QStringLiteral("/logo.png")));
+    const int ready = 1; // Image.Ready
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logo->property("status").toInt() == ready; }, 2000));
+    const QSizeF fromFile(logo->implicitWidth(), logo->implicitHeight());
+
+    splashLogo::preload(false);
+    splashLogo::installIn(engine);
+    logo = shownLogo();
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->property("source").toUrl().toString(), "image://splashLogo/light");
+    EXPECT_EQ(logo->property("status").toInt(), ready); // there for the page's first frame
+    EXPECT_EQ(QSizeF(logo->implicitWidth(), logo->implicitHeight()), fromFile);
+    EXPECT_EQ(fromFile, QSizeF(600, 160));
 }
 
 class Walkthrough : public EntryTest

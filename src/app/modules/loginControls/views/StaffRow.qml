@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Kovanta
 
 // One staff login in the list: photo (or initials), name, access level and contact number,
-// with the edit button at the end.
-Pane {
+// with the edit button at the end. No background of its own: the list's shows through, and
+// every painted item costs each frame while the list scrolls.
+Control {
     id: row
 
     property string name
@@ -18,10 +19,10 @@ Pane {
     signal dialPressed
 
     padding: 8
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
-    RowLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+    contentItem: RowLayout {
         spacing: 12
 
         // Only the one shown is made: rows are many, and a picture's circle is costly.

@@ -5,6 +5,7 @@
 #include "splashLogo.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QTimer>
 
 namespace {
@@ -54,9 +55,9 @@ QString SplashController::nextRoute()
     return isLoggedIn() ? QStringLiteral("/dashboard") : QStringLiteral("/walkthrough");
 }
 
-QString SplashController::logoSource(bool isDarkMode) const
+QString SplashController::logoSource(QObject *page, bool isDarkMode) const
 {
-    return splashLogo::source(isDarkMode);
+    return splashLogo::source(qmlEngine(page), isDarkMode);
 }
 
 std::chrono::milliseconds SplashController::delay()

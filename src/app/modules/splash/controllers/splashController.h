@@ -20,8 +20,8 @@ public:
     Q_INVOKABLE void onReady();
     // The route the timer leads to, by the stored token.
     static QString nextRoute();
-    // The logo's image source for that theme.
-    Q_INVOKABLE QString logoSource(bool isDarkMode) const;
+    // The logo's image source on that page for that theme.
+    Q_INVOKABLE QString logoSource(QObject *page, bool isDarkMode) const;
 
     // How long the splash page shows; tests shorten it.
     static std::chrono::milliseconds delay();

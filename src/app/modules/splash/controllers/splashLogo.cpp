@@ -6,14 +6,12 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 
-#include <atomic>
 #include <future>
 #include <mutex>
 #include <optional>
 
 namespace {
 const QString providerName = QStringLiteral("splashLogo");
-std::atomic<bool> installed = false;
 
 struct Preloaded
 {
@@ -33,12 +31,14 @@ QString logoId(bool isDarkMode)
     return isDarkMode ? QStringLiteral("dark") : QStringLiteral("light");
 }
 
-// The format is named: no image plugin needs looking at for a PNG.
+// The format is named and not guessed: otherwise every image plugin is loaded and asked
+// first, though PNG is built in.
 QImage readLogo(const QString &id)
 {
     QImageReader reader(QLatin1Char(':') + QStringLiteral("/qt/qml/Kovanta/") +
                             splashImage(id == QLatin1String("dark")),
                         "png");
+    reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
@@ -84,12 +84,11 @@ void installIn(QQmlEngine &engine)
 {
     if (engine.imageProvider(providerName) == nullptr)
         engine.addImageProvider(providerName, new LogoProvider);
-    installed = true;
 }
 
-QString source(bool isDarkMode)
+QString source(const QQmlEngine *engine, bool isDarkMode)
 {
-    if (!installed)
+    if (engine == nullptr || engine->imageProvider(providerName) == nullptr)
         return splashImageUrl(isDarkMode);
     return QStringLiteral("image://") + providerName + QLatin1Char('/') + logoId(isDarkMode);
 }

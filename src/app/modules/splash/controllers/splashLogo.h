@@ -11,9 +11,10 @@ namespace splashLogo {
 
 // Starts decoding the logo of that theme on another thread; once a run.
 void preload(bool isDarkMode);
-// Adds the logo's image provider to engine; the page's source uses it from then on.
+// Adds the logo's image provider to engine.
 void installIn(QQmlEngine &engine);
-// The page's source: the provider's image once installed, else the picture's own address.
-QString source(bool isDarkMode);
+// The page's source in engine: the provider's image where it is installed, else the
+// picture's own address.
+QString source(const QQmlEngine *engine, bool isDarkMode);
 
 } // namespace splashLogo
