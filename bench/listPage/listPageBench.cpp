@@ -217,11 +217,14 @@ int main(int argc, char *argv[])
                      "qrc:/qt/qml/Kovanta/app/modules/loginControls/views/LoginControlsView.qml")));
     const std::string staffFixture = fixtures + "/staffInfo.json";
     std::vector<Opening> openings;
-    for (int rows : {recordCount, smallCount})
-        openings.push_back({rows,
-                            ScriptedAnswer::fromJson(
-                                benchPages::listAnswer(benchPages::staffDocs(staffFixture, rows))),
-                            {}});
+    for (int rows : {recordCount, smallCount}) {
+        ScriptedAnswer answer = ScriptedAnswer::fromJson(
+            benchPages::listAnswer(benchPages::staffDocs(staffFixture, rows)));
+        // Plain "application/json" is compressed by the loopback server, slowly and on this
+        // machine: a shop server does that on its own. The client reads either alike.
+        answer.contentType = "application/json; charset=utf-8";
+        openings.push_back({rows, std::move(answer), {}});
+    }
     // From the page's creation (what a push makes: its controller, then its view) to the
     // first frame swapped once its rows are in the list.
     const auto open = [&](Opening &opening) -> std::optional<double> {

@@ -98,7 +98,9 @@ TEST_F(EntryTest, TheSplashLogoIsTheSamePictureWithOrWithoutItsProvider)
     splashLogo::installIn(engine);
     logo = shownLogo();
     ASSERT_TRUE(logo);
-    EXPECT_EQ(logo->property("source").toUrl().toString(), "image://splashLogo/light");
+    // An address's host, the provider's name, reads in lower case.
+    EXPECT_EQ(logo->property("source").toUrl().toString().toStdString(),
+              "image://splashlogo/light");
     EXPECT_EQ(logo->property("status").toInt(), ready); // there for the page's first frame
     EXPECT_EQ(QSizeF(logo->implicitWidth(), logo->implicitHeight()), fromFile);
     EXPECT_EQ(fromFile, QSizeF(600, 160));
