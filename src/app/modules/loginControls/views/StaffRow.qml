@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -58,15 +60,13 @@ Control {
 
             // A plain pressable text: a styled flat button per row costs more than the row.
             AbstractButton {
-                id: contactBadge
-
                 objectName: "contactBadge"
                 padding: 4
                 text: "\u260E " + row.contact
                 font.pixelSize: 13
                 contentItem: Label {
-                    text: contactBadge.text
-                    font: contactBadge.font
+                    text: "\u260E " + row.contact
+                    font.pixelSize: 13
                     textFormat: Text.PlainText
                 }
                 ToolTip.text: "Call " + row.contact
