@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -27,11 +25,22 @@ Control {
     contentItem: RowLayout {
         spacing: 12
 
-        // Only the one shown is made: rows are many, and a picture's circle is costly.
-        Loader {
+        Item {
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
-            sourceComponent: row.photoAddress !== "" ? photo : initials
+
+            MyThumbnail {
+                visible: row.photoAddress !== ""
+                imageUrl: row.photoAddress
+                size: 40
+            }
+
+            MyTextAvatar {
+                visible: row.photoAddress === ""
+                name: row.name
+                shape: "rectangle"
+                size: 40
+            }
         }
 
         ColumnLayout {
@@ -78,25 +87,6 @@ Control {
 
         ListTrailingIcon {
             onPressed: row.editPressed()
-        }
-    }
-
-    Component {
-        id: photo
-
-        MyThumbnail {
-            imageUrl: row.photoAddress
-            size: 40
-        }
-    }
-
-    Component {
-        id: initials
-
-        MyTextAvatar {
-            name: row.name
-            shape: "rectangle"
-            size: 40
         }
     }
 }
