@@ -3,6 +3,7 @@
 #include "app/lockedFiles/platform/platformLayer.h"
 #include "app/lockedFiles/storage/localStore.h"
 #include "app/lockedFiles/storage/myStorage.h"
+#include "app/modules/splash/controllers/splashLogo.h"
 #include "firstFrameReport.h"
 
 #include <QApplication>
@@ -10,9 +11,32 @@
 #include <QCoro/QCoroTask>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+#include <functional>
+#include <memory>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+namespace {
+constexpr int noFrameFallbackMs = 500;
+
+void startOnceAfterFirstFrame(QQuickWindow *window, QObject *context, std::function<void()> step)
+{
+    auto once = std::make_shared<std::function<void()>>(std::move(step));
+    auto runOnce = [once] {
+        if (*once)
+            std::exchange(*once, nullptr)();
+    };
+    if (window != nullptr)
+        // frameSwapped may come from the render thread: the step runs on this one.
+        QObject::connect(window, &QQuickWindow::frameSwapped, context, runOnce,
+                         Qt::QueuedConnection);
+    QTimer::singleShot(noFrameFallbackMs, context, runOnce);
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -37,8 +61,11 @@ int main(int argc, char *argv[])
     firstFrameReport::mark("platform");
     LocalStore::install(LocalStore::createDefault());
     firstFrameReport::mark("store-open");
-    QCoro::waitFor(setupDefaultStorage());
-    firstFrameReport::mark("store-defaults-and-token");
+    // The token is read behind the splash page (startTokenRead below); whatever goes by it
+    // waits for that read (waitForStoredToken).
+    writeDefaultStorage();
+    splashLogo::preload(getMyStorage(QStringLiteral("isDarkMode")).toBool());
+    firstFrameReport::mark("store-defaults");
 
     // Theme, locale, translations, routes and the controller registrations; the app-wide
     // controller's start-up loading begins here and runs while the splash page shows.
@@ -50,6 +77,7 @@ int main(int argc, char *argv[])
     firstFrameReport::mark("engine");
     // Qt 6.4 does not look in the resource prefix of our QML module by itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    splashLogo::installIn(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
@@ -57,9 +85,12 @@ int main(int argc, char *argv[])
     firstFrameReport::mark("main-qml-loaded");
     if (engine.rootObjects().isEmpty())
         return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    // The secret service (its libraries and its round trip) is asked once the first frame
+    // is out, or after a short while should no frame come.
+    startOnceAfterFirstFrame(window, &app, [] { startTokenRead(); });
     // bench/startup: only with KOVANTA_REPORT_FIRST_FRAME set.
     firstFrameReport::reportFirstFrameWhen(
-        qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()),
-        [&shell] { return shell.navigator().currentRoute() == QLatin1String("/splash"); });
+        window, [&shell] { return shell.navigator().currentRoute() == QLatin1String("/splash"); });
     return app.exec();
 }

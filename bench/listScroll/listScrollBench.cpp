@@ -1,3 +1,5 @@
+#include "../common/benchPages.h"
+#include "../common/benchQuick.h"
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
 #include "app/lockedFiles/connectivity/connectivityMonitor.h"
@@ -6,6 +8,7 @@
 #include "app/modules/loginControls/controllers/loginControlsController.h"
 #include "app/routes/navigator.h"
 #include "support/sessionDoubles.h"
+#include "support/signedInApp.h"
 #include "support/taskWait.h"
 #include "support/testServer.h"
 
@@ -38,113 +41,30 @@ Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 // of the frame it caused. The figures: 95th percentile and worst frame of each side (the first
 // frame of a pass left out of the worst), then the ratio of the 95th percentiles.
 namespace {
-using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
 constexpr int recordCount = 1000;
-constexpr int frameTimeoutMs = 2000;
-
-class SteadyConnection final : public ConnectivityMonitor
-{
-public:
-    bool subscribe() override { return false; }
-    void unsubscribe() override {}
-    std::optional<ConnectionKind> current() const override { return ConnectionKind::Ethernet; }
-};
 
 // One answer for both of the page's list requests: each record is a staff login that also
 // carries its access level's keys, so the levels tab reads it too and the order in which the
 // two requests arrive does not matter.
 ScriptedAnswer staffAnswer()
 {
-    std::ifstream file(KOVANTA_STAFF_FIXTURE);
-    const Json sample = Json::parse(file);
-    Json docs = Json::array();
-    for (int i = 0; i < recordCount; ++i) {
-        Json doc = sample;
-        char id[25];
-        std::snprintf(id, sizeof id, "65e6f0a1b2c3d4e5f6%06d", i);
-        doc["_id"] = id;
-        doc["staffName"] = "Staff member " + std::to_string(i + 1);
-        doc["staffContact"] = std::to_string(9000000000LL + i * 7919LL);
-        for (const auto &[key, value] : sample["accessLevel"].items()) {
-            if (!doc.contains(key))
-                doc[key] = value;
-        }
-        docs.push_back(std::move(doc));
-    }
     return ScriptedAnswer::fromJson(
-        {{"message", "List"}, {"data", {{"docs", docs}, {"hasNextPage", false}}}});
+        benchPages::listAnswer(benchPages::staffDocs(KOVANTA_STAFF_FIXTURE, recordCount)));
 }
 
-QString tokenFor(const std::string &staffId)
-{
-    const auto part = [](const Json &json) {
-        return QByteArray::fromStdString(json.dump())
-            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    };
-    return QString::fromLatin1(part({{"alg", "HS256"}}) + '.' +
-                               part({{"_id", staffId}, {"newDbName", "shop1"}}) + ".c2ln");
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-// Runs the event loop until the window swaps a frame; false after the time-out.
-bool waitForSwap(QQuickWindow *window)
-{
-    QEventLoop loop;
-    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, &loop,
-                                          &QEventLoop::quit, Qt::QueuedConnection);
-    QTimer::singleShot(frameTimeoutMs, &loop, [&loop] { loop.exit(1); });
-    const int result = loop.exec();
-    QObject::disconnect(swapped);
-    return result == 0;
-}
+using benchQuick::findItem;
+using benchQuick::median;
+using benchQuick::percentile;
+using benchQuick::waitFor;
+using benchQuick::waitForSwap;
 
 struct Pass
 {
     double firstMs = 0;
     std::vector<double> frameMs; // after the first
 };
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = std::size_t(std::max(0.0, p * double(values.size()) - 1e-9));
-    return values[std::min(rank, values.size() - 1)];
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 // From the top to the end, stepPx per frame; each frame timed from its step to its swap.
 std::optional<Pass> scrollThrough(QQuickWindow *window, QQuickItem *list, double stepPx)
@@ -201,15 +121,7 @@ const char *graphicsApiName(QSGRendererInterface::GraphicsApi api)
 
 int main(int argc, char *argv[])
 {
-    // Offscreen and the software renderer unless told otherwise; no idle wait before a frame
-    // is rendered, so a frame's time is its work.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" &&
-        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    benchQuick::useOffscreenSoftwareUnlessTold();
     QApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
@@ -239,7 +151,7 @@ int main(int argc, char *argv[])
     TestServer server;
     if (!waitForTask(setupDefaultStorage()))
         return 1;
-    setMyStorage(QStringLiteral("token"), tokenFor("me1"));
+    setMyStorage(QStringLiteral("token"), support::testToken("me1"));
     MainBinding registry;
     Navigator navigator(&registry);
     auto *global = new GlobalController(std::make_unique<SteadyConnection>());

@@ -2,57 +2,30 @@
 // ordered_json parse of the same text. The last output line is "ratio: R", the worse
 // reader/parse ratio of the two pages.
 
+#include "../common/benchPages.h"
 #include "app/dataModels/saleInvoice.h"
 #include "app/dataModels/stockProduct.h"
 
 #include <benchmark/benchmark.h>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr int pageSize = 1000;
 
-Json fixture(const std::string &name)
-{
-    std::ifstream in(std::string(KOVANTA_RECORD_FIXTURES) + "/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Json::parse(text.str());
-}
+const std::string fixtures = KOVANTA_RECORD_FIXTURES;
 
-// A page of distinct records made from the fixture: ids, numbers and SKUs differ.
 std::string saleInvoicePage()
 {
-    Json bill = fixture("saleInvoice.json");
-    bill["stock"].erase(1); // one unit per bill keeps the page near 3 MB
-    Json page = Json::array();
-    for (int i = 0; i < pageSize; ++i) {
-        bill["_id"] = "si" + std::to_string(i);
-        bill["invNumber"] = i;
-        bill["invNumberDisplay"] = "S-" + std::to_string(i);
-        bill["stock"][0]["sku"] = "35678901" + std::to_string(1000000 + i);
-        bill["finalNetAmount"] = 29998.0 + i;
-        page.push_back(bill);
-    }
-    return page.dump();
+    return benchPages::saleInvoiceDocs(fixtures + "/saleInvoice.json", pageSize).dump();
 }
 
 std::string stockProductPage()
 {
-    Json unit = fixture("stockProduct.json");
-    Json page = Json::array();
-    for (int i = 0; i < pageSize; ++i) {
-        unit["_id"] = "st" + std::to_string(i);
-        unit["sku"] = "35678901" + std::to_string(1000000 + i);
-        unit["trueValue"] = 12420.5 + i;
-        page.push_back(unit);
-    }
-    return page.dump();
+    return benchPages::stockProductDocs(fixtures + "/stockProduct.json", pageSize).dump();
 }
 
 const std::string &page(const std::string &model)

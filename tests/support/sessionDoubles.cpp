@@ -1,5 +1,6 @@
 #include "sessionDoubles.h"
 
+#include <QCoro/QCoroTimer>
 #include <algorithm>
 
 std::ostream &operator<<(std::ostream &out, const Banner &banner)
@@ -77,6 +78,13 @@ QString TemporaryLocalStore::settingsPath() const
     return m_folder.filePath(QStringLiteral("store.ini"));
 }
 
+void TemporaryLocalStore::reopenWith(std::shared_ptr<SecretStore> secrets)
+{
+    m_secrets = std::move(secrets);
+    m_memory.reset();
+    reopen();
+}
+
 void TemporaryLocalStore::reopen()
 {
     LocalStore::install(nullptr); // the old one writes its file out first
@@ -89,4 +97,37 @@ std::vector<std::string> BannerRecorder::lines() const
     for (const Banner &banner : m_shown)
         lines.push_back(banner.kind + ": " + banner.text);
     return lines;
+}
+
+HeldSecretStore::HeldSecretStore()
+{
+    // Running, so reads wait on it; answer() makes it fire at once.
+    m_answerTime.setSingleShot(true);
+    m_answerTime.start(std::chrono::hours(24));
+}
+
+QCoro::Task<SecretStore::ReadResult> HeldSecretStore::read(QString key)
+{
+    ++readCount;
+    if (!m_outcome)
+        co_await &m_answerTime;
+    if (*m_outcome != Outcome::Found)
+        co_return ReadResult{*m_outcome, {}};
+    co_return co_await kept.read(key);
+}
+
+QCoro::Task<bool> HeldSecretStore::write(QString key, QString value)
+{
+    co_return co_await kept.write(key, value);
+}
+
+QCoro::Task<bool> HeldSecretStore::erase(QString key)
+{
+    co_return co_await kept.erase(key);
+}
+
+void HeldSecretStore::answer(Outcome outcome)
+{
+    m_outcome = outcome;
+    m_answerTime.start(0);
 }

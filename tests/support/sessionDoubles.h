@@ -15,7 +15,9 @@
 #include "app/lockedFiles/storage/sessionHooks.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -89,9 +91,33 @@ public:
     MemorySecretStore *secrets() const { return m_memory.get(); }
     // A second store over the same files, as the next run of the app would open it.
     void reopen();
+    // The same with another secret store from now on (a start whose secret service is slow).
+    void reopenWith(std::shared_ptr<SecretStore> secrets);
 
 private:
     QTemporaryDir m_folder;
     std::shared_ptr<SecretStore> m_secrets;
     std::shared_ptr<MemorySecretStore> m_memory;
+};
+
+// A secret service that holds every read until the test answers (or never, when it does
+// not): a start whose token read is still on its way. The value lives in `kept`.
+class HeldSecretStore final : public SecretStore
+{
+public:
+    HeldSecretStore();
+
+    QCoro::Task<ReadResult> read(QString key) override;
+    QCoro::Task<bool> write(QString key, QString value) override;
+    QCoro::Task<bool> erase(QString key) override;
+
+    // Answers the waiting reads, and every later one, with outcome (Found: the kept value).
+    void answer(Outcome outcome);
+
+    MemorySecretStore kept;
+    int readCount = 0;
+
+private:
+    std::optional<Outcome> m_outcome;
+    QTimer m_answerTime;
 };

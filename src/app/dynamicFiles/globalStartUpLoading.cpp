@@ -31,6 +31,10 @@ void reportUnreadable(const char *what, const std::string &detail)
     myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
 }
 
+// Start-up reads the stored token behind the splash page; the signed-in steps wait for that
+// read this long at most, as start-up itself once did.
+constexpr std::chrono::seconds tokenReadPatience{5};
+
 const QString initStep = QStringLiteral("Data Loading Error1!");
 const QString userStep = QStringLiteral("Data Loading Error2!");
 const QString recordsStep = QStringLiteral("Data Loading Error3!");
@@ -68,6 +72,9 @@ QCoro::Task<> GlobalController::fetchInitData()
     m_softwareVersionData = std::make_shared<const ordered_json>(version.answer());
     emit softwareVersionDataChanged();
 
+    co_await waitForStoredToken(tokenReadPatience);
+    if (!self || generation != m_initGeneration)
+        co_return;
     if (isLoggedIn()) {
         co_await loadUser(generation);
         // A refused token ends the sequence: nothing more goes out with it.

@@ -63,6 +63,7 @@ void EntryTest::TearDown()
     root.reset();
     BasicApiProvider::setTransferTimeout(60s);
     SplashController::setDelay(3s);
+    SplashController::setTokenPatience(5s);
 }
 
 QVariantMap EntryTest::pageArguments() const

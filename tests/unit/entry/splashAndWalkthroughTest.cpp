@@ -1,4 +1,5 @@
 #include "app/modules/splash/controllers/splashController.h"
+#include "app/modules/splash/controllers/splashLogo.h"
 #include "app/modules/walkthrough/controllers/walkthroughController.h"
 #include "entryFixture.h"
 
@@ -46,6 +47,63 @@ TEST_F(EntryTest, UnknownRouteShowsTheSplashPageWhichDecidesAgain)
     navigator.replaceAll(QStringLiteral("/no-such-page"));
     EXPECT_EQ(currentRoute(), "/splash");
     EXPECT_TRUE(QTest::qWaitFor([&] { return currentRoute() == "/walkthrough"; }, 2000));
+}
+
+// Start-up reads the token behind the splash page; the page decides only once it is known.
+TEST_F(EntryTest, SplashWaitsForTheTokenReadThenLeadsByIt)
+{
+    auto service = std::make_shared<HeldSecretStore>();
+    ASSERT_TRUE(waitForTask(service->kept.write(QStringLiteral("token"), QStringLiteral("a.b.c"))));
+    store.reopenWith(service);
+    startTokenRead();
+    SplashController::setDelay(20ms);
+    navigator.replaceAll(QStringLiteral("/splash"));
+    QTest::qWait(150);
+    EXPECT_EQ(currentRoute(), "/splash"); // the delay is over, the read is not
+
+    service->answer(SecretStore::Outcome::Found);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() != "/splash"; }, 2000));
+    EXPECT_EQ(currentRoute(), "/dashboard");
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
+TEST_F(EntryTest, SplashGoesOnSignedOutWhenTheTokenReadNeverAnswers)
+{
+    store.reopenWith(std::make_shared<HeldSecretStore>());
+    startTokenRead();
+    SplashController::setDelay(20ms);
+    SplashController::setTokenPatience(200ms);
+    navigator.replaceAll(QStringLiteral("/splash"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() != "/splash"; }, 3000));
+    EXPECT_EQ(currentRoute(), "/walkthrough");
+}
+
+// The app decodes the logo ahead and hands it over through its image provider; without the
+// provider the page reads the picture itself. The same picture either way.
+TEST_F(EntryTest, TheSplashLogoIsTheSamePictureWithOrWithoutItsProvider)
+{
+    const auto shownLogo = [this]() -> QQuickItem * {
+        navigator.replaceAll(QStringLiteral("/splash"));
+        QQuickItem *page = navigator.currentPage();
+        return page ? page->findChild<QQuickItem *>(QStringLiteral("logo")) : nullptr;
+    };
+    QQuickItem *logo = shownLogo();
+    ASSERT_TRUE(logo);
+    EXPECT_TRUE(logo->property("source").toUrl().toString().endsWith(QStringLiteral("/logo.png")));
+    const int ready = 1; // Image.Ready
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logo->property("status").toInt() == ready; }, 2000));
+    const QSizeF fromFile(logo->implicitWidth(), logo->implicitHeight());
+
+    splashLogo::preload(false);
+    splashLogo::installIn(engine);
+    logo = shownLogo();
+    ASSERT_TRUE(logo);
+    // An address's host, the provider's name, reads in lower case.
+    EXPECT_EQ(logo->property("source").toUrl().toString().toStdString(),
+              "image://splashlogo/light");
+    EXPECT_EQ(logo->property("status").toInt(), ready); // there for the page's first frame
+    EXPECT_EQ(QSizeF(logo->implicitWidth(), logo->implicitHeight()), fromFile);
+    EXPECT_EQ(fromFile, QSizeF(600, 160));
 }
 
 class Walkthrough : public EntryTest

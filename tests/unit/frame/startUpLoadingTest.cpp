@@ -310,3 +310,29 @@ TEST_F(FrameTest, SignOutForgetsTheSessionAndDropsAnswersStillOnTheWay)
 }
 
 } // namespace
+
+namespace {
+
+// Start-up reads the token behind the splash page: the version goes out at once, the
+// signed-in steps only once the read has found the token.
+TEST_F(FrameTest, SignedInStepsWaitForTheTokenReadStillOnItsWay)
+{
+    auto service = std::make_shared<HeldSecretStore>();
+    ASSERT_TRUE(waitForTask(service->kept.write(QStringLiteral("token"), tokenFor("staff-7"))));
+    store.reopenWith(service);
+    startTokenRead();
+    answerWholeStartUp();
+
+    auto loading = global->fetchInitData();
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_TRUE(server.noRequestWithin(200ms, "common/getOne"));
+    service->answer(SecretStore::Outcome::Found);
+    ASSERT_TRUE(waitForTask(std::move(loading)));
+
+    EXPECT_EQ(commandsSent(), (Commands{"common/getSoftwareVersion", "common/getOne",
+                                        "common/getOne", "common/getMultipleAll"}));
+    EXPECT_EQ(server.requests()[1].body,
+              R"({"useModel":"AdminStaff","useWhere":{"_id":"staff-7"}})");
+}
+
+} // namespace

@@ -250,6 +250,26 @@ TEST_F(FrameworkTest, OneReadFillsTwoTabs)
     EXPECT_EQ(page.tab3()->data()->count(), 2);
 }
 
+// A row's values are made when a view first asks for it; until then the row is still found
+// by its id and keeps the JSON received.
+TEST_F(FrameworkTest, ARowNeverShownIsFoundByIdAndShowsItsRecordWhenAskedFor)
+{
+    Json late = staffRecord("s9", "Ira");
+    late["branch"] = "North"; // unknown to the reader: received, not shown
+    ASSERT_TRUE(page.fillStaffTabsFrom(Json::array({staffRecord("s8", "Yash"), late})));
+    RecordListModel *rows = page.tab1()->data();
+    ASSERT_EQ(rows->count(), 4);
+
+    EXPECT_EQ(rows->indexOfId(QStringLiteral("s9")), 3);
+    EXPECT_EQ(rows->indexOfId(QStringLiteral("nobody")), -1);
+    const QVariantMap shown = rows->get(3);
+    EXPECT_EQ(shown.value(QStringLiteral("staffName")).toString(), "Ira");
+    EXPECT_FALSE(shown.contains(QStringLiteral("branch")));
+    EXPECT_EQ(rows->recordJson(3).dump(), late.dump());
+    const int nameRole = Qt::UserRole + int(rows->keys().indexOf("staffName"));
+    EXPECT_EQ(rows->data(rows->index(2), nameRole).toString(), "Yash");
+}
+
 TEST_F(FrameworkTest, SummaryRowsFollowTheirSums)
 {
     Tester tester(&page.levelSums, Tester::FailureReportingMode::Fatal);

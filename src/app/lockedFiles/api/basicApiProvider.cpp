@@ -1,8 +1,8 @@
 #include "basicApiProvider.h"
 
+#include "answerBody.h"
 #include "apiErrorMessage.h"
 #include "apiLog.h"
-#include "app/dataModels/core/jsonDepth.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/storage/logoutActions.h"
 #include "app/lockedFiles/storage/myStorage.h"
@@ -94,13 +94,6 @@ bool answerArrived(const QNetworkReply &reply)
             reply.error() >= QNetworkReply::ContentAccessDenied);
 }
 
-ApiResult unreadableAnswer(const QString &path, const char *why, qint64 size)
-{
-    qCWarning(lcApi).noquote() << path << "answer refused:" << why << "," << size << "bytes";
-    myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
-    return ApiResult::failure(unreadableAnswerMessage);
-}
-
 // What cut a request short on the client's side.
 struct Limits
 {
@@ -154,13 +147,7 @@ ApiResult readReply(QNetworkReply &reply, const QByteArray &sentWithToken, const
     if (status < 200 || status > 299)
         return failWithBanner(errorMessageFromAnswer(body), sentWithToken);
 
-    if (!kovanta::records::jsonDepthWithin(std::string_view(body.constData(), size_t(body.size()))))
-        return unreadableAnswer(path, "nested too deep", body.size());
-    auto answer = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr,
-                                                /*allow_exceptions=*/false);
-    if (!answer.is_object())
-        return unreadableAnswer(path, "not a JSON object", body.size());
-    return ApiResult::success(std::move(answer));
+    return readAnswerBody(path, body);
 }
 
 QByteArray utf8JsonText(const nlohmann::ordered_json &body)

@@ -49,6 +49,8 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         model: area.tab && area.tab.showsRows ? area.tab.data : null
         delegate: area.rowDelegate
+        // Rows scrolled out are given the next rows' values instead of being made anew.
+        reuseItems: true
 
         // The header and the footer are made by the list, out of reach of this file's ids:
         // the Binding and Connections objects below give them their state.

@@ -19,7 +19,15 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
     const int column = role - Qt::UserRole;
     if (!index.isValid() || index.row() >= count() || column < 0 || column >= m_keys.size())
         return {};
-    return m_rows[std::size_t(index.row())][column];
+    return rowAt(std::size_t(index.row()))[column];
+}
+
+const QVariantList &RecordListModel::rowAt(std::size_t row) const
+{
+    QVariantList &values = m_rows[row];
+    if (values.isEmpty() && !m_keys.isEmpty())
+        values = rowValues(writtenRecord(row));
+    return values;
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const
@@ -44,11 +52,17 @@ void RecordListModel::clear()
 
 int RecordListModel::indexOfId(const QString &id) const
 {
-    const int column = int(m_keys.indexOf(QByteArrayLiteral("_id")));
-    if (column < 0 || id.isEmpty())
+    if (!m_keys.contains(QByteArrayLiteral("_id")) || id.isEmpty())
         return -1;
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (m_rows[row][column].toString() == id)
+    // From the JSON received: it holds the "_id" the reader read, and the rows' values need
+    // not be made for every row.
+    const std::string wanted = id.toStdString();
+    for (std::size_t row = 0; row < m_received.size(); ++row) {
+        const auto found = m_received[row].find("_id");
+        if (found == m_received[row].end())
+            continue;
+        if (found->is_string() ? found->get_ref<const std::string &>() == wanted
+                               : jsonToVariant(*found).toString() == id)
             return int(row);
     }
     return -1;
@@ -59,8 +73,9 @@ QVariantMap RecordListModel::get(int row) const
     QVariantMap values;
     if (row < 0 || row >= count())
         return values;
+    const QVariantList &rowValues = rowAt(std::size_t(row));
     for (int i = 0; i < m_keys.size(); ++i)
-        values.insert(QString::fromUtf8(m_keys[i]), m_rows[std::size_t(row)][i]);
+        values.insert(QString::fromUtf8(m_keys[i]), rowValues[i]);
     return values;
 }
 
@@ -83,16 +98,14 @@ QVariantList RecordListModel::rowValues(const nlohmann::ordered_json &record) co
     return values;
 }
 
-void RecordListModel::appendRows(std::vector<QVariantList> rows,
-                                 std::vector<nlohmann::ordered_json> received,
+void RecordListModel::appendRows(std::vector<nlohmann::ordered_json> received,
                                  const std::function<void()> &storeRecords)
 {
-    if (rows.empty())
+    if (received.empty())
         return;
     const int first = count();
-    beginInsertRows({}, first, first + int(rows.size()) - 1);
-    for (QVariantList &row : rows)
-        m_rows.push_back(std::move(row));
+    beginInsertRows({}, first, first + int(received.size()) - 1);
+    m_rows.resize(m_rows.size() + received.size());
     for (nlohmann::ordered_json &record : received)
         m_received.push_back(std::move(record));
     storeRecords();

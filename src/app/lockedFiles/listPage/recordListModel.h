@@ -58,20 +58,26 @@ signals:
 
 protected:
     RecordListModel(QByteArrayList keys, QObject *parent);
-    // One row of role values per record, from its written JSON.
-    QVariantList rowValues(const nlohmann::ordered_json &record) const;
-    // Appends rows (role values and the JSON received for each); storeRecords keeps the
-    // typed records in the same step.
-    void appendRows(std::vector<QVariantList> rows, std::vector<nlohmann::ordered_json> received,
+    // Appends one row per record (the JSON received for each); storeRecords keeps the typed
+    // records in the same step.
+    void appendRows(std::vector<nlohmann::ordered_json> received,
                     const std::function<void()> &storeRecords);
+    // A row's record as its reader writes it: the row's role values come from it, made the
+    // first time the row is asked for (a view asks only for the rows it shows).
+    virtual nlohmann::ordered_json writtenRecord(std::size_t row) const = 0;
     virtual void clearRecords() = 0;
 
     // The kind of a JSON value as the readers name it ("an object", "text"...).
     static const char *kindName(const nlohmann::ordered_json &value);
 
 private:
+    // One row of role values, from its record's written JSON.
+    QVariantList rowValues(const nlohmann::ordered_json &record) const;
+    const QVariantList &rowAt(std::size_t row) const;
+
     QByteArrayList m_keys;
-    std::vector<QVariantList> m_rows;
+    // Empty until the row is first asked for.
+    mutable std::vector<QVariantList> m_rows;
     std::vector<nlohmann::ordered_json> m_received;
 };
 
@@ -152,11 +158,7 @@ public:
             for (const T &record : records)
                 received.push_back(record.toJson());
         }
-        std::vector<QVariantList> rows;
-        rows.reserve(records.size());
-        for (const T &record : records)
-            rows.push_back(rowValues(record.toJson()));
-        appendRows(std::move(rows), std::move(received), [&] {
+        appendRows(std::move(received), [&] {
             for (T &record : records)
                 m_records.push_back(std::move(record));
         });
@@ -171,6 +173,10 @@ public:
     }
 
 protected:
+    nlohmann::ordered_json writtenRecord(std::size_t row) const override
+    {
+        return m_records[row].toJson();
+    }
     void clearRecords() override { m_records.clear(); }
 
 private:

@@ -5,7 +5,9 @@
 #include "memorySecretStore.h"
 #include "storageLog.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -55,8 +57,10 @@ void LocalStore::install(std::unique_ptr<LocalStore> store)
 
 QCoro::Task<> LocalStore::loadSecrets()
 {
-    if (m_secretsLoaded || m_retryingRead)
+    if (m_secretsLoaded || m_retryingRead) {
+        settleFirstRead();
         co_return;
+    }
     const std::weak_ptr<int> alive = m_lifetime;
     const std::shared_ptr<SecretStore> secrets = m_secrets;
     const SecretStore::ReadResult read = co_await secrets->read(tokenKey);
@@ -66,9 +70,30 @@ QCoro::Task<> LocalStore::loadSecrets()
     if (read.outcome == SecretStore::Outcome::Slow) {
         qCWarning(lcStorage) << "secret service slow to answer; asking again in the background";
         retrySlowRead();
+        settleFirstRead(); // as before: a slow service does not hold start-up up any longer
         co_return;
     }
     takeRead(read);
+    settleFirstRead();
+}
+
+QCoro::Task<bool> LocalStore::firstReadSettled(std::chrono::milliseconds patience)
+{
+    if (m_firstReadSettled)
+        co_return true;
+    // The store may go while this waits; the patience still ends the wait.
+    QPointer<FirstSecretRead> notifier = m_firstRead.get();
+    const auto settled = co_await qCoro(notifier.data(), &FirstSecretRead::settled, patience);
+    co_return settled.has_value();
+}
+
+void LocalStore::settleFirstRead()
+{
+    if (m_firstReadSettled)
+        return;
+    m_firstReadSettled = true;
+    // Waiters resume from the event loop, not inside the write that settled the read.
+    QMetaObject::invokeMethod(m_firstRead.get(), &FirstSecretRead::settled, Qt::QueuedConnection);
 }
 
 QCoro::Task<> LocalStore::retrySlowRead()
@@ -149,6 +174,7 @@ void LocalStore::setValue(const QString &key, const QVariant &value)
 {
     if (key == tokenKey) {
         m_secretsLoaded = true;
+        settleFirstRead();
         m_token = value.toString();
         if (m_secrets != m_persistent)
             keepForThisRunOnly(); // no secret service this run: say so at the sign-in
@@ -161,6 +187,7 @@ void LocalStore::setValue(const QString &key, const QVariant &value)
 void LocalStore::clear()
 {
     m_secretsLoaded = true;
+    settleFirstRead();
     m_token.reset();
     m_secrets->erase(tokenKey);
     // A token kept from an earlier run must not sign the next start in, whatever this run

@@ -3,11 +3,21 @@
 #include "secretStore.h"
 
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 #include <optional>
+
+// Tells waiters that the first secret read settled.
+class FirstSecretRead : public QObject
+{
+    Q_OBJECT
+signals:
+    void settled();
+};
 
 // The small key-value store kept across runs: preferences in a settings file, the
 // sign-in token in the secret store. The token is read once (loadSecrets) and then kept
@@ -35,6 +45,12 @@ public:
     QCoro::Task<> loadSecrets();
     // True while a slow first read is still being asked again.
     bool isRetryingRead() const { return m_retryingRead; }
+    // True once the first read settled: answered, found unreachable or slow, or overtaken by
+    // a sign-in or sign-out. Start-up does not wait for the read; what depends on the token
+    // waits for this instead.
+    bool isFirstReadSettled() const { return m_firstReadSettled; }
+    // Resumes once the first read settled (true), or after patience (false).
+    QCoro::Task<bool> firstReadSettled(std::chrono::milliseconds patience);
 
     // An invalid QVariant when the key is absent.
     QVariant value(const QString &key) const;
@@ -55,6 +71,7 @@ public:
 private:
     QCoro::Task<> retrySlowRead();
     void takeRead(const SecretStore::ReadResult &read);
+    void settleFirstRead();
     void keepForThisRunOnly();
     QCoro::Task<> writeToken(std::shared_ptr<SecretStore> secrets, QString token);
 
@@ -66,6 +83,8 @@ private:
     bool m_secretsLoaded = false;
     bool m_retryingRead = false;
     bool m_warnedNotKept = false;
+    bool m_firstReadSettled = false;
+    std::unique_ptr<FirstSecretRead> m_firstRead = std::make_unique<FirstSecretRead>();
     std::optional<QString> m_token;
     std::optional<QString> m_refusedToken;
     // Lets a secret read that outlives its store notice.

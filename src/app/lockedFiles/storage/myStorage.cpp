@@ -21,9 +21,28 @@ QCoro::Task<> setupDefaultStorage()
         co_return;
     }
     co_await store->loadSecrets(); // may outlive the store; the routines below check again
+    writeDefaultStorage();
+}
+
+void writeDefaultStorage()
+{
     setMyStorageIfNull(QStringLiteral("isDarkMode"), false);
     setMyStorageIfNull(QStringLiteral("isSecondLanguage"), false);
     setMyStorageIfNull(QStringLiteral("showDesktopSideBar"), true);
+}
+
+void startTokenRead()
+{
+    if (LocalStore *store = LocalStore::current())
+        store->loadSecrets(); // not awaited: waitForStoredToken tells when it settled
+}
+
+QCoro::Task<bool> waitForStoredToken(std::chrono::milliseconds patience)
+{
+    LocalStore *store = LocalStore::current();
+    if (store == nullptr)
+        co_return true;
+    co_return co_await store->firstReadSettled(patience);
 }
 
 QVariant getMyStorage(const QString &key)

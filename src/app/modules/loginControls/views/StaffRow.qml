@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Kovanta
 
 // One staff login in the list: photo (or initials), name, access level and contact number,
-// with the edit button at the end.
-Pane {
+// with the edit button at the end. No background of its own: the list's shows through, and
+// every painted item costs each frame while the list scrolls.
+Control {
     id: row
 
     property string name
@@ -18,10 +19,10 @@ Pane {
     signal dialPressed
 
     padding: 8
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
-    RowLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+    contentItem: RowLayout {
         spacing: 12
 
         Item {
@@ -53,8 +54,7 @@ Pane {
                 font.bold: true
                 font.pixelSize: 16
                 maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                elide: Text.ElideRight
                 Layout.fillWidth: true
             }
 
@@ -63,17 +63,21 @@ Pane {
                 text: row.levelName
                 textFormat: Text.PlainText
                 maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                elide: Text.ElideRight
                 Layout.fillWidth: true
             }
 
-            Button {
+            // A plain pressable text: a styled flat button per row costs more than the row.
+            AbstractButton {
                 objectName: "contactBadge"
-                flat: true
                 padding: 4
                 text: "\u260E " + row.contact
                 font.pixelSize: 13
+                contentItem: Label {
+                    text: "\u260E " + row.contact
+                    font.pixelSize: 13
+                    textFormat: Text.PlainText
+                }
                 ToolTip.text: "Call " + row.contact
                 ToolTip.visible: hovered
                 Accessible.name: "Call " + row.contact

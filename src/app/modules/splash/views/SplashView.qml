@@ -20,7 +20,7 @@ RoutePage {
         width: Math.min(parent.width * 0.6, 260)
         height: 120
         fillMode: Image.PreserveAspectFit
-        source: CommonActions.splashImageUrl(Themes.darkMode)
+        source: page.ctl ? page.ctl.logoSource(page, Themes.darkMode) : CommonActions.splashImageUrl(Themes.darkMode)
         Accessible.name: "Kovanta"
     }
 

@@ -1,0 +1,90 @@
+#pragma once
+
+// What the Qt Quick benchmarks share: the offscreen window set-up, waiting for frames, the
+// items of a page by name and the figures of a series.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace benchQuick {
+
+constexpr int frameTimeoutMs = 2000;
+
+// Offscreen and the software renderer unless told otherwise; no idle wait before a frame
+// is rendered, so a frame's time is its work. Before the application is made.
+inline void useOffscreenSoftwareUnlessTold()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" &&
+        qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
+inline QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+inline bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Runs the event loop until the window swaps a frame; false after the time-out.
+inline bool waitForSwap(QQuickWindow *window)
+{
+    QEventLoop loop;
+    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, &loop,
+                                          &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(frameTimeoutMs, &loop, [&loop] { loop.exit(1); });
+    const int result = loop.exec();
+    QObject::disconnect(swapped);
+    return result == 0;
+}
+
+inline double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = std::size_t(std::max(0.0, p * double(values.size()) - 1e-9));
+    return values[std::min(rank, values.size() - 1)];
+}
+
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+} // namespace benchQuick

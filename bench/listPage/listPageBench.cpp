@@ -1,0 +1,285 @@
+#include "../common/benchPages.h"
+#include "../common/benchQuick.h"
+#include "app/dataModels/saleInvoice.h"
+#include "app/dynamicFiles/globalController.h"
+#include "app/dynamicFiles/mainBinding.h"
+#include "app/lockedFiles/api/answerBody.h"
+#include "app/lockedFiles/listPage/listPageController.h"
+#include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/storage/myStorage.h"
+#include "app/modules/loginControls/controllers/loginControlsController.h"
+#include "app/routes/navigator.h"
+#include "support/sessionDoubles.h"
+#include "support/signedInApp.h"
+#include "support/taskWait.h"
+#include "support/testServer.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <unistd.h>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+// Two figures of a list page.
+//
+// From answer to rows: one 1000-record sale-invoice page answer, from its bytes as the network
+// layer hands them over to rows ready in a list tab's model (the answer read and checked, the
+// page's checks, the tab's reader, the rows), against the bare ordered_json parse of the same
+// bytes, alternating; CPU time of this thread, medians. Then the memory the filled model
+// keeps per record.
+//
+// Opening: the staff-logins page (its controller and view, served by the loopback server)
+// from its creation to the first frame with its rows, with 1000 rows against 25, alternating.
+//
+// The last line is "ratio: R", the answer-to-rows figure.
+namespace {
+using Json = nlohmann::ordered_json;
+using kovanta::records::SaleInvoice;
+using namespace std::chrono_literals;
+
+constexpr int recordCount = 1000;
+constexpr int smallCount = 25;
+constexpr int fillTimeoutMs = 30000;
+const QString listPath = QStringLiteral("/kovanta/_api/common/getAll");
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+long long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+long long heapInUseBytes()
+{
+    return static_cast<long long>(mallinfo2().uordblks);
+}
+
+// One tab of sale invoices, as a sales list page declares it; nothing fetched by itself.
+class SaleListController final : public ListPageController
+{
+public:
+    SaleListController()
+    {
+        addTab<SaleInvoice>({.title = QStringLiteral("Sales"),
+                             .model = "SaleInvoice",
+                             .sort = "-invNumber",
+                             .message = "Sale Invoice",
+                             .pageSize = recordCount});
+    }
+};
+
+// Bytes to rows, and the bare parse; each CPU milliseconds, or nothing when the page was
+// not taken.
+std::optional<double> answerToRows(SaleListController &controller, const QByteArray &bytes)
+{
+    preparePageVariables(controller, 0);
+    const double start = threadCpuMs();
+    bool taken = false;
+    {
+        const ApiResult answer = readAnswerBody(listPath, bytes);
+        taken = answer && preparePageData(controller, 0, answer.answer());
+    }
+    const double ms = threadCpuMs() - start;
+    if (!taken || controller.tab1()->data()->count() != recordCount)
+        return std::nullopt;
+    return ms;
+}
+
+double bareParse(const QByteArray &bytes)
+{
+    const double start = threadCpuMs();
+    {
+        const Json answer = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+        if (!answer.is_object())
+            std::fprintf(stderr, "the bare parse failed\n");
+    }
+    return threadCpuMs() - start;
+}
+
+struct Opening
+{
+    int rows;
+    ScriptedAnswer answer;
+    std::vector<double> ms;
+};
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    benchQuick::useOffscreenSoftwareUnlessTold();
+    QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A list page's answer to its rows against the bare parse, and its "
+                       "opening with 1000 rows against 25."));
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Timed runs of each side (11)."),
+                                        QStringLiteral("n"), QStringLiteral("11"));
+    parser.addOption(runsOption);
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+
+    // A signed-in session with the app-wide controller, served by a loopback server.
+    BannerRecorder banners;
+    TemporaryLocalStore store;
+    TestServer server;
+    if (!waitForTask(setupDefaultStorage()))
+        return 1;
+    setMyStorage(QStringLiteral("token"), support::testToken("me1"));
+    MainBinding registry;
+    Navigator navigator(&registry);
+    registry.put(new GlobalController(std::make_unique<SteadyConnection>()));
+
+    const std::string fixtures = KOVANTA_RECORD_FIXTURES;
+    const QByteArray bytes = QByteArray::fromStdString(
+        benchPages::listAnswer(
+            benchPages::saleInvoiceDocs(fixtures + "/saleInvoice.json", recordCount))
+            .dump());
+    std::printf("sale-invoice answer: %d records, %lld bytes\n", recordCount,
+                static_cast<long long>(bytes.size()));
+
+    // Answer to rows. One untimed run of each warms the caches; then they alternate.
+    SaleListController sales;
+    std::vector<double> realMs;
+    std::vector<double> bareMs;
+    for (int run = 0; run <= runs; ++run) {
+        const std::optional<double> real = answerToRows(sales, bytes);
+        const double bare = bareParse(bytes);
+        if (!real) {
+            std::fprintf(stderr, "the page was not taken\n");
+            return 1;
+        }
+        if (run == 0)
+            continue;
+        realMs.push_back(*real);
+        bareMs.push_back(bare);
+        std::printf("rows run %2d: %7.2f ms, parse %7.2f ms\n", run, *real, bare);
+    }
+    const double realMedian = benchQuick::median(realMs);
+    const double bareMedian = benchQuick::median(bareMs);
+    std::printf("rows  median: %7.2f ms (CPU)\nparse median: %7.2f ms (CPU)\n", realMedian,
+                bareMedian);
+
+    // What the filled model keeps: measured empty and filled, the answer itself gone.
+    preparePageVariables(sales, 0);
+    malloc_trim(0);
+    const long long emptyResident = residentBytes();
+    const long long emptyHeap = heapInUseBytes();
+    if (!answerToRows(sales, bytes))
+        return 1;
+    malloc_trim(0);
+    std::printf("filled model: %.0f bytes resident per record, %.0f bytes of heap per record\n",
+                double(residentBytes() - emptyResident) / recordCount,
+                double(heapInUseBytes() - emptyHeap) / recordCount);
+    preparePageVariables(sales, 0);
+
+    // Opening the staff-logins page with 1000 rows and with 25.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent windowComponent(&engine);
+    windowComponent.setData("import QtQuick\nimport QtQuick.Controls\n"
+                            "ApplicationWindow { width: 1024; height: 680; visible: true }",
+                            QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowComponent.create()));
+    if (!window) {
+        std::fprintf(stderr, "%s\n", qPrintable(windowComponent.errorString()));
+        return 1;
+    }
+    QQmlComponent pageComponent(
+        &engine, QUrl(QStringLiteral(
+                     "qrc:/qt/qml/Kovanta/app/modules/loginControls/views/LoginControlsView.qml")));
+    const std::string staffFixture = fixtures + "/staffInfo.json";
+    std::vector<Opening> openings;
+    for (int rows : {recordCount, smallCount}) {
+        ScriptedAnswer answer = ScriptedAnswer::fromJson(
+            benchPages::listAnswer(benchPages::staffDocs(staffFixture, rows)));
+        // Plain "application/json" is compressed by the loopback server, slowly and on this
+        // machine: a shop server does that on its own. The client reads either alike.
+        answer.contentType = "application/json; charset=utf-8";
+        openings.push_back({rows, std::move(answer), {}});
+    }
+    // From the page's creation (what a push makes: its controller, then its view) to the
+    // first frame swapped once its rows are in the list.
+    const auto open = [&](Opening &opening) -> std::optional<double> {
+        server.answer("common/getAll", opening.answer);
+        QElapsedTimer sincePush;
+        sincePush.start();
+        auto controller = std::make_unique<LoginControlsController>();
+        std::unique_ptr<QQuickItem> view(
+            qobject_cast<QQuickItem *>(pageComponent.createWithInitialProperties(
+                {{QStringLiteral("controller"),
+                  QVariant::fromValue<QObject *>(controller.get())}})));
+        if (!view) {
+            std::fprintf(stderr, "%s\n", qPrintable(pageComponent.errorString()));
+            return std::nullopt;
+        }
+        view->setParentItem(window->contentItem());
+        view->setSize(window->contentItem()->size());
+        QQuickItem *list =
+            benchQuick::findItem(benchQuick::findItem(view.get(), QStringLiteral("tab1Area")),
+                                 QStringLiteral("listView"));
+        const bool filled =
+            list && benchQuick::waitFor(
+                        [&] {
+                            return controller->tab1()->data()->count() == opening.rows &&
+                                   list->property("count").toInt() == opening.rows;
+                        },
+                        fillTimeoutMs);
+        window->update();
+        if (!filled || !benchQuick::waitForSwap(window.get())) {
+            std::fprintf(stderr, "the page did not show %d rows\n", opening.rows);
+            return std::nullopt;
+        }
+        const double ms = double(sincePush.nsecsElapsed()) / 1e6;
+        view.reset();
+        controller.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchQuick::waitForSwap(window.get());
+        return ms;
+    };
+    for (int run = 0; run <= runs; ++run) {
+        for (Opening &opening : openings) {
+            const std::optional<double> ms = open(opening);
+            if (!ms)
+                return 1;
+            if (run == 0)
+                continue;
+            opening.ms.push_back(*ms);
+            std::printf("open %4d rows run %2d: %7.2f ms\n", opening.rows, run, *ms);
+        }
+    }
+    for (const Opening &opening : openings)
+        std::printf("open %4d rows median: %7.2f ms\n", opening.rows,
+                    benchQuick::median(opening.ms));
+    std::printf("open ratio (%d rows against %d): %.2f\n", recordCount, smallCount,
+                benchQuick::median(openings[0].ms) / benchQuick::median(openings[1].ms));
+    std::printf("ratio: %.2f\n", realMedian / bareMedian);
+    return 0;
+}

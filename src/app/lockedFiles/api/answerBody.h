@@ -1,0 +1,14 @@
+#pragma once
+
+#include "apiResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The answer of an exchange the server took (a 2xx status), from its body's bytes as the
+// network hands them over. A body nested deeper than the records' depth limit is refused
+// before it is parsed; one that is not a JSON object is refused too (log, error banner).
+ApiResult readAnswerBody(const QString &path, const QByteArray &body);
+
+// The refusal of an answer that cannot be read, for the reason why (log, error banner).
+ApiResult unreadableAnswer(const QString &path, const char *why, qint64 size);
