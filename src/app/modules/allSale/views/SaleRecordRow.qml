@@ -17,6 +17,8 @@ Pane {
     readonly property var lines: texts.lines || []
 
     padding: 8
+    // The list hands scrolled-out rows to other bills: a bill starts with its items folded.
+    ListView.onReused: row.expanded = false
 
     ColumnLayout {
         anchors.left: parent.left

@@ -40,6 +40,8 @@ RoutePage {
                 texts: page.ctl.rowTexts(0, index)
                 onEditPressed: page.ctl.rowEdit(0, index)
                 Component.onCompleted: page.ctl.rowBuilt()
+                // A row scrolled back in is shown again from the list's spare delegates.
+                ListView.onReused: page.ctl.rowBuilt()
             }
         }
 
@@ -56,6 +58,8 @@ RoutePage {
                 texts: page.ctl.rowTexts(1, index)
                 onEditPressed: page.ctl.rowEdit(1, index)
                 Component.onCompleted: page.ctl.rowBuilt()
+                // A row scrolled back in is shown again from the list's spare delegates.
+                ListView.onReused: page.ctl.rowBuilt()
             }
         }
     }
