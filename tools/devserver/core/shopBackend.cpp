@@ -84,6 +84,7 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"entry/changePassword", "POST", true, &ShopBackend::changePassword},
         {"custom/dashboardData", "POST", true, &ShopBackend::dashboardData},
         {"share/getPdf", "POST", true, &ShopBackend::getPdf},
+        {"custom/getCurrentStock", "POST", true, &ShopBackend::currentStock},
     };
     return table;
 }

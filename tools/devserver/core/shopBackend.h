@@ -65,6 +65,7 @@ private:
     Json changePassword(const Json &body, const Session *session);
     Json dashboardData(const Json &body, const Session *session);
     Json getPdf(const Json &body, const Session *session);
+    Json currentStock(const Json &body, const Session *session); // stockCommands.cpp
     Json uploadMedia(const std::string &folder, const std::optional<std::string> &file,
                      const Session &session);
 
