@@ -48,10 +48,9 @@ TEST_F(StockCommands, GroupsTheBrandsInStockUnitsByModelInTheReadersLayout)
     ASSERT_TRUE(groups.is_array());
     ASSERT_FALSE(groups.empty());
     // Sold and held units are left out; the demo unit is in its model's group, by date.
-    EXPECT_EQ(outline(groups),
-              (std::vector<std::string>{
-                  "Nova 12: 356938035643801 356938035643802 356938035643899[D]",
-                  "Nova Buds: NB2SN00981"}))
+    EXPECT_EQ(outline(groups), (std::vector<std::string>{
+                                   "Nova 12: 356938035643801 356938035643802 356938035643899[D]",
+                                   "Nova Buds: NB2SN00981"}))
         << groups.dump();
     const Json &group = groups[0];
     std::vector<std::string> keys;
@@ -73,10 +72,12 @@ TEST_F(StockCommands, TheWhereNarrowsTheUnitsAndAnUnknownBrandHasNone)
         "custom/getCurrentStock",
         stockBody(nova, Json::array({{{"sku", {{"$regex", "899"}, {"$options", "i"}}}}})), token);
     ASSERT_EQ(searched.status, 200);
-    EXPECT_EQ(outline(searched.body["data"]), (std::vector<std::string>{"Nova 12: 356938035643899[D]"}));
+    EXPECT_EQ(outline(searched.body["data"]),
+              (std::vector<std::string>{"Nova 12: 356938035643899[D]"}));
 
-    const auto temp = shop.post("custom/getCurrentStock",
-                                stockBody(nova, Json::array({{{"purchaseSource", "Temp"}}})), token);
+    const auto temp =
+        shop.post("custom/getCurrentStock",
+                  stockBody(nova, Json::array({{{"purchaseSource", "Temp"}}})), token);
     ASSERT_EQ(temp.status, 200);
     EXPECT_EQ(temp.body["data"], Json::array());
 

@@ -65,16 +65,16 @@ SearchSkuController::SearchSkuController(QObject *parent)
     : ListPageController(parent)
 {
     using kovanta::records::StockProduct;
-    addTab<StockProduct>({.title = QStringLiteral("Search SKU"),
-                          .model = "PurchaseStock",
-                          .message = "SKU Info",
-                          .pageSize = 200,
-                          .searchFields = {QStringLiteral("sku"), QStringLiteral("purchaseContact"),
-                                           QStringLiteral("saleContact"),
-                                           QStringLiteral("purchaseName"),
-                                           QStringLiteral("saleName")},
-                          .startsIdle = true,
-                          .searchOnly = true});
+    addTab<StockProduct>(
+        {.title = QStringLiteral("Search SKU"),
+         .model = "PurchaseStock",
+         .message = "SKU Info",
+         .pageSize = 200,
+         .searchFields = {QStringLiteral("sku"), QStringLiteral("purchaseContact"),
+                          QStringLiteral("saleContact"), QStringLiteral("purchaseName"),
+                          QStringLiteral("saleName")},
+         .startsIdle = true,
+         .searchOnly = true});
 }
 
 SearchSkuController::~SearchSkuController() = default;
@@ -96,7 +96,8 @@ QVariantMap SearchSkuController::rowTexts(int row) const
     return {
         {QStringLiteral("modelName"), textAt(unit, {"product", "modelName"})},
         {QStringLiteral("line1"), textAt(unit, {"product", "brand", "valueName"}) +
-                                      QStringLiteral(" | ") + textAt(unit, {"pcolor", "valueName"})},
+                                      QStringLiteral(" | ") +
+                                      textAt(unit, {"pcolor", "valueName"})},
         {QStringLiteral("line2"), textAt(unit, {"purchaseSource"}) + QStringLiteral(" | ") +
                                       (demo ? QStringLiteral("DEMO | ") : QString()) +
                                       amountAt(unit, "trueValue")},
@@ -111,9 +112,9 @@ QVariantMap SearchSkuController::rowTexts(int row) const
         {QStringLiteral("isDemo"), demo},
         {QStringLiteral("day"), myNowOnlyDateForUser(bought).value_or(QString())},
         {QStringLiteral("month"),
-         month.isEmpty() ? QString()
-                         : month + QStringLiteral(" - ") +
-                               myNowOnlyYearForUser(bought).value_or(QString())},
+         month.isEmpty()
+             ? QString()
+             : month + QStringLiteral(" - ") + myNowOnlyYearForUser(bought).value_or(QString())},
         {QStringLiteral("menu"), menuOf(unit)},
     };
 }
@@ -200,9 +201,8 @@ void SearchSkuController::printBill(const QVariantMap &bill) const
     Navigator *navigator = Navigator::instance();
     if (!navigator)
         return;
-    navigator->push(
-        QStringLiteral("/print"),
-        {{QStringLiteral("selectedId"), bill.value(QStringLiteral("id"))},
-         {QStringLiteral("selectedType"), QStringLiteral("sale_invoice")},
-         {QStringLiteral("useEmail"), bill.value(QStringLiteral("email"))}});
+    navigator->push(QStringLiteral("/print"),
+                    {{QStringLiteral("selectedId"), bill.value(QStringLiteral("id"))},
+                     {QStringLiteral("selectedType"), QStringLiteral("sale_invoice")},
+                     {QStringLiteral("useEmail"), bill.value(QStringLiteral("email"))}});
 }

@@ -53,11 +53,12 @@ QVariantMap unitTexts(const Json &unit, const QDateTime &now)
         {QStringLiteral("pcolorId"), textOf(unit, "pcolorId")},
         {QStringLiteral("sku"), textOf(unit, "sku")},
         {QStringLiteral("isDemo"), demo},
-        {QStringLiteral("age"), purchased ? QString::number(daysBetween(*purchased, now)) +
-                                                QStringLiteral(" Days")
-                                          : QString()},
+        {QStringLiteral("age"),
+         purchased ? QString::number(daysBetween(*purchased, now)) + QStringLiteral(" Days")
+                   : QString()},
         {QStringLiteral("day"), myNowOnlyDateForUser(bought).value_or(QString())},
-        {QStringLiteral("month"), month.isEmpty() ? QString() : month + QStringLiteral(" - ") + year},
+        {QStringLiteral("month"),
+         month.isEmpty() ? QString() : month + QStringLiteral(" - ") + year},
         {QStringLiteral("subtitle"), textOf(unit, "pcolor") + QStringLiteral(" ") +
                                          (demo ? QStringLiteral(" | DEMO") : QString())},
         {QStringLiteral("value"), amountText(numberOf(unit, "trueValue"))},
@@ -97,12 +98,12 @@ SheetRows sheet(const QString &title, const std::vector<nlohmann::ordered_json> 
                         blank});
         for (const Json &unit : units) {
             const double value = numberOf(unit, "trueValue");
-            rows.push_back(
-                {blank, blank, blank,
-                 textOf(unit, "sku") + QStringLiteral(" ") +
-                     (isDemo(unit) ? QStringLiteral(" - [D]") : QString()),
-                 textOf(unit, "pcolor"),
-                 myNowDateForUser(textOf(unit, "purchaseDate")).value_or(QString()), value});
+            rows.push_back({blank, blank, blank,
+                            textOf(unit, "sku") + QStringLiteral(" ") +
+                                (isDemo(unit) ? QStringLiteral(" - [D]") : QString()),
+                            textOf(unit, "pcolor"),
+                            myNowDateForUser(textOf(unit, "purchaseDate")).value_or(QString()),
+                            value});
             total += value;
         }
         count += double(units.size());
