@@ -156,4 +156,13 @@ QCoro::Task<> StockGroupsController::load(nlohmann::ordered_json body, QString t
     groupsLoaded(title);
 }
 
+void StockGroupsController::clearFilters()
+{
+    tab(0)->setSearchText(QString());
+    if (!m_filterColor.isEmpty()) {
+        m_filterColor.clear();
+        emit filtersChanged();
+    }
+}
+
 void StockGroupsController::groupsLoaded(const QString &) {}

@@ -55,6 +55,8 @@ protected:
     // title: the tab's title when the load was sent.
     virtual void groupsLoaded(const QString &title);
     const nlohmann::ordered_json &baseQuery() const;
+    // All colours and no search text, without a reload (a page opened afresh).
+    void clearFilters();
 
 private:
     QCoro::Task<> load(nlohmann::ordered_json body, QString title);
