@@ -68,7 +68,10 @@ TEST_P(StockBodies, SendTheFiltersInOrderWithANullSortAndNoPaging)
         page->filterForm()->field(QStringLiteral("filterSource"))->setValue(row.source);
     page->filterHelper(QStringLiteral("b2"));
 
-    const auto sent = waitForRequests("custom/getCurrentStock");
+    // Each filter picked reloads at once; the brand's reload comes last.
+    const std::size_t loads = 1 + (row.colour.isEmpty() ? 0 : 1) + (row.source == "All" ? 0 : 1);
+    const auto sent = waitForRequests("custom/getCurrentStock", loads);
+    ASSERT_EQ(sent.size(), loads);
     const RecordedRequest &last = sent.back();
     EXPECT_EQ(last.method, "POST");
     EXPECT_EQ(last.header("authorization"), "Bearer " + support::testToken("me1").toStdString());

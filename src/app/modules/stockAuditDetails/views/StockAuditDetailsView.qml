@@ -56,6 +56,7 @@ RoutePage {
             objectName: "tab1Row" + index
             width: ListView.view ? ListView.view.width : 0
             texts: page.ctl.groupTexts(index)
+            auditButtons: true
         }
     }
 

@@ -8,6 +8,7 @@
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "stockRows.h"
 
@@ -39,7 +40,9 @@ StockGroupsController::~StockGroupsController() = default;
 
 const nlohmann::ordered_json &StockGroupsController::baseQuery() const
 {
-    return tab(0)->baseQuery();
+    // The loads send no paging keys, but the unit save carries the page size all the same.
+    static const Json base = listQuery::base("PurchaseStock", std::nullopt, 100, "Stock Info");
+    return base;
 }
 
 void StockGroupsController::filterHelper(const QString &brandId)

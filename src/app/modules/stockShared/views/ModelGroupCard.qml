@@ -13,6 +13,8 @@ Column {
 
     property var texts: ({})
     property bool expanded: true
+    // The audit's per-unit buttons (they record nothing yet).
+    property bool auditButtons: false
 
     // The unit's date box, and the rest of its row.
     signal unitDatePressed(var unit)
@@ -115,6 +117,39 @@ Column {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 opacity: 0.7
+                            }
+                            Row {
+                                visible: card.auditButtons
+
+                                Repeater {
+                                    model: [
+                                        {
+                                            "text": "Correct Item",
+                                            "glyph": "\u2714",
+                                            "tint": "#1e63d6"
+                                        },
+                                        {
+                                            "text": "Edit Item",
+                                            "glyph": "\u270E",
+                                            "tint": "#ffb300"
+                                        },
+                                        {
+                                            "text": "Delete Item",
+                                            "glyph": "\u2716",
+                                            "tint": "#cd5c5c"
+                                        }
+                                    ]
+
+                                    delegate: ToolButton {
+                                        required property var modelData
+
+                                        text: modelData.glyph
+                                        palette.buttonText: modelData.tint
+                                        ToolTip.text: modelData.text
+                                        ToolTip.visible: hovered
+                                        Accessible.name: modelData.text
+                                    }
+                                }
                             }
                         }
                         Label {
