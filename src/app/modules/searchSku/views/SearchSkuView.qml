@@ -28,7 +28,7 @@ RoutePage {
     SearchPageLayout {
         anchors.fill: parent
         controller: page.ctl
-        rowDelegate: ItemDelegate {
+        rowDelegate: Item {
             id: row
 
             required property int index
@@ -36,7 +36,13 @@ RoutePage {
 
             objectName: "tab1Row" + index
             width: ListView.view ? ListView.view.width : 0
-            contentItem: RowLayout {
+            implicitHeight: rowLayout.implicitHeight + 16
+
+            RowLayout {
+                id: rowLayout
+
+                anchors.fill: parent
+                anchors.margins: 8
                 spacing: 12
 
                 StockDateBox {
@@ -99,8 +105,6 @@ RoutePage {
                     }
                 }
                 ToolButton {
-                    id: moreButton
-
                     objectName: "moreInfoButton"
                     Layout.alignment: Qt.AlignTop
                     text: "\u22EE"
@@ -115,7 +119,7 @@ RoutePage {
                     Menu {
                         id: moreMenu
 
-                        y: moreButton.height
+                        y: parent ? parent.height : 0
 
                         Repeater {
                             model: row.texts.menu ?? []

@@ -70,9 +70,9 @@ QVariantMap StockAuditController::rowTexts(int row) const
     const auto complete = record.find("isComplete");
     return {{QStringLiteral("day"), myNowOnlyDateForUser(day).value_or(QString())},
             {QStringLiteral("month"),
-             month.isEmpty() ? QString()
-                             : month + QStringLiteral(" - ") +
-                                   myNowOnlyYearForUser(day).value_or(QString())},
+             month.isEmpty()
+                 ? QString()
+                 : month + QStringLiteral(" - ") + myNowOnlyYearForUser(day).value_or(QString())},
             {QStringLiteral("title"), brandName(textOf(record, "auditBrand"))},
             {QStringLiteral("subtitle"), textOf(record, "auditRemarks")},
             {QStringLiteral("editable"),

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Kovanta
 
 // The 60 × 50 date box of a stock unit: black for a demo unit, blue otherwise; the age
 // line only where the page gives one.
