@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -68,11 +69,16 @@ TEST_P(StockBodies, SendTheFiltersInOrderWithANullSortAndNoPaging)
         page->filterForm()->field(QStringLiteral("filterSource"))->setValue(row.source);
     page->filterHelper(QStringLiteral("b2"));
 
-    // Each filter picked reloads at once; the brand's reload comes last.
+    // Each filter picked reloads at once; the requests may arrive in any order, and the
+    // brand's reload is the one for "b2".
     const std::size_t loads = 1 + (row.colour.isEmpty() ? 0 : 1) + (row.source == "All" ? 0 : 1);
     const auto sent = waitForRequests("custom/getCurrentStock", loads);
     ASSERT_EQ(sent.size(), loads);
-    const RecordedRequest &last = sent.back();
+    const auto brandLoad = std::find_if(sent.begin(), sent.end(), [](const RecordedRequest &r) {
+        return r.json()["useBrandFilter"] == "b2";
+    });
+    ASSERT_NE(brandLoad, sent.end());
+    const RecordedRequest &last = *brandLoad;
     EXPECT_EQ(last.method, "POST");
     EXPECT_EQ(last.header("authorization"), "Bearer " + support::testToken("me1").toStdString());
     EXPECT_EQ(
