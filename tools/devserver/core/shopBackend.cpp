@@ -86,6 +86,7 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"share/getPdf", "POST", true, &ShopBackend::getPdf},
         {"custom/saveSale", "POST", true, &ShopBackend::saveSale},
         {"custom/saveNewMember", "POST", true, &ShopBackend::saveNewMember},
+        {"custom/getCurrentStock", "POST", true, &ShopBackend::currentStock},
     };
     return table;
 }

@@ -69,6 +69,8 @@ private:
     Json saveSale(const Json &body, const Session *session);
     // memberCommands.cpp
     Json saveNewMember(const Json &body, const Session *session);
+    // stockCommands.cpp
+    Json currentStock(const Json &body, const Session *session);
     Json uploadMedia(const std::string &folder, const std::optional<std::string> &file,
                      const Session &session);
 

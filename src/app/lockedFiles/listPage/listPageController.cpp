@@ -172,13 +172,13 @@ bool ListPageController::openRecordForm(int tabIndex, const QString &formMode,
         return false;
     const bool editing = formMode == QLatin1String("EDIT");
     const int row = editing ? t->data()->indexOfId(editReference) : -1;
-    if (editing && row < 0)
+    if (editing && row < 0 && options.needsListedRecord)
         return false; // the record has left the list: nothing to edit
     if (!rightAllowed(options.right, editing))
         return false;
     if (editing) {
         setFormEditReference(editReference);
-        if (options.fillFromRecord)
+        if (options.fillFromRecord && row >= 0)
             form->fillFrom(t->data()->recordJson(row));
     }
     form->setParent(this);

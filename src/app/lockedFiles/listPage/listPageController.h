@@ -55,6 +55,9 @@ struct RecordFormOptions
     // An "EDIT" form takes the values of the record (off for forms built from the record
     // by the page itself, whose nested records must not land in picks as maps).
     bool fillFromRecord = true;
+    // An "EDIT" form needs its record among the tab's rows (off for a record shown inside
+    // a row, such as a unit of a model's group).
+    bool needsListedRecord = true;
     bool showDelete = true;
     QString formTitle; // empty: the tab's "useMessage"
     // The save of this form, run once its fields are valid; none runs saveFormData1 or

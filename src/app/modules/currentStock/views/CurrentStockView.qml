@@ -1,5 +1,63 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
 import Kovanta
 
-PlaceholderPage {
-    title: "Current Stock"
+// One brand's stock by model: the tab, the search and filter row, the groups, the filters
+// drawer and "Download Excel".
+RoutePage {
+    id: page
+
+    readonly property CurrentStockController ctl: page.controller as CurrentStockController
+
+    Component.onCompleted: {
+        if (page.ctl)
+            page.ctl.onReady();
+    }
+
+    header: MyTabBar {
+        controller: page.ctl
+    }
+
+    MyTab1DisplayArea {
+        objectName: "tab1Area"
+        anchors.fill: parent
+        controller: page.ctl
+        showSearch: true
+        showFilter: true
+        leftDrawer: filters
+        rowDelegate: ModelGroupCard {
+            required property int index
+
+            objectName: "tab1Row" + index
+            width: ListView.view ? ListView.view.width : 0
+            texts: page.ctl.groupTexts(index)
+            onUnitDatePressed: unit => page.ctl.myFormTab1(unit.isDemo, unit.pcolorId, unit.sku, unit.id)
+            onUnitPressed: unit => page.ctl.copySku(unit.sku)
+        }
+    }
+
+    RoundButton {
+        objectName: "downloadExcelButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        highlighted: true
+        text: "XLS"
+        ToolTip.text: "Download Excel"
+        ToolTip.visible: hovered
+        Accessible.name: "Download Excel"
+        onClicked: page.ctl.downloadExcel()
+    }
+
+    FormFiltersDrawer {
+        id: filters
+
+        objectName: "filtersDrawer"
+        form: page.ctl ? page.ctl.filterForm : null
+        applies: false
+    }
 }

@@ -1,5 +1,86 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Kovanta
 
-PlaceholderPage {
-    title: "Stock Audit Details"
+// The stock of one audit's brand by model: a page of its own with a back arrow, the
+// centred title, the colour drawer and the SKU search. Its buttons record nothing.
+RoutePage {
+    id: page
+
+    readonly property StockAuditDetailsController ctl: page.controller as StockAuditDetailsController
+
+    Component.onCompleted: {
+        if (page.ctl)
+            page.ctl.openedWith(page.pageArguments);
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+
+            ToolButton {
+                objectName: "backButton"
+                text: "\u2190"
+                Accessible.name: "Back"
+                onClicked: Navigator.back()
+            }
+            Label {
+                objectName: "pageTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: page.ctl && page.ctl.tab1 ? page.ctl.tab1.title : ""
+                textFormat: Text.PlainText
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "drawerButton"
+                text: "\u2630"
+                Accessible.name: "Filters"
+                onClicked: filters.open()
+            }
+        }
+    }
+
+    SinglePageDisplayArea {
+        objectName: "tab1Area"
+        anchors.fill: parent
+        controller: page.ctl
+        showSearch: true
+        rowDelegate: ModelGroupCard {
+            required property int index
+
+            objectName: "tab1Row" + index
+            width: ListView.view ? ListView.view.width : 0
+            texts: page.ctl.groupTexts(index)
+            auditButtons: true
+        }
+    }
+
+    RoundButton {
+        objectName: "addNewButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        highlighted: true
+        text: "+"
+        font.pixelSize: 24
+        ToolTip.text: "Add New"
+        ToolTip.visible: hovered
+        Accessible.name: "Add New"
+    }
+
+    FormFiltersDrawer {
+        id: filters
+
+        objectName: "filtersDrawer"
+        edge: Qt.RightEdge
+        form: page.ctl ? page.ctl.filterForm : null
+        applies: false
+    }
 }

@@ -1,0 +1,171 @@
+#include "stockGroupsController.h"
+
+#include "app/dataModels/currentStock.h"
+#include "app/dataModels/singleValue.h"
+#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/api/apiErrorMessage.h"
+#include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/utils/appClock.h"
+#include "stockRows.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace {
+using Json = nlohmann::ordered_json;
+Q_LOGGING_CATEGORY(lcStock, "kovanta.stock")
+} // namespace
+
+StockGroupsController::StockGroupsController(QObject *parent)
+    : ListPageController(parent)
+{
+    using kovanta::records::CurrentStock;
+    // One answer is all: no paging keys, and nothing before a brand is chosen.
+    addTab<CurrentStock>({.title = QStringLiteral("Current Stock"),
+                          .model = "PurchaseStock",
+                          .message = "Stock Info",
+                          .pageSize = 100,
+                          .paged = false,
+                          .searchFields = {QStringLiteral("sku")},
+                          .startsIdle = true});
+}
+
+StockGroupsController::~StockGroupsController() = default;
+
+const nlohmann::ordered_json &StockGroupsController::baseQuery() const
+{
+    // The loads send no paging keys, but the unit save carries the page size all the same.
+    static const Json base = listQuery::base("PurchaseStock", std::nullopt, 100, "Stock Info");
+    return base;
+}
+
+void StockGroupsController::filterHelper(const QString &brandId)
+{
+    const GlobalController *global = appGlobal();
+    QString brandName;
+    bool found = false;
+    if (global) {
+        const auto &brands = global->brands();
+        const auto brand = std::find_if(brands.begin(), brands.end(), [&](const auto &entry) {
+            return QString::fromStdString(entry.id) == brandId;
+        });
+        if (brand != brands.end()) {
+            found = true;
+            brandName = QString::fromStdString(brand->valueName);
+        }
+    }
+    tab(0)->setTitle(titlePrefix() + QStringLiteral(" @ ") +
+                     (found ? brandName : QStringLiteral("-")) + QStringLiteral(" | ") +
+                     m_filterSource);
+    const QString chosen = found ? brandId : QString();
+    if (chosen != m_filterBrand) {
+        m_filterBrand = chosen;
+        emit filtersChanged();
+    }
+    resetThenFetchNewData(*this, 0, QStringLiteral("filter"));
+}
+
+void StockGroupsController::setFilterColor(const QString &colorId)
+{
+    if (colorId != m_filterColor) {
+        m_filterColor = colorId;
+        emit filtersChanged();
+    }
+    filterHelper(m_filterBrand);
+}
+
+void StockGroupsController::setFilterSource(const QString &source)
+{
+    const QString picked = source.isEmpty() ? QStringLiteral("All") : source;
+    if (picked != m_filterSource) {
+        m_filterSource = picked;
+        emit filtersChanged();
+    }
+    filterHelper(m_filterBrand);
+}
+
+QVariantMap StockGroupsController::groupTexts(int row) const
+{
+    const Json group = tab(0)->data()->recordJson(row);
+    return group.is_object() ? stockRows::groupTexts(group, AppClock::now()) : QVariantMap();
+}
+
+nlohmann::ordered_json StockGroupsController::stockWhere() const
+{
+    Json clauses = Json::array();
+    if (m_filterSource != QLatin1String("All"))
+        clauses.push_back({{"purchaseSource", m_filterSource.toStdString()}});
+    const QString search = tab(0)->searchText();
+    if (!search.isEmpty())
+        clauses.push_back({{"sku", {{"$regex", search.toStdString()}, {"$options", "i"}}}});
+    if (!m_filterColor.isEmpty())
+        clauses.push_back({{"pcolor", m_filterColor.toStdString()}});
+    clauses.push_back({{"currentStatus", "inStock"}});
+    clauses.push_back({{"status", 1}});
+    return {{"$and", std::move(clauses)}};
+}
+
+void StockGroupsController::fetchDataTab(int tabIndex, const QString &reason)
+{
+    Q_UNUSED(reason) // where the reload came from; it never changes the body
+    ListTab *t = tab(tabIndex);
+    if (tabIndex != 0 || !t || !t->moreData())
+        return;
+    if (m_filterBrand.isEmpty()) {
+        t->setIdle();
+        groupsLoaded(t->title());
+        return;
+    }
+    const Json &base = baseQuery();
+    Json body = Json::object();
+    body["useModel"] = base.value("useModel", Json());
+    body["useSort"] = base.contains("useSort") ? base["useSort"] : Json();
+    body["useMessage"] = base.value("useMessage", Json());
+    body["useWhere"] = stockWhere();
+    body["useBrandFilter"] = m_filterBrand.toStdString();
+    load(std::move(body), t->title());
+}
+
+QCoro::Task<> StockGroupsController::load(nlohmann::ordered_json body, QString title)
+{
+    QPointer<StockGroupsController> self(this);
+    ListTab *t = tab(0);
+    const int generation = t->generation();
+    t->setLoading(true);
+    t->setLastQuery(body);
+    const ApiResult result = co_await BasicApiProvider::jsonApi(
+        QStringLiteral("custom/getCurrentStock"), QStringLiteral("POST"), body, true);
+    if (!self || t->generation() != generation)
+        co_return; // gone, or a newer load was started: only the newest answer shows
+    t->setMoreData(false);
+    t->data()->clear();
+    if (result) {
+        const Json &answer = result.answer();
+        const auto data = answer.is_object() ? answer.find("data") : answer.end();
+        static const Json none;
+        if (auto refused = t->data()->appendDocs(data == answer.end() ? none : *data)) {
+            qCWarning(lcStock).noquote()
+                << "stock answer refused: data" << QString::fromStdString(refused->describe());
+            myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+        }
+    }
+    t->setLoading(false);
+    groupsLoaded(title);
+}
+
+void StockGroupsController::clearFilters()
+{
+    tab(0)->setSearchText(QString());
+    if (!m_filterColor.isEmpty()) {
+        m_filterColor.clear();
+        emit filtersChanged();
+    }
+}
+
+void StockGroupsController::groupsLoaded(const QString &) {}

@@ -1,0 +1,332 @@
+#include "stockFixture.h"
+
+#include "app/lockedFiles/export/saveXlsx.h"
+#include "app/lockedFiles/utils/appClock.h"
+#include "app/modules/currentStock/controllers/currentStockController.h"
+#include "app/modules/stockShared/controllers/stockRows.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+
+// Texts of the cells of a sheet, numbers as "#<n>".
+std::vector<std::vector<std::string>> cellsOf(const SheetRows &rows)
+{
+    std::vector<std::vector<std::string>> cells;
+    for (const SheetRow &row : rows) {
+        std::vector<std::string> line;
+        for (const SheetCell &cell : row)
+            line.push_back(std::holds_alternative<double>(cell)
+                               ? "#" + QString::number(std::get<double>(cell)).toStdString()
+                               : std::get<QString>(cell).toStdString());
+        cells.push_back(std::move(line));
+    }
+    return cells;
+}
+
+class CurrentStock : public StockTest
+{
+protected:
+    CurrentStockController *ready(bool withBrands = true, bool mayEdit = true)
+    {
+        signInWith(withBrands, mayEdit);
+        auto *stock = make<CurrentStockController>();
+        stock->onReady();
+        return stock;
+    }
+    CurrentStockController *stock() const
+    {
+        return static_cast<CurrentStockController *>(page.get());
+    }
+};
+
+struct BodyCase
+{
+    const char *name;
+    QString source;
+    QString colour;
+    QString search;
+    const char *where;
+};
+
+class StockBodies : public CurrentStock, public ::testing::WithParamInterface<BodyCase>
+{};
+
+TEST_P(StockBodies, SendTheFiltersInOrderWithANullSortAndNoPaging)
+{
+    const BodyCase &row = GetParam();
+    server.answer("custom/getCurrentStock", stockAnswer({}));
+    auto *page = ready();
+    ASSERT_EQ(waitForRequests("custom/getCurrentStock").size(), 1u);
+    ASSERT_TRUE(waitUntilLoaded());
+    server.clearRequests();
+    page->tab(0)->setSearchText(row.search);
+    if (!row.colour.isEmpty())
+        page->filterForm()->field(QStringLiteral("filterColor"))->setValue(row.colour);
+    if (row.source != QLatin1String("All"))
+        page->filterForm()->field(QStringLiteral("filterSource"))->setValue(row.source);
+    page->filterHelper(QStringLiteral("b2"));
+
+    // Each filter picked reloads at once; the requests may arrive in any order, and the
+    // brand's reload is the one for "b2".
+    const std::size_t loads = 1 + (row.colour.isEmpty() ? 0 : 1) + (row.source == "All" ? 0 : 1);
+    const auto sent = waitForRequests("custom/getCurrentStock", loads);
+    ASSERT_EQ(sent.size(), loads);
+    const auto brandLoad = std::find_if(sent.begin(), sent.end(), [](const RecordedRequest &r) {
+        return r.json()["useBrandFilter"] == "b2";
+    });
+    ASSERT_NE(brandLoad, sent.end());
+    const RecordedRequest &last = *brandLoad;
+    EXPECT_EQ(last.method, "POST");
+    EXPECT_EQ(last.header("authorization"), "Bearer " + support::testToken("me1").toStdString());
+    EXPECT_EQ(
+        last.json().dump(),
+        std::string(R"({"useModel":"PurchaseStock","useSort":null,"useMessage":"Stock Info",)") +
+            R"("useWhere":{"$and":[)" + row.where +
+            R"({"currentStatus":"inStock"},{"status":1}]},"useBrandFilter":"b2"})");
+    EXPECT_EQ(page->tab(0)->title(), QStringLiteral("Current Stock @ Apple | ") + row.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, StockBodies,
+    ::testing::Values(
+        BodyCase{"AllOff", "All", "", "", ""},
+        BodyCase{"SearchOnly", "All", "", "a1", R"({"sku":{"$regex":"a1","$options":"i"}},)"},
+        BodyCase{"AllOn", "Vendor", "c2", "a1",
+                 R"({"purchaseSource":"Vendor"},{"sku":{"$regex":"a1","$options":"i"}},)"
+                 R"({"pcolor":"c2"},)"},
+        BodyCase{"ColourAndSource", "Barter", "c1", "",
+                 R"({"purchaseSource":"Barter"},{"pcolor":"c1"},)"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CurrentStock, TheFirstBrandLoadsOnceAndItsGroupsShow)
+{
+    server.answer("custom/getCurrentStock",
+                  stockAnswer({stockGroup("Galaxy A15",
+                                          {nowStock("u1", "SKU0001", false, 100, "2026-12-01")})}));
+    auto *page = ready();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
+    page->onReady(); // a second showing chooses nothing again
+    QTest::qWait(200);
+    EXPECT_EQ(server.requestsTo("custom/getCurrentStock").size(), 1u);
+    EXPECT_EQ(server.requestsTo("custom/getCurrentStock")[0].json()["useBrandFilter"], "b1");
+    EXPECT_EQ(page->tab(0)->title(), QStringLiteral("Current Stock @ Samsung | All"));
+    EXPECT_FALSE(page->tab(0)->moreData());
+    const QVariantMap texts = page->groupTexts(0);
+    EXPECT_EQ(texts.value(QStringLiteral("title")).toString(), QStringLiteral("Galaxy A15"));
+    EXPECT_EQ(texts.value(QStringLiteral("subtitle")).toString(),
+              QStringLiteral("Samsung | Mobile"));
+}
+
+TEST_F(CurrentStock, NothingIsSentWithoutABrand)
+{
+    auto *page = ready(false);
+    EXPECT_TRUE(server.noRequestWithin(200ms, "custom/getCurrentStock"));
+    EXPECT_EQ(page->tab(0)->title(), QStringLiteral("Current Stock"));
+    EXPECT_FALSE(page->tab(0)->isLoading());
+    // A brand no longer offered: none chosen, nothing sent.
+    page->filterHelper(QStringLiteral("gone"));
+    EXPECT_TRUE(server.noRequestWithin(200ms, "custom/getCurrentStock"));
+    EXPECT_EQ(page->tab(0)->title(), QStringLiteral("Current Stock @ - | All"));
+    EXPECT_EQ(page->filterBrand(), QString());
+    EXPECT_EQ(page->tab(0)->data()->count(), 0);
+}
+
+TEST_F(CurrentStock, OnlyTheNewestAnswerShowsAndIsExportedUnderItsTitle)
+{
+    ScriptedAnswer slow = stockAnswer(
+        {stockGroup("Old Model", {nowStock("u1", "OLD0001", false, 100, "2026-12-01")})});
+    slow.delay = 600ms;
+    server.answerOnce("custom/getCurrentStock", slow);
+    server.answerOnce(
+        "custom/getCurrentStock",
+        stockAnswer({stockGroup("New Model", {nowStock("u2", "NEW0001", false, 250, "2026-12-01")},
+                                "Apple")}));
+    auto *page = ready();
+    ASSERT_EQ(waitForRequests("custom/getCurrentStock").size(), 1u);
+    page->filterHelper(QStringLiteral("b2"));
+    ASSERT_EQ(waitForRequests("custom/getCurrentStock", 2).size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
+    QTest::qWait(900); // the slow answer has arrived by now, and is dropped
+    ASSERT_EQ(page->tab(0)->data()->count(), 1);
+    EXPECT_EQ(page->groupTexts(0).value(QStringLiteral("title")).toString(),
+              QStringLiteral("New Model"));
+    const auto cells = cellsOf(page->excelRows());
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells[0], std::vector<std::string>{"Current Stock @ Apple | All"});
+    EXPECT_EQ(cells[2][0], "Apple | New Model");
+}
+
+struct FailedCase
+{
+    const char *name;
+    ScriptedAnswer answer;
+    bool unreadableBanner;
+};
+
+class FailedLoads : public CurrentStock, public ::testing::WithParamInterface<FailedCase>
+{};
+
+TEST_P(FailedLoads, EmptyTheGroupsAndTheirSheet)
+{
+    server.answerOnce("custom/getCurrentStock",
+                      stockAnswer({stockGroup(
+                          "Galaxy A15", {nowStock("u1", "SKU0001", false, 100, "2026-12-01")})}));
+    auto *page = ready();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
+    banners.clear();
+    server.answerOnce("custom/getCurrentStock", GetParam().answer);
+    page->filterHelper(QStringLiteral("b2"));
+    ASSERT_EQ(waitForRequests("custom/getCurrentStock", 2).size(), 2u);
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(page->tab(0)->data()->count(), 0);
+    // The sheet describes what is shown (nothing), under the shown title.
+    EXPECT_EQ(cellsOf(page->excelRows()),
+              (std::vector<std::vector<std::string>>{{"Current Stock @ Apple | All"},
+                                                     {"Description", "Product Type", "Quantity",
+                                                      "SKU", "Color", "Purchase Date", "Price"},
+                                                     {"", "", "", "", "", "", ""},
+                                                     {"TOTAL", "", "#0", "", "", "", "₹0.00"}}));
+    ASSERT_FALSE(banners.shown().empty());
+    if (GetParam().unreadableBanner)
+        EXPECT_EQ(banners.shown().back().text, "Could not read the server's answer");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FailedLoads,
+    ::testing::Values(
+        FailedCase{"ServerError", ScriptedAnswer::error(500, "Server Down"), false},
+        FailedCase{"NotJson", ScriptedAnswer::json("{\"data\": [", 200), false},
+        FailedCase{
+            "GroupWithoutUnits",
+            ScriptedAnswer::fromJson({{"message", "x"}, {"data", {{{"productType", "Mobile"}}}}}),
+            true},
+        FailedCase{"DataNotAList", ScriptedAnswer::fromJson({{"message", "x"}, {"data", "none"}}),
+                   true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(CurrentStock, TheSheetListsDemoAndPlainUnitsWithTotals)
+{
+    server.answer(
+        "custom/getCurrentStock",
+        stockAnswer(
+            {stockGroup("Galaxy A15",
+                        {nowStock("u1", "SKU0001", false, 12500.5, "2026-11-30"),
+                         nowStock("u2", "SKU0002", true, 9999, "2026-12-01", "White", "c2")}),
+             stockGroup("Buds", {nowStock("u3", "BUD0001", false, 1000, "2026-10-05")}, "Samsung",
+                        "Accessory")}));
+    auto *page = ready();
+    EXPECT_EQ(cellsOf(page->excelRows()), std::vector<std::vector<std::string>>{})
+        << "before any answer the sheet has no rows";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 2; }, 5000));
+    EXPECT_EQ(
+        cellsOf(page->excelRows()),
+        (std::vector<std::vector<std::string>>{
+            {"Current Stock @ Samsung | All"},
+            {"Description", "Product Type", "Quantity", "SKU", "Color", "Purchase Date", "Price"},
+            {"Samsung | Galaxy A15", "Mobile", "#2", "", "", "", ""},
+            {"", "", "", "SKU0001 ", "Black", "30-Nov-2026", "#12500.5"},
+            {"", "", "", "SKU0002  - [D]", "White", "01-Dec-2026", "#9999"},
+            {"Samsung | Buds", "Accessory", "#1", "", "", "", ""},
+            {"", "", "", "BUD0001 ", "Black", "05-Oct-2026", "#1000"},
+            {"", "", "", "", "", "", ""},
+            {"TOTAL", "", "#3", "", "", "", "₹23,499.50"}}));
+
+    QTemporaryDir downloads;
+    setXlsxDownloadsFolder(downloads.path());
+    page->downloadExcel();
+    setXlsxDownloadsFolder(std::nullopt);
+    const QStringList saved =
+        QDir(downloads.path()).entryList({QStringLiteral("currentStock_*.xlsx")});
+    EXPECT_EQ(saved.size(), 1);
+    ASSERT_FALSE(banners.shown().empty());
+    EXPECT_EQ(banners.shown().back().text.rfind("File Saved : ", 0), 0u);
+}
+
+TEST(StockRows, AgesCountCalendarDaysAcrossAMonthEnd)
+{
+    const QDateTime now(QDate(2026, 12, 1), QTime(9, 30));
+    const Json group =
+        stockGroup("Galaxy A15", {nowStock("u1", "SKU0001", false, 100, "2026-12-01"),
+                                  nowStock("u2", "SKU0002", true, 100, "2026-11-30", "White", "c2"),
+                                  nowStock("u3", "SKU0003", false, 100, "2026-10-31")});
+    const QVariantList units =
+        stockRows::groupTexts(group, now).value(QStringLiteral("units")).toList();
+    ASSERT_EQ(units.size(), 3);
+    std::vector<std::string> seen;
+    for (const QVariant &unit : units) {
+        const QVariantMap texts = unit.toMap();
+        seen.push_back((texts.value(QStringLiteral("age")).toString() + " / " +
+                        texts.value(QStringLiteral("day")).toString() + " / " +
+                        texts.value(QStringLiteral("month")).toString() + " / " +
+                        texts.value(QStringLiteral("subtitle")).toString() + " / " +
+                        texts.value(QStringLiteral("value")).toString())
+                           .toStdString());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0 Days / 01 / Dec - 2026 / Black  / ₹100.00",
+                                              "1 Days / 30 / Nov - 2026 / White  | DEMO / ₹100.00",
+                                              "31 Days / 31 / Oct - 2026 / Black  / ₹100.00"}));
+}
+
+TEST_F(CurrentStock, TheUnitFormSavesTheTrimmedSkuOverTheBaseQuery)
+{
+    server.answer("custom/getCurrentStock",
+                  stockAnswer({stockGroup("Galaxy A15",
+                                          {nowStock("u1", "SKU0001", false, 100, "2026-12-01")})}));
+    auto *page = ready();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
+    page->myFormTab1(false, QStringLiteral("c1"), QStringLiteral("SKU0001"), QStringLiteral("u1"));
+    ASSERT_EQ(pages->opened.size(), 1u);
+    EXPECT_EQ(openedForm().value(QStringLiteral("formTitle")).toString(),
+              QStringLiteral("Stock Info"));
+    EXPECT_EQ(openedForm().value(QStringLiteral("formMode")).toString(), QStringLiteral("EDIT"));
+    EXPECT_FALSE(openedForm().value(QStringLiteral("showDelete")).toBool());
+    FormModel *form = openedFields();
+    ASSERT_NE(form, nullptr);
+    std::vector<std::string> keys;
+    for (const FormField *f : form->fields())
+        keys.push_back(f->key().toStdString());
+    EXPECT_EQ(keys, (std::vector<std::string>{"pcolor", "sku", "isDemo"}));
+
+    // Five characters, or five padded with blanks, are no SKU.
+    for (const char *shortSku : {"ABCDE", "  ABCDE  "}) {
+        form->field(QStringLiteral("sku"))->setValue(QString::fromUtf8(shortSku));
+        pressSave();
+        EXPECT_TRUE(server.noRequestWithin(150ms, "common/updateOne")) << shortSku;
+        EXPECT_EQ(form->field(QStringLiteral("sku"))->error(), QStringLiteral("Invalid SKU"))
+            << shortSku;
+    }
+
+    server.answer("common/updateOne",
+                  ScriptedAnswer::fromJson({{"message", "Stock Info Updated"}, {"data", nullptr}}));
+    form->field(QStringLiteral("sku"))->setValue(QStringLiteral("  NEW00012 "));
+    form->field(QStringLiteral("pcolor"))->setValue(QStringLiteral("c2"));
+    form->field(QStringLiteral("isDemo"))->setValue(true);
+    pressSave();
+    const auto saved = waitForRequests("common/updateOne");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].method, "PUT");
+    EXPECT_EQ(
+        saved[0].json().dump(),
+        R"({"useModel":"PurchaseStock","useWhere":{},"useLimit":100,"useMessage":"Stock Info",)"
+        R"("skipMiddleWare":true,"useData":{"pcolor":"c2","sku":"NEW00012","isDemo":true},)"
+        R"("useUpdateWhere":"u1"})");
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pages->closed == 1; }, 5000));
+    // The groups are reloaded with the same filters.
+    EXPECT_EQ(waitForRequests("custom/getCurrentStock", 2).size(), 2u);
+}
+
+TEST_F(CurrentStock, WithoutTheEditRightTheUnitFormStaysShut)
+{
+    server.answer("custom/getCurrentStock", stockAnswer({}));
+    auto *page = ready(true, false);
+    page->myFormTab1(false, QStringLiteral("c1"), QStringLiteral("SKU0001"), QStringLiteral("u1"));
+    EXPECT_TRUE(pages->opened.empty());
+    ASSERT_FALSE(banners.shown().empty());
+    EXPECT_EQ(banners.shown().back().text, "Limited Access!");
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "stockFixture.h"
+
+#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
+#include "app/modules/currentStock/controllers/currentStockController.h"
+#include "app/modules/searchSku/controllers/searchSkuController.h"
+#include "app/routes/navigator.h"
+
+#include "support/viewHarness.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+namespace {
+
+// The stock pages in a real window, offscreen, with the app's page stack and form page.
+class StockViewTest : public StockTest
+{
+protected:
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        FormPages::install(nullptr); // the real navigator this time
+        registry.lazyPut<CommonAreaController>();
+        ASSERT_TRUE(view.open(1000, 700)) << view.error().toStdString();
+    }
+    void TearDown() override
+    {
+        view.closeWindow();
+        StockTest::TearDown();
+        EXPECT_EQ(view.warnings(), std::vector<std::string>{})
+            << "QML warnings while the view was up";
+    }
+    bool push(const char *file, QObject *controller)
+    {
+        return view.pushPage(
+            QUrl(QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/") + QString::fromUtf8(file)),
+            {{QStringLiteral("controller"), QVariant::fromValue(controller)}});
+    }
+
+    Navigator navigator{&registry};
+    ViewHarness view;
+};
+
+TEST_F(StockViewTest, CurrentStockShowsTheGroupsFiltersAndEditsAUnit)
+{
+    signInWith();
+    auto *stock = make<CurrentStockController>();
+    server.answer("custom/getCurrentStock",
+                  stockAnswer({stockGroup("Galaxy A15",
+                                          {nowStock("u1", "SKU0001", false, 100, "2026-12-01"),
+                                           nowStock("u2", "SKU0002", true, 200, "2026-12-01")})}));
+    ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
+    ASSERT_NE(view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("unitRow1")), nullptr);
+    EXPECT_NE(view.item(QStringLiteral("downloadExcelButton")), nullptr);
+
+    // The drawer's colour pick reloads at once.
+    view.click(QStringLiteral("filterButton"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("filterColor")));
+    EXPECT_EQ(view.item(QStringLiteral("filterBrand"))->property("displayText").toString(),
+              QStringLiteral("Samsung"));
+    server.clearRequests();
+    stock->filterForm()->field(QStringLiteral("filterColor"))->setValue(QStringLiteral("c2"));
+    const auto sent = waitForRequests("custom/getCurrentStock");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].json()["useWhere"]["$and"][0].dump(), R"({"pcolor":"c2"})");
+    QTest::keyClick(view.window(), Qt::Key_Escape);
+    ASSERT_TRUE(view.waitFor([this] { return !view.item(QStringLiteral("filterColor")); }));
+
+    // A date box opens the unit form.
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
+    QQuickItem *row = view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("unitRow1"));
+    ASSERT_NE(row, nullptr);
+    QQuickItem *box = nullptr;
+    for (QQuickItem *child : row->findChildren<QQuickItem *>()) {
+        if (child->objectName() == QLatin1String("unitDateBox"))
+            box = child;
+    }
+    ASSERT_NE(box, nullptr);
+    view.click(box);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("saveButton")));
+    EXPECT_EQ(view.item(QStringLiteral("pageTitle"))->property("text").toString(),
+              QStringLiteral("Edit Stock Info"));
+    EXPECT_EQ(view.item(QStringLiteral("deleteButton")), nullptr);
+    ASSERT_TRUE(navigator.back());
+}
+
+TEST_F(StockViewTest, SearchSkuShowsFoundUnits)
+{
+    signInWith();
+    auto *search = make<SearchSkuController>();
+    ASSERT_TRUE(push("searchSku/views/SearchSkuView.qml", search));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Area")));
+    EXPECT_TRUE(server.noRequestWithin(200ms, "common/getAll"));
+    server.answer("common/getAll", support::listAnswer({support::recordFixture("stockProduct")}));
+    search->searchEdited(0, QStringLiteral("3567"));
+    search->searchSubmitted(0);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
+    EXPECT_NE(view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("moreInfoButton")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "apiError.h"
+#include "shopBackend.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kovanta::devserver {
+
+namespace {
+
+const Json &at(const Json &record, std::initializer_list<const char *> path)
+{
+    static const Json missing;
+    const Json *value = &record;
+    for (const char *key : path) {
+        if (!value->is_object())
+            return missing;
+        const auto found = value->find(key);
+        if (found == value->end())
+            return missing;
+        value = &*found;
+    }
+    return *value;
+}
+
+Json textAt(const Json &record, std::initializer_list<const char *> path)
+{
+    const Json &value = at(record, path);
+    return value.is_string() ? value : Json("");
+}
+
+} // namespace
+
+// The in-stock units the "useWhere" selects of the "useBrandFilter" brand, one group per
+// model (groups by model name, units by purchase date), in the readers' CurrentStock layout.
+Json ShopBackend::currentStock(const Json &body, const Session *)
+{
+    const Json &brand = at(body, {"useBrandFilter"});
+    if (!brand.is_string() || brand.get_ref<const std::string &>().empty())
+        throw validationError("useBrandFilter is Required");
+    const Json &where = at(body, {"useWhere"});
+    std::vector<Json> units;
+    for (const Json &stored : m_store.find("PurchaseStock", where.is_object() ? where : Json())) {
+        Json unit = m_store.answerForm("PurchaseStock", stored);
+        if (at(unit, {"product", "brand", "_id"}) == brand)
+            units.push_back(std::move(unit));
+    }
+    std::stable_sort(units.begin(), units.end(), [](const Json &a, const Json &b) {
+        const std::string modelA = textAt(a, {"product", "modelName"});
+        const std::string modelB = textAt(b, {"product", "modelName"});
+        if (modelA != modelB)
+            return modelA < modelB;
+        return textAt(a, {"purchaseDate"}).get<std::string>() <
+               textAt(b, {"purchaseDate"}).get<std::string>();
+    });
+
+    Json groups = Json::array();
+    std::string groupModel;
+    for (const Json &unit : units) {
+        const std::string modelId = textAt(unit, {"product", "_id"});
+        if (groups.empty() || modelId != groupModel) {
+            groupModel = modelId;
+            const Json &minQty = at(unit, {"product", "minQty"});
+            Json group;
+            group["productType"] = textAt(unit, {"product", "productType", "typeName"});
+            group["brand"] = textAt(unit, {"product", "brand", "valueName"});
+            group["modelName"] = textAt(unit, {"product", "modelName"});
+            group["modelNumber"] = textAt(unit, {"product", "modelNumber"});
+            group["minQty"] = minQty.is_number_integer() ? minQty : Json(0);
+            group["nowStock"] = Json::array();
+            groups.push_back(std::move(group));
+        }
+        const Json &value = at(unit, {"trueValue"});
+        const Json &demo = at(unit, {"isDemo"});
+        Json entry;
+        entry["_id"] = textAt(unit, {"_id"});
+        entry["pcolorId"] = textAt(unit, {"pcolor", "_id"});
+        entry["pcolor"] = textAt(unit, {"pcolor", "valueName"});
+        entry["sku"] = textAt(unit, {"sku"});
+        entry["trueValue"] = value.is_number() ? value.get<double>() : 0.0;
+        entry["isDemo"] = demo.is_boolean() && demo.get<bool>();
+        entry["purchaseDate"] = textAt(unit, {"purchaseDate"});
+        groups.back()["nowStock"].push_back(std::move(entry));
+    }
+    Json answer;
+    answer["message"] = "Stock Info List";
+    answer["data"] = std::move(groups);
+    return answer;
+}
+
+} // namespace kovanta::devserver
