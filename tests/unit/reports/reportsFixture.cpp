@@ -51,7 +51,7 @@ Json listOf(const std::vector<Json> &docs)
 }
 } // namespace
 
-void SaleValueTest::SetUp()
+void ReportsTest::SetUp()
 {
     AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
     ASSERT_TRUE(SignedInApp::signIn(support::recordFixture("singleStaffInfo"),
@@ -67,12 +67,24 @@ void SaleValueTest::SetUp()
     ASSERT_EQ(global->brands().size(), 3u);
     server.clearRequests();
     banners.clear();
-    report = new AllSaleValueController;
-    registry.put(report);
     ASSERT_TRUE(view.open(1000, 760)) << view.error().toStdString();
 }
 
-void SaleValueTest::TearDown()
+void SaleValueTest::SetUp()
+{
+    ASSERT_NO_FATAL_FAILURE(ReportsTest::SetUp());
+    report = new AllSaleValueController;
+    registry.put(report);
+}
+
+void SaleReportTest::SetUp()
+{
+    ASSERT_NO_FATAL_FAILURE(ReportsTest::SetUp());
+    report = new AllSaleUploadedController;
+    registry.put(report);
+}
+
+void ReportsTest::TearDown()
 {
     view.closeWindow();
     AppClock::reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/allSaleUploaded/controllers/allSaleUploadedController.h"
 #include "app/modules/allSaleValue/controllers/allSaleValueController.h"
 #include "app/routes/navigator.h"
 #include "support/recordFixtures.h"
@@ -29,13 +30,22 @@ Json soldUnit(const std::string &id, const std::string &modelId, const std::stri
 } // namespace reportRecords
 
 // A signed-in app with brands Samsung "sv5", Apple "sv6" and Nokia "sv7", today fixed at
-// 5 March 2024, the app's page stack in a real window (offscreen) and the sale value
-// controller.
-class SaleValueTest : public ::testing::Test, protected SignedInApp
+// 5 March 2024, and the app's page stack in a real window (offscreen).
+class ReportsTest : public ::testing::Test, protected SignedInApp
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    Navigator navigator{&registry};
+    ViewHarness view;
+};
+
+// The same with the sale value controller.
+class SaleValueTest : public ReportsTest
+{
+protected:
+    void SetUp() override;
 
     // onReady with these models, then the unit pages in order; waits for the load to end.
     void loadReport(const std::vector<Json> &models, const std::vector<ScriptedAnswer> &pages);
@@ -46,7 +56,14 @@ protected:
     // A tab's rows as "name|quantity|total".
     std::vector<std::string> rowsOf(int tabIndex) const;
 
-    Navigator navigator{&registry};
-    ViewHarness view;
     AllSaleValueController *report = nullptr;
+};
+
+// The same with the sale report controller.
+class SaleReportTest : public ReportsTest
+{
+protected:
+    void SetUp() override;
+
+    AllSaleUploadedController *report = nullptr;
 };
