@@ -85,6 +85,7 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/dashboardData", "POST", true, &ShopBackend::dashboardData},
         {"share/getPdf", "POST", true, &ShopBackend::getPdf},
         {"custom/saveSale", "POST", true, &ShopBackend::saveSale},
+        {"custom/getProfitLoss", "POST", true, &ShopBackend::getProfitLoss},
     };
     return table;
 }

@@ -67,6 +67,8 @@ private:
     Json getPdf(const Json &body, const Session *session);
     // saleCommands.cpp
     Json saveSale(const Json &body, const Session *session);
+    // reportCommands.cpp
+    Json getProfitLoss(const Json &body, const Session *session);
     Json uploadMedia(const std::string &folder, const std::optional<std::string> &file,
                      const Session &session);
 
