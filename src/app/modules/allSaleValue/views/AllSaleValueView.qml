@@ -61,8 +61,12 @@ RoutePage {
             showSearch: false
             rowDelegate: SaleValueRow {
                 required property int index
+                required property string name
+                required property string line
 
                 objectName: "saleValueRow" + index
+                rowName: name
+                rowLine: line
                 width: ListView.view ? ListView.view.width : 0
             }
         }
@@ -73,8 +77,12 @@ RoutePage {
             showSearch: false
             rowDelegate: SaleValueRow {
                 required property int index
+                required property string name
+                required property string line
 
                 objectName: "saleValueRow" + index
+                rowName: name
+                rowLine: line
                 width: ListView.view ? ListView.view.width : 0
             }
         }

@@ -8,9 +8,8 @@ import Kovanta
 Pane {
     id: row
 
-    // The list's roles.
-    required property string name
-    required property string line
+    property string rowName
+    property string rowLine
 
     padding: 8
 
@@ -21,7 +20,7 @@ Pane {
 
         MyTextAvatar {
             objectName: "avatar"
-            name: row.name
+            name: row.rowName
             shape: "rectangle"
             size: 40
         }
@@ -32,7 +31,7 @@ Pane {
 
             Label {
                 objectName: "name"
-                text: row.name
+                text: row.rowName
                 textFormat: Text.PlainText
                 font.bold: true
                 elide: Text.ElideRight
@@ -41,7 +40,7 @@ Pane {
 
             Label {
                 objectName: "line"
-                text: row.line
+                text: row.rowLine
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 Layout.fillWidth: true
