@@ -87,6 +87,7 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/saveSale", "POST", true, &ShopBackend::saveSale},
         {"custom/saveNewMember", "POST", true, &ShopBackend::saveNewMember},
         {"custom/getCurrentStock", "POST", true, &ShopBackend::currentStock},
+        {"custom/getProfitLoss", "POST", true, &ShopBackend::getProfitLoss},
     };
     return table;
 }

@@ -1,5 +1,116 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Kovanta
 
-PlaceholderPage {
+// The sale report page: "Profit/Loss" of the chosen range and brand, its left drawer's
+// filters and "Download Excel".
+RoutePage {
+    id: page
+
+    readonly property AllSaleUploadedController ctl: page.controller as AllSaleUploadedController
+
     title: "Sale Report"
+    Component.onCompleted: {
+        if (page.ctl) {
+            page.ctl.pageShown();
+            page.ctl.onReady();
+        }
+    }
+    StackView.onActivated: {
+        if (page.ctl)
+            page.ctl.pageShown();
+    }
+    // Inside the dashboard the page is kept and shown again rather than activated.
+    onVisibleChanged: {
+        if (visible && page.ctl)
+            page.ctl.pageShown();
+    }
+
+    header: MyTabBar {
+        controller: page.ctl
+    }
+
+    MyTab1DisplayArea {
+        objectName: "tab1Area"
+        anchors.fill: parent
+        controller: page.ctl
+        showSearch: true
+        showFilter: true
+        leftDrawer: filters
+        rowDelegate: ProfitLossRow {
+            required property int index
+
+            objectName: "profitLossRow" + index
+            width: ListView.view ? ListView.view.width : 0
+            controller: page.ctl
+            texts: page.ctl ? page.ctl.profitRow(index) : ({})
+        }
+    }
+
+    BusyIndicator {
+        objectName: "excelBusy"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        visible: page.ctl !== null && page.ctl.isProcessing
+        running: visible
+    }
+
+    RoundButton {
+        objectName: "downloadExcel"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        visible: page.ctl !== null && !page.ctl.isProcessing
+        highlighted: true
+        icon.source: CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg")
+        icon.color: "white"
+        ToolTip.text: "Download Excel"
+        ToolTip.visible: hovered
+        Accessible.name: "Download Excel"
+        onClicked: page.ctl.downloadExcel()
+    }
+
+    Drawer {
+        id: filters
+
+        objectName: "filtersDrawer"
+        edge: Qt.LeftEdge
+        width: Math.min(340, page.width * 0.85)
+        height: page.height
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+
+            Label {
+                text: "Filters"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 18
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            MenuSeparator {
+                padding: 0
+                Layout.fillWidth: true
+            }
+
+            FormView {
+                objectName: "filtersForm"
+                form: page.ctl ? page.ctl.filtersForm : null
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
 }

@@ -1,0 +1,289 @@
+#include "allSaleValueController.h"
+
+#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/dateTime/dateTimeHandler.h"
+#include "app/lockedFiles/export/saveXlsx.h"
+#include "app/lockedFiles/forms/commonFields.h"
+#include "app/lockedFiles/forms/formField.h"
+#include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/utils/assetUrl.h"
+#include "saleBrandWiseList.h"
+#include "saleValueSums.h"
+
+#include <QColor>
+#include <nlohmann/json.hpp>
+
+namespace {
+using Json = nlohmann::ordered_json;
+using kovanta::records::ProductModel;
+using kovanta::records::StockProduct;
+
+const QString post = QStringLiteral("POST");
+const QString getAll = QStringLiteral("common/getAll");
+
+QString textOf(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+SaleBrandWiseList *sumsOf(const ListPageController &controller, int tabIndex)
+{
+    ListTab *t = controller.tab(tabIndex);
+    return t ? static_cast<SaleBrandWiseList *>(t->data()) : nullptr;
+}
+} // namespace
+
+AllSaleValueController::AllSaleValueController(QObject *parent)
+    : ListPageController(parent)
+    , m_global(appGlobal())
+    , m_filtersForm(new FormModel(this))
+    , m_actions(new SpeedDialActions(this))
+{
+    // The brand is never sent: the sums pick the units of the chosen brand themselves.
+    for (const char *title : {"Brand-Wise", "Model-Wise"}) {
+        addTabWithModel({.title = QString::fromLatin1(title),
+                         .model = "PurchaseStock",
+                         .sort = Json(nullptr),
+                         .message = "Sale Info",
+                         .pageSize = pageSize},
+                        std::make_unique<SaleBrandWiseList>());
+    }
+    m_startDate = m_endDate = myTodayDate();
+
+    m_filtersForm->add(
+        field(QStringLiteral("date_range_1"), QStringLiteral("Date Range"), FieldKind::dateRange)
+            .dateBounds(QDate(1970, 1, 1), QDate(2030, 1, 1))
+            .withValue(QStringList{m_startDate, m_endDate})
+            .span(CellSpans::full()));
+    m_filtersForm->add(
+        field(QStringLiteral("filter1Brand"), QStringLiteral("Brand"), FieldKind::dropDown)
+            .span(CellSpans::full()));
+    for (FormField *f : m_filtersForm->fields()) {
+        connect(f, &FormField::valueChanged, this, [this, key = f->key()] { filterEdited(key); });
+    }
+
+    m_actions->replace(
+        {SpeedDialAction{.label = QStringLiteral("Filter"),
+                         .icon = QUrl(assetUrl(QStringLiteral("assets/widgetIcons/filter.svg"))),
+                         .background = QColor(QStringLiteral("#ef6c00")),
+                         .run = [this] { emit filterRequested(); }},
+         SpeedDialAction{.label = QStringLiteral("Download Excel"),
+                         .icon =
+                             QUrl(assetUrl(QStringLiteral("assets/widgetIcons/spreadsheet.svg"))),
+                         .background = QColor(QStringLiteral("#2e7d32")),
+                         .run = [this] { downloadExcel(); }}});
+
+    if (m_global) {
+        connect(m_global, &GlobalController::isProcessingChanged, this,
+                &AllSaleValueController::isProcessingChanged);
+        connect(m_global, &GlobalController::loadingChanged, this,
+                &AllSaleValueController::recordsLoadingChanged);
+        connect(m_global, &GlobalController::recordsChanged, this,
+                &AllSaleValueController::syncFilters);
+    }
+    syncFilters();
+}
+
+AllSaleValueController::~AllSaleValueController() = default;
+
+bool AllSaleValueController::isProcessing() const
+{
+    return m_global && m_global->isProcessing();
+}
+
+bool AllSaleValueController::recordsLoading() const
+{
+    return m_global && m_global->recordsLoading();
+}
+
+const std::vector<SaleBrandWise> &AllSaleValueController::summaryRows(int tabIndex) const
+{
+    static const std::vector<SaleBrandWise> none;
+    const SaleBrandWiseList *sums = sumsOf(*this, tabIndex);
+    return sums ? sums->rows() : none;
+}
+
+void AllSaleValueController::onReady()
+{
+    fetchDropData();
+}
+
+void AllSaleValueController::pageShown()
+{
+    if (m_global)
+        m_global->setIsProcessing(false);
+}
+
+QCoro::Task<> AllSaleValueController::fetchDropData()
+{
+    const Json body{
+        {"useModel", "ProductModel"}, {"useWhere", {{"status", 1}}}, {"useSort", "modelName"}};
+    QPointer<AllSaleValueController> self(this);
+    const ApiResult result = co_await BasicApiProvider::jsonApi(getAll, post, body, true);
+    if (!self)
+        co_return;
+    QString refusal;
+    std::optional<ListAnswerPage> page;
+    if (result)
+        page = readListAnswerPage(result.answer(), refusal);
+    std::optional<RecordList<ProductModel>::Records> models;
+    if (page) {
+        models = RecordList<ProductModel>::readDocs(*page->docs);
+        if (!*models)
+            refusal = QString::fromStdString("data.docs" + models->error().describe());
+    }
+    if (!models || !*models) {
+        if (result)
+            reportUnreadableList(QStringLiteral("Product Model Info"), refusal);
+        // No load starts; the tabs show their empty view until a filter is chosen.
+        endLoading();
+        co_return;
+    }
+    m_productModels = std::move(*models).value();
+    filterHelper(QString());
+}
+
+void AllSaleValueController::filterHelper(const QString &brandId)
+{
+    const kovanta::records::SingleValue *brand = nullptr;
+    if (m_global && !brandId.isEmpty()) {
+        for (const auto &candidate : m_global->brands()) {
+            if (textOf(candidate.id) == brandId)
+                brand = &candidate;
+        }
+    }
+    const QString shown = brand ? textOf(brand->valueName) : QStringLiteral("All");
+    tab(0)->setTitle(QStringLiteral("Brand-Wise @ ") + shown);
+    tab(1)->setTitle(QStringLiteral("Model-Wise @ ") + shown);
+    m_brandFilter = brand ? brandId : QString();
+    syncFilters();
+    emit filtersChanged();
+    preparePageVariables(*this, 0);
+    preparePageVariables(*this, 1);
+    loadUnits(++m_loadGeneration);
+}
+
+void AllSaleValueController::fetchDataTab(int tabIndex, const QString &)
+{
+    // Both tabs come from one load that reads every page: after it nothing more is asked
+    // for; a tab reset (a tab chosen) loads both again with the current filters.
+    ListTab *t = tab(tabIndex);
+    if (!t || !t->moreData() || t->fetchingGeneration() == t->generation())
+        return;
+    filterHelper(m_brandFilter);
+}
+
+QCoro::Task<> AllSaleValueController::loadUnits(int generation)
+{
+    std::vector<Json> filters;
+    filters.push_back(listQuery::dateRange(QStringLiteral("saleDate"), m_startDate, m_endDate));
+    filters.push_back(Json{{"currentStatus", "soldOut"}});
+    const Json where = listQuery::where(filters, listQuery::liveStatus());
+    for (int tabIndex : {0, 1}) {
+        tab(tabIndex)->setLoading(true);
+        tab(tabIndex)->setFetchingGeneration(tab(tabIndex)->generation());
+    }
+
+    QPointer<AllSaleValueController> self(this);
+    std::vector<StockProduct> units;
+    int usePage = 1;
+    for (;;) {
+        const Json body =
+            listQuery::next(tab(0)->baseQuery(), where, listQuery::Paging{pageSize, usePage});
+        const ApiResult result = co_await BasicApiProvider::jsonApi(getAll, post, body, true);
+        if (!self || generation != m_loadGeneration)
+            co_return; // the page is gone, or a newer load has started
+        if (!result) {
+            endLoading(); // the banner has been shown; no partial sums
+            co_return;
+        }
+        QString refusal;
+        const std::optional<ListAnswerPage> page = readListAnswerPage(result.answer(), refusal);
+        std::optional<RecordList<StockProduct>::Records> read;
+        if (page) {
+            read = RecordList<StockProduct>::readDocs(*page->docs);
+            if (!*read)
+                refusal = QString::fromStdString("data.docs" + read->error().describe());
+        }
+        // A next page that does not move forward would ask for the same page for ever.
+        if (page && page->hasNextPage && page->nextPage <= usePage)
+            refusal = QStringLiteral("data.nextPage: ") + QString::number(page->nextPage) +
+                      QStringLiteral(" does not follow page ") + QString::number(usePage);
+        if (!read || !*read || !refusal.isEmpty()) {
+            reportUnreadableList(tab(0)->message(), refusal);
+            endLoading();
+            co_return;
+        }
+        for (StockProduct &unit : std::move(*read).value())
+            units.push_back(std::move(unit));
+        if (!page->hasNextPage)
+            break;
+        usePage = page->nextPage;
+    }
+
+    static const std::vector<kovanta::records::SingleValue> noBrands;
+    sumsOf(*this, 0)->setRows(
+        brandWiseRows(units, m_global ? m_global->brands() : noBrands, m_brandFilter));
+    sumsOf(*this, 1)->setRows(modelWiseRows(units, m_productModels, m_brandFilter));
+    endLoading();
+    prepareExcel();
+}
+
+void AllSaleValueController::endLoading()
+{
+    // Whatever the outcome nothing more is asked for until a filter or a tab reloads.
+    for (int tabIndex : {0, 1}) {
+        tab(tabIndex)->setFetchingGeneration(-1);
+        tab(tabIndex)->setMoreData(false);
+        tab(tabIndex)->setLoading(false);
+    }
+}
+
+void AllSaleValueController::prepareExcel()
+{
+    const bool modelWise = selectedTab() == 1;
+    m_excelRows = saleValueSheet(summaryRows(modelWise ? 1 : 0), modelWise);
+}
+
+void AllSaleValueController::downloadExcel()
+{
+    saveXlsx(m_excelRows, QStringLiteral("saleValue"));
+}
+
+void AllSaleValueController::syncFilters()
+{
+    QVariantList brands{dropDownItem(QString(), QStringLiteral("All"))};
+    if (m_global) {
+        for (const auto &brand : m_global->brands())
+            brands.append(dropDownItem(textOf(brand.id), textOf(brand.valueName)));
+    }
+    m_syncingFilters = true;
+    m_filtersForm->field(QStringLiteral("date_range_1"))
+        ->setValue(QStringList{m_startDate, m_endDate});
+    FormField *brand = m_filtersForm->field(QStringLiteral("filter1Brand"));
+    if (brand->options() != brands)
+        brand->setOptions(brands);
+    brand->setValue(m_brandFilter);
+    m_syncingFilters = false;
+}
+
+void AllSaleValueController::filterEdited(const QString &key)
+{
+    if (m_syncingFilters)
+        return;
+    const FormField *f = m_filtersForm->field(key);
+    if (key == QLatin1String("date_range_1")) {
+        const QStringList ends = f->value().toStringList();
+        if (ends.size() != 2)
+            return; // a cleared or half-chosen range changes nothing
+        m_startDate = ends.first();
+        m_endDate = ends.last();
+        filterHelper(QString());
+    } else if (key == QLatin1String("filter1Brand")) {
+        filterHelper(f->pickedId());
+    }
+}
