@@ -15,15 +15,18 @@ SaleBrandWiseList::appendDocs(const nlohmann::ordered_json &)
 void SaleBrandWiseList::setRows(std::vector<SaleBrandWise> rows)
 {
     clear();
-    std::vector<QVariantList> values;
     std::vector<nlohmann::ordered_json> received;
     for (const SaleBrandWise &row : rows) {
         nlohmann::ordered_json json{{"name", row.name.toStdString()},
                                     {"quantity", row.quantity},
                                     {"total", row.total},
                                     {"line", saleBrandWiseLine(row).toStdString()}};
-        values.push_back(rowValues(json));
         received.push_back(std::move(json));
     }
-    appendRows(std::move(values), std::move(received), [&] { m_rows = std::move(rows); });
+    appendRows(std::move(received), [&] { m_rows = std::move(rows); });
+}
+
+nlohmann::ordered_json SaleBrandWiseList::writtenRecord(std::size_t row) const
+{
+    return recordJson(int(row));
 }

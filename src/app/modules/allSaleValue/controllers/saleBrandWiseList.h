@@ -19,6 +19,8 @@ public:
     const std::vector<SaleBrandWise> &rows() const { return m_rows; }
 
 protected:
+    // The row's JSON is made here, so it is its own written form.
+    nlohmann::ordered_json writtenRecord(std::size_t row) const override;
     void clearRecords() override { m_rows.clear(); }
 
 private:
