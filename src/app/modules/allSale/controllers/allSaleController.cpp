@@ -11,6 +11,7 @@
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listLog.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
@@ -101,14 +102,8 @@ AllSaleController::AllSaleController(QObject *parent)
 
     m_fetchedOn = m_startDate = m_endDate = myTodayDate();
 
-    m_filtersForm->add(
-        field(QStringLiteral("date_range_1"), QStringLiteral("Date Range"), FieldKind::dateRange)
-            .dateBounds(QDate(1970, 1, 1), QDate(2030, 1, 1))
-            .withValue(QStringList{m_startDate, m_endDate})
-            .span(CellSpans::full()));
-    m_filtersForm->add(
-        field(QStringLiteral("filter1Brand"), QStringLiteral("Brand"), FieldKind::dropDown)
-            .span(CellSpans::full()));
+    m_filtersForm->add(dateRangeFilterField(m_startDate, m_endDate));
+    m_filtersForm->add(brandFilterField());
     m_filtersForm->add(
         field(QStringLiteral("filter1Finance"), QStringLiteral("Type"), FieldKind::dropDown)
             .options({dropDownItem(QString(), QStringLiteral("All")),
@@ -148,13 +143,8 @@ void AllSaleController::pageShown()
 
 void AllSaleController::filterHelper(const QString &brandId)
 {
-    const kovanta::records::SingleValue *brand = nullptr;
-    if (m_global && !brandId.isEmpty()) {
-        for (const auto &candidate : m_global->brands()) {
-            if (textOf(candidate.id) == brandId)
-                brand = &candidate;
-        }
-    }
+    const kovanta::records::SingleValue *brand =
+        m_global ? brandWithId(m_global->brands(), brandId) : nullptr;
     const bool found = brand != nullptr;
     const QString name = found ? textOf(brand->valueName) : QString();
     const QString shown = found ? name : QStringLiteral("All");
@@ -288,18 +278,10 @@ void AllSaleController::downloadExcel()
 
 void AllSaleController::syncFilters()
 {
-    QVariantList brands{dropDownItem(QString(), QStringLiteral("All"))};
-    if (m_global) {
-        for (const auto &brand : m_global->brands())
-            brands.append(dropDownItem(textOf(brand.id), textOf(brand.valueName)));
-    }
+    const QVariantList brands = brandFilterChoices(
+        m_global ? m_global->brands() : std::vector<kovanta::records::SingleValue>{});
     m_syncingFilters = true;
-    FormField *range = m_filtersForm->field(QStringLiteral("date_range_1"));
-    range->setValue(QStringList{m_startDate, m_endDate});
-    FormField *brand = m_filtersForm->field(QStringLiteral("filter1Brand"));
-    if (brand->options() != brands)
-        brand->setOptions(brands);
-    brand->setValue(m_filterBrand);
+    showDateAndBrand(*m_filtersForm, m_startDate, m_endDate, brands, m_filterBrand);
     m_filtersForm->field(QStringLiteral("filter1Finance"))->setValue(m_filterType);
     m_syncingFilters = false;
 }
@@ -310,11 +292,11 @@ void AllSaleController::filterEdited(const QString &key)
         return;
     const FormField *f = m_filtersForm->field(key);
     if (key == QLatin1String("date_range_1")) {
-        const QStringList ends = f->value().toStringList();
-        if (ends.size() != 2)
+        const std::optional<QStringList> ends = chosenRange(*f);
+        if (!ends)
             return; // a cleared or half-chosen range changes nothing
-        m_startDate = ends.first();
-        m_endDate = ends.last();
+        m_startDate = ends->first();
+        m_endDate = ends->last();
         filterHelper(QString());
     } else if (key == QLatin1String("filter1Brand")) {
         filterHelper(f->pickedId());

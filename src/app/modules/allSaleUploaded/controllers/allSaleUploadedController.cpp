@@ -8,6 +8,7 @@
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/utils/decimalText.h"
@@ -47,14 +48,8 @@ AllSaleUploadedController::AllSaleUploadedController(QObject *parent)
                           .fetchApi = QStringLiteral("custom/getProfitLoss")});
     m_startDate = m_endDate = myTodayDate();
 
-    m_filtersForm->add(
-        field(QStringLiteral("date_range_1"), QStringLiteral("Date Range"), FieldKind::dateRange)
-            .dateBounds(QDate(1970, 1, 1), QDate(2030, 1, 1))
-            .withValue(QStringList{m_startDate, m_endDate})
-            .span(CellSpans::full()));
-    m_filtersForm->add(
-        field(QStringLiteral("filter1Brand"), QStringLiteral("Brand"), FieldKind::dropDown)
-            .span(CellSpans::full()));
+    m_filtersForm->add(dateRangeFilterField(m_startDate, m_endDate));
+    m_filtersForm->add(brandFilterField());
     for (FormField *f : m_filtersForm->fields()) {
         connect(f, &FormField::valueChanged, this, [this, key = f->key()] { filterEdited(key); });
     }
@@ -88,13 +83,8 @@ void AllSaleUploadedController::pageShown()
 
 void AllSaleUploadedController::filterHelper(const QString &brandId)
 {
-    const kovanta::records::SingleValue *brand = nullptr;
-    if (m_global && !brandId.isEmpty()) {
-        for (const auto &candidate : m_global->brands()) {
-            if (textOf(candidate.id) == brandId)
-                brand = &candidate;
-        }
-    }
+    const kovanta::records::SingleValue *brand =
+        m_global ? brandWithId(m_global->brands(), brandId) : nullptr;
     tab(0)->setTitle(QStringLiteral("Profit/Loss @ ") +
                      (brand ? textOf(brand->valueName) : QStringLiteral("All")));
     m_brandFilter = brand ? brandId : QString();
@@ -174,18 +164,10 @@ void AllSaleUploadedController::copySku(const QString &sku) const
 
 void AllSaleUploadedController::syncFilters()
 {
-    QVariantList brands{dropDownItem(QString(), QStringLiteral("All"))};
-    if (m_global) {
-        for (const auto &brand : m_global->brands())
-            brands.append(dropDownItem(textOf(brand.id), textOf(brand.valueName)));
-    }
+    const QVariantList brands = brandFilterChoices(
+        m_global ? m_global->brands() : std::vector<kovanta::records::SingleValue>{});
     m_syncingFilters = true;
-    m_filtersForm->field(QStringLiteral("date_range_1"))
-        ->setValue(QStringList{m_startDate, m_endDate});
-    FormField *brand = m_filtersForm->field(QStringLiteral("filter1Brand"));
-    if (brand->options() != brands)
-        brand->setOptions(brands);
-    brand->setValue(m_brandFilter);
+    showDateAndBrand(*m_filtersForm, m_startDate, m_endDate, brands, m_brandFilter);
     m_syncingFilters = false;
 }
 
@@ -195,11 +177,11 @@ void AllSaleUploadedController::filterEdited(const QString &key)
         return;
     const FormField *f = m_filtersForm->field(key);
     if (key == QLatin1String("date_range_1")) {
-        const QStringList ends = f->value().toStringList();
-        if (ends.size() != 2)
+        const std::optional<QStringList> ends = chosenRange(*f);
+        if (!ends)
             return; // a cleared or half-chosen range changes nothing
-        m_startDate = ends.first();
-        m_endDate = ends.last();
+        m_startDate = ends->first();
+        m_endDate = ends->last();
         filterHelper(QString());
     } else if (key == QLatin1String("filter1Brand")) {
         filterHelper(f->pickedId());
