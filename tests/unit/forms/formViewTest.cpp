@@ -168,6 +168,20 @@ TEST_P(FormPageView, FilledFieldsShowTheirLabelsEmptyOnesTheirPlaceholder)
     EXPECT_TRUE(labelOf(QStringLiteral("businessWebsite"))->isVisible());
 }
 
+TEST_P(FormPageView, AnEmptyFieldWhoseHintIsNoNameStillShowsItsLabel)
+{
+    nlohmann::ordered_json record = businessRecord();
+    record["businessEmail"] = "";
+    ASSERT_NO_FATAL_FAILURE(open(record));
+    QQuickItem *email = item(QStringLiteral("businessEmail"));
+    ASSERT_NE(email, nullptr);
+    EXPECT_EQ(email->property("placeholderText").toString(), "shop@example.com");
+    QQuickItem *label = labelOf(QStringLiteral("businessEmail"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->property("text").toString(), "Business Email-Id");
+}
+
 TEST_P(FormPageView, StatePickIsDrawnLikeATextField)
 {
     nlohmann::ordered_json record = businessRecord();

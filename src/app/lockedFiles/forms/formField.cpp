@@ -153,6 +153,11 @@ QString FormField::placeholder() const
     return m_spec.label;
 }
 
+bool FormField::placeholderNamesField() const
+{
+    return m_spec.hint.isEmpty() || m_spec.hint.contains(m_spec.label, Qt::CaseInsensitive);
+}
+
 void FormField::setValue(const QVariant &value)
 {
     const bool valueMoved = !(value == m_value && value.metaType() == m_value.metaType());

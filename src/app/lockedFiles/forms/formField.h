@@ -31,6 +31,9 @@ class FormField : public QObject
     Q_PROPERTY(QString hint READ hint CONSTANT)
     // What the empty input shows: the hint, "Select <label>" for picks, else the label.
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY labelChanged)
+    // False when the placeholder is a hint that does not name the field ("-", "eg. 9"): the
+    // label then stands above the input even while it is empty.
+    Q_PROPERTY(bool placeholderNamesField READ placeholderNamesField NOTIFY labelChanged)
     Q_PROPERTY(QString kind READ kindName CONSTANT)
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
     // What the input shows: a type-ahead's typed text, otherwise the display text.
@@ -72,6 +75,7 @@ public:
     void setLabel(const QString &label);
     QString hint() const { return m_spec.hint; }
     QString placeholder() const;
+    bool placeholderNamesField() const;
     FieldKind kind() const { return m_spec.kind; }
     QString kindName() const { return fieldKindName(m_spec.kind); }
     const FieldSpec &fieldSpec() const { return m_spec; }
