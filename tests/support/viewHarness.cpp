@@ -2,6 +2,7 @@
 
 #include <QQmlComponent>
 #include <QtTest/QTest>
+#include <execinfo.h>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -10,11 +11,30 @@ std::mutex warningsMutex;
 std::vector<std::string> recordedWarnings;
 QtMessageHandler installedEarlier = nullptr;
 
+// Where a warning raised by C++ came from: Qt's own warnings carry no source position, and
+// some (a queued event to a deleted object) show up only now and then under load.
+std::string callerFrames()
+{
+    void *frames[16];
+    const int count = backtrace(frames, 16);
+    char **names = backtrace_symbols(frames, count);
+    if (!names)
+        return {};
+    std::string text;
+    for (int i = 2; i < count; ++i)
+        text += std::string("\n    at ") + names[i];
+    free(names);
+    return text;
+}
+
 void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        std::string text = message.toStdString();
+        if (!context.file)
+            text += callerFrames();
         std::lock_guard lock(warningsMutex);
-        recordedWarnings.push_back(message.toStdString());
+        recordedWarnings.push_back(std::move(text));
     }
     if (installedEarlier)
         installedEarlier(type, context, message);
@@ -119,7 +139,10 @@ void ViewHarness::click(QQuickItem *target)
     const auto centre = [target] {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     };
-    QTest::qWaitFor([&] { return QRectF(QPointF(), m_window->size()).contains(centre()); }, 2000);
+    // A target still sliding in is clicked where it is after the wait; the click's effect is
+    // what the test checks.
+    (void)QTest::qWaitFor([&] { return QRectF(QPointF(), m_window->size()).contains(centre()); },
+                          2000);
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre().toPoint());
 }
 
