@@ -80,4 +80,13 @@ inline Json listAnswer(Json docs)
     return Json{{"message", "List"}, {"data", {{"docs", std::move(docs)}, {"hasNextPage", false}}}};
 }
 
+// The same answer sent uncompressed: plain "application/json" is compressed by the loopback
+// server, slowly and on this machine, which a shop server does on its own. The client reads
+// either alike.
+template <typename Answer> Answer uncompressed(Answer answer)
+{
+    answer.contentType = "application/json; charset=utf-8";
+    return answer;
+}
+
 } // namespace benchPages

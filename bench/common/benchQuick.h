@@ -7,12 +7,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace benchQuick {
@@ -30,6 +34,21 @@ inline void useOffscreenSoftwareUnlessTold()
         qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
+// The window every page of a benchmark is shown in, a phone held sideways on a counter;
+// null (the error printed) when it cannot be made.
+inline std::unique_ptr<QQuickWindow> openWindow(QQmlEngine &engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\n"
+                      "ApplicationWindow { width: 1024; height: 680; visible: true }",
+                      QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    if (!window)
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return window;
 }
 
 inline QQuickItem *findItem(QQuickItem *root, const QString &name)

@@ -1,17 +1,12 @@
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
 #include "app/dataModels/saleInvoice.h"
-#include "app/dynamicFiles/globalController.h"
-#include "app/dynamicFiles/mainBinding.h"
 #include "app/lockedFiles/api/answerBody.h"
 #include "app/lockedFiles/listPage/listPageController.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
-#include "app/lockedFiles/storage/myStorage.h"
 #include "app/modules/loginControls/controllers/loginControlsController.h"
 #include "app/routes/navigator.h"
-#include "support/sessionDoubles.h"
 #include "support/signedInApp.h"
-#include "support/taskWait.h"
 #include "support/testServer.h"
 
 #include <QApplication>
@@ -147,15 +142,9 @@ int main(int argc, char *argv[])
     const int runs = std::max(1, parser.value(runsOption).toInt());
 
     // A signed-in session with the app-wide controller, served by a loopback server.
-    BannerRecorder banners;
-    TemporaryLocalStore store;
-    TestServer server;
-    if (!waitForTask(setupDefaultStorage()))
-        return 1;
-    setMyStorage(QStringLiteral("token"), support::testToken("me1"));
-    MainBinding registry;
-    Navigator navigator(&registry);
-    registry.put(new GlobalController(std::make_unique<SteadyConnection>()));
+    SignedInApp session;
+    Navigator navigator(&session.registry);
+    TestServer &server = session.server;
 
     const std::string fixtures = KOVANTA_RECORD_FIXTURES;
     const QByteArray bytes = QByteArray::fromStdString(
@@ -202,28 +191,19 @@ int main(int argc, char *argv[])
 
     // Opening the staff-logins page with 1000 rows and with 25.
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent windowComponent(&engine);
-    windowComponent.setData("import QtQuick\nimport QtQuick.Controls\n"
-                            "ApplicationWindow { width: 1024; height: 680; visible: true }",
-                            QUrl());
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowComponent.create()));
-    if (!window) {
-        std::fprintf(stderr, "%s\n", qPrintable(windowComponent.errorString()));
+    const std::unique_ptr<QQuickWindow> window = benchQuick::openWindow(engine);
+    if (!window)
         return 1;
-    }
     QQmlComponent pageComponent(
         &engine, QUrl(QStringLiteral(
                      "qrc:/qt/qml/Kovanta/app/modules/loginControls/views/LoginControlsView.qml")));
     const std::string staffFixture = fixtures + "/staffInfo.json";
     std::vector<Opening> openings;
     for (int rows : {recordCount, smallCount}) {
-        ScriptedAnswer answer = ScriptedAnswer::fromJson(
-            benchPages::listAnswer(benchPages::staffDocs(staffFixture, rows)));
-        // Plain "application/json" is compressed by the loopback server, slowly and on this
-        // machine: a shop server does that on its own. The client reads either alike.
-        answer.contentType = "application/json; charset=utf-8";
-        openings.push_back({rows, std::move(answer), {}});
+        openings.push_back({rows,
+                            benchPages::uncompressed(ScriptedAnswer::fromJson(
+                                benchPages::listAnswer(benchPages::staffDocs(staffFixture, rows)))),
+                            {}});
     }
     // From the page's creation (what a push makes: its controller, then its view) to the
     // first frame swapped once its rows are in the list.

@@ -1,15 +1,9 @@
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
-#include "app/dynamicFiles/globalController.h"
-#include "app/dynamicFiles/mainBinding.h"
-#include "app/lockedFiles/connectivity/connectivityMonitor.h"
 #include "app/lockedFiles/listPage/listTab.h"
-#include "app/lockedFiles/storage/myStorage.h"
 #include "app/modules/loginControls/controllers/loginControlsController.h"
 #include "app/routes/navigator.h"
-#include "support/sessionDoubles.h"
 #include "support/signedInApp.h"
-#include "support/taskWait.h"
 #include "support/testServer.h"
 
 #include <QApplication>
@@ -50,8 +44,8 @@ constexpr int recordCount = 1000;
 // two requests arrive does not matter.
 ScriptedAnswer staffAnswer()
 {
-    return ScriptedAnswer::fromJson(
-        benchPages::listAnswer(benchPages::staffDocs(KOVANTA_STAFF_FIXTURE, recordCount)));
+    return benchPages::uncompressed(ScriptedAnswer::fromJson(
+        benchPages::listAnswer(benchPages::staffDocs(KOVANTA_STAFF_FIXTURE, recordCount))));
 }
 
 using benchQuick::findItem;
@@ -145,31 +139,17 @@ int main(int argc, char *argv[])
     const int runs = std::max(1, parser.value(runsOption).toInt());
     const double stepPx = std::max(1.0, parser.value(stepOption).toDouble());
 
-    // A signed-in session with the page's controller, served by a loopback server.
-    BannerRecorder banners;
-    TemporaryLocalStore store;
-    TestServer server;
-    if (!waitForTask(setupDefaultStorage()))
-        return 1;
-    setMyStorage(QStringLiteral("token"), support::testToken("me1"));
-    MainBinding registry;
-    Navigator navigator(&registry);
-    auto *global = new GlobalController(std::make_unique<SteadyConnection>());
-    registry.put(global);
+    // A signed-in session with the app-wide controller, served by a loopback server.
+    SignedInApp session;
+    Navigator navigator(&session.registry);
+    TestServer &server = session.server;
     server.answer("common/getAll", staffAnswer());
     LoginControlsController controller;
 
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent windowComponent(&engine);
-    windowComponent.setData("import QtQuick\nimport QtQuick.Controls\n"
-                            "ApplicationWindow { width: 1024; height: 680; visible: true }",
-                            QUrl());
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(windowComponent.create()));
-    if (!window) {
-        std::fprintf(stderr, "%s\n", qPrintable(windowComponent.errorString()));
+    const std::unique_ptr<QQuickWindow> window = benchQuick::openWindow(engine);
+    if (!window)
         return 1;
-    }
 
     const auto place = [&](QQmlComponent &component, const QVariantMap &properties) {
         auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
