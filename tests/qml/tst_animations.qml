@@ -32,6 +32,24 @@ TestCase {
         tryVerify(() => !grabImage(animation).equals(first), 3000, "the animation does not move");
     }
 
+    // A view made hidden (every list area holds two, paused while hidden) plays once shown,
+    // and again after being hidden and shown.
+    function test_aViewMadeHiddenPlaysOnceShown() {
+        const view = createTemporaryObject(viewComponent, testCase, {
+                "animation": "assets/lottie/empty_lottie.json",
+                "visible": false
+            });
+        const animation = findChild(view, "animation");
+        tryCompare(animation, "status", LottieAnimation.Ready);
+        for (let round = 0; round < 2; ++round) {
+            wait(100);
+            view.visible = true;
+            const first = grabImage(animation);
+            tryVerify(() => !grabImage(animation).equals(first), 3000, "shown, it moves");
+            view.visible = false;
+        }
+    }
+
     name: "Animations"
     when: windowShown
     visible: true // grabImage() of a hidden TestCase is blank

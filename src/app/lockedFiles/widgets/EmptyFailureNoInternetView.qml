@@ -19,6 +19,13 @@ Flickable {
     implicitWidth: 300
     implicitHeight: column.implicitHeight
 
+    onVisibleChanged: {
+        if (visible)
+            player.play();
+        else
+            player.pause();
+    }
+
     Column {
         id: column
 
@@ -26,7 +33,11 @@ Flickable {
         y: Math.max(0, (view.height - implicitHeight) / 2)
         spacing: 8
 
+        // Plays only while the view shows: a hidden animation still paints every frame of its
+        // loop, and every list area holds two of these views.
         LottieAnimation {
+            id: player
+
             objectName: "animation"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 200
@@ -35,6 +46,10 @@ Flickable {
             loops: LottieAnimation.Infinite
             autoPlay: true
             Accessible.ignored: true
+            onStatusChanged: {
+                if (status === LottieAnimation.Ready && !view.visible)
+                    pause();
+            }
         }
 
         Label {
