@@ -1,5 +1,7 @@
 #include "protocolFixture.h"
 
+#include "app/lockedFiles/api/answerBody.h"
+
 #include <QTcpServer>
 
 namespace {
@@ -47,6 +49,11 @@ const FailureCase failureCases[] = {
     {"SuccessNotJson", ScriptedAnswer::text(200, "OK"), true, "Could not read the server's answer",
      false},
     {"SuccessNotAnObject", ScriptedAnswer::json("[1,2]"), true,
+     "Could not read the server's answer", false},
+    // Past the size from which bodies are parsed on a worker thread: refused alike.
+    {"LargeSuccessNotJson", ScriptedAnswer::text(200, std::string(400 << 10, 'x')), true,
+     "Could not read the server's answer", false},
+    {"LargeSuccessNestedTooDeep", ScriptedAnswer::json(std::string(400 << 10, '[')), true,
      "Could not read the server's answer", false},
     // Without a token there is no session to end: the banner only.
     {"NoTokenInvalidToken", message(401, "Invalid Token"), false, "Invalid Token", false},
@@ -106,6 +113,26 @@ TEST_F(ProtocolTest, SuccessAnswerComesBackWhole)
     EXPECT_EQ(result.answer().dump(), answer);
     EXPECT_TRUE(banners.shown().empty());
     EXPECT_TRUE(hooks->calls().empty());
+}
+
+TEST_F(ProtocolTest, LargeAnswerParsedAsideComesBackWhole)
+{
+    nlohmann::ordered_json docs = nlohmann::ordered_json::array();
+    for (int i = 0; i < 12000; ++i)
+        docs.push_back({{"zeta", i}, {"alpha", "₹ " + std::to_string(i)}, {"amount", 1.5 * i}});
+    const nlohmann::ordered_json answer = {{"message", "List"},
+                                           {"data", {{"docs", docs}, {"hasNextPage", false}}}};
+    ASSERT_GT(answer.dump().size(), size_t(answerParsedAsideFromBytes));
+    ScriptedAnswer whole = ScriptedAnswer::json(answer.dump());
+    // Plain "application/json" is compressed by the test server, slowly at this size.
+    whole.contentType = "application/json; charset=utf-8";
+    server.answer("common/getAll", whole);
+
+    const ApiResult result = send(QStringLiteral("common/getAll"), {{"useModel", "Brand"}}, true);
+
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.answer().dump(), answer.dump());
+    EXPECT_TRUE(banners.shown().empty());
 }
 
 TEST_F(ProtocolTest, BodyThatCannotBeEncodedIsNotSent)

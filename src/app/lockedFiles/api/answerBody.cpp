@@ -5,18 +5,61 @@
 #include "app/dataModels/core/jsonDepth.h"
 #include "app/lockedFiles/banners/banners.h"
 
+#include <QCoro/QCoroFuture>
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-ApiResult readAnswerBody(const QString &path, const QByteArray &body)
+namespace {
+// What parsing gives: the answer, or why it cannot be read. Touches nothing but its own
+// values, so it may run on any thread.
+struct ParsedBody
+{
+    nlohmann::ordered_json answer;
+    const char *refusal = nullptr;
+};
+
+ParsedBody parseBody(const QByteArray &body)
 {
     if (!kovanta::records::jsonDepthWithin(std::string_view(body.constData(), size_t(body.size()))))
-        return unreadableAnswer(path, "nested too deep", body.size());
+        return {{}, "nested too deep"};
     auto answer = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr,
                                                 /*allow_exceptions=*/false);
     if (!answer.is_object())
-        return unreadableAnswer(path, "not a JSON object", body.size());
-    return ApiResult::success(std::move(answer));
+        return {{}, "not a JSON object"};
+    return {std::move(answer), nullptr};
+}
+
+ApiResult resultOf(const QString &path, ParsedBody parsed, qint64 size)
+{
+    if (parsed.refusal)
+        return unreadableAnswer(path, parsed.refusal, size);
+    return ApiResult::success(std::move(parsed.answer));
+}
+} // namespace
+
+ApiResult readAnswerBody(const QString &path, const QByteArray &body)
+{
+    return resultOf(path, parseBody(body), body.size());
+}
+
+QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body)
+{
+    if (body.size() < answerParsedAsideFromBytes)
+        co_return readAnswerBody(path, body);
+    auto parsed = std::make_shared<ParsedBody>();
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> done = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([parsed, promise, body] {
+        *parsed = parseBody(body);
+        promise->finish();
+    });
+    co_await done;
+    co_return resultOf(path, std::move(*parsed), body.size());
 }
 
 ApiResult unreadableAnswer(const QString &path, const char *why, qint64 size)

@@ -3,12 +3,20 @@
 #include "apiResult.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QString>
 
 // The answer of an exchange the server took (a 2xx status), from its body's bytes as the
 // network hands them over. A body nested deeper than the records' depth limit is refused
 // before it is parsed; one that is not a JSON object is refused too (log, error banner).
 ApiResult readAnswerBody(const QString &path, const QByteArray &body);
+
+// The same, with a large body (a long list page) parsed on a worker thread so that the
+// window keeps drawing meanwhile; the log and the banner stay on the calling thread.
+QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body);
+
+// Bodies from this size on are parsed aside.
+inline constexpr qsizetype answerParsedAsideFromBytes = qsizetype(256) << 10;
 
 // The refusal of an answer that cannot be read, for the reason why (log, error banner).
 ApiResult unreadableAnswer(const QString &path, const char *why, qint64 size);

@@ -127,27 +127,27 @@ void watchLimits(QNetworkReply *reply, const std::shared_ptr<Limits> &limits)
                      [refuseOver](qint64 received, qint64) { refuseOver(received); });
 }
 
-ApiResult readReply(QNetworkReply &reply, const QByteArray &sentWithToken, const Limits &limits)
+QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray sentWithToken, Limits limits)
 {
     const QString path = reply.url().path();
     if (limits.deadlinePassed) {
         qCInfo(lcApi).noquote() << path << "no whole answer within"
                                 << currentRequestDeadline.count() << "ms";
-        return failWithBanner(noAnswerMessage, sentWithToken);
+        co_return failWithBanner(noAnswerMessage, sentWithToken);
     }
     if (limits.tooLargeBytes >= 0)
-        return unreadableAnswer(path, "larger than the answer limit", limits.tooLargeBytes);
+        co_return unreadableAnswer(path, "larger than the answer limit", limits.tooLargeBytes);
     if (!answerArrived(reply)) {
         qCInfo(lcApi).noquote() << path << "no answer:" << reply.error() << reply.errorString();
-        return failWithBanner(noAnswerMessage, sentWithToken);
+        co_return failWithBanner(noAnswerMessage, sentWithToken);
     }
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = reply.readAll();
     qCDebug(lcApi).noquote() << path << "status" << status;
     if (status < 200 || status > 299)
-        return failWithBanner(errorMessageFromAnswer(body), sentWithToken);
+        co_return failWithBanner(errorMessageFromAnswer(body), sentWithToken);
 
-    return readAnswerBody(path, body);
+    co_return co_await readAnswerBodyAside(path, body);
 }
 
 QByteArray utf8JsonText(const nlohmann::ordered_json &body)
@@ -245,7 +245,7 @@ QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByt
                                                ? std::nullopt
                                                : redirectTarget(*reply);
         if (!target)
-            co_return readReply(*reply, sentWithToken, *limits);
+            co_return co_await readReply(*reply, sentWithToken, *limits);
         if (!sameOrigin(*target, origin) || redirects == maxRedirects) {
             qCInfo(lcApi).noquote() << origin.path() << "redirect not followed:"
                                     << (redirects == maxRedirects ? "too many" : "other origin");
