@@ -51,6 +51,9 @@ Item {
         delegate: area.rowDelegate
         // Rows scrolled out are given the next rows' values instead of being made anew.
         reuseItems: true
+        // Only the rows in view are kept: on the software renderer every row kept beyond the
+        // edges is walked in every frame, and a reused row costs less than that.
+        cacheBuffer: 0
 
         // The header and the footer are made by the list, out of reach of this file's ids:
         // the Binding and Connections objects below give them their state.
