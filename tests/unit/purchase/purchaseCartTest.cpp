@@ -79,8 +79,8 @@ TEST_F(PurchaseCartTest, APickedTypeLoadsItsModels)
     EXPECT_EQ(itemField("priceFormat")->pickedId(), "IN");
     EXPECT_EQ(itemField("dealerPrice")->text(), "999.0");
     itemField("pcolor")->setValue(QStringLiteral("sv3"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return itemField("pcolor")->pickedId().isEmpty(); },
-                                2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return itemField("pcolor")->pickedId().isEmpty(); }, 2000));
 }
 
 // Clearing the type asks nothing; of two loads only the newer one fills the picker; an
@@ -113,10 +113,10 @@ TEST_F(PurchaseCartTest, OnlyTheNewestModelLoadCounts)
         std::vector<std::string> banners;
     };
     const Case cases[] = {
-        {"unreadable", ScriptedAnswer::json(R"({"data":{"docs":[{"_id":5}]}})"),
+        {"unreadable",
+         ScriptedAnswer::json(R"({"data":{"docs":[{"_id":5}]}})"),
          {"error: Could not read the server's answer"}},
-        {"refused", ScriptedAnswer::error(400, "ValidationError: No Models"),
-         {"error: No Models"}},
+        {"refused", ScriptedAnswer::error(400, "ValidationError: No Models"), {"error: No Models"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,9 +191,9 @@ TEST_F(PurchaseCartTest, AddToCartRefusals)
         const char *message;
     };
     const Case cases[] = {
-        {"dealerPrice", "-5", "Invalid Number"}, {"dealerPrice", "nan", "Invalid Number"},
+        {"dealerPrice", "-5", "Invalid Number"},  {"dealerPrice", "nan", "Invalid Number"},
         {"dealerPrice", "12a", "Invalid Number"}, {"dealerPrice", "", "This is Required"},
-        {"sku", "AB12", "Invalid SKU"},          {"sku", "   ", "This is Required"},
+        {"sku", "AB12", "Invalid SKU"},           {"sku", "   ", "This is Required"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.typed);
@@ -268,7 +268,8 @@ TEST_F(PurchaseCartTest, SavesAVendorBillToATypedVendorWithCharges)
     EXPECT_FALSE(shop()->scaffoldKey()->endDrawerOpen());
     ASSERT_TRUE(server.waitForRequests(2)) << "the list reloads";
     EXPECT_EQ(server.requests()[1].command, "common/getAll");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.currentRoute() != QLatin1String("/shopping"); }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return navigator.currentRoute() != QLatin1String("/shopping"); }, 3000))
         << "the cart page closes";
 }
 
@@ -303,7 +304,8 @@ TEST_F(PurchaseCartTest, APickedVendorAndAnExchangeIn)
                               R"("memberCity":"Pune",)"),
               std::string::npos)
         << vendorBody;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.currentRoute() != QLatin1String("/shopping"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return navigator.currentRoute() != QLatin1String("/shopping"); }, 3000));
 
     // The exchange in, on a fresh cart page.
     ASSERT_NO_FATAL_FAILURE(openCart());
@@ -361,15 +363,23 @@ TEST_F(PurchaseCartTest, SaveChecksSendNothing)
         std::vector<std::string> banners;
     };
     const Case cases[] = {
-        {"invalidForm", [](FormModel &f) { f.field(QStringLiteral("invNumber"))->setValue(QString()); }, {}},
+        {"invalidForm",
+         [](FormModel &f) { f.field(QStringLiteral("invNumber"))->setValue(QString()); },
+         {}},
         {"badDiscount",
-         [](FormModel &f) { f.field(QStringLiteral("invDiscount"))->setValue(QStringLiteral("12a")); },
+         [](FormModel &f) {
+             f.field(QStringLiteral("invDiscount"))->setValue(QStringLiteral("12a"));
+         },
          {}},
         {"badEmail",
-         [](FormModel &f) { f.field(QStringLiteral("memberEmail"))->setValue(QStringLiteral("metro@")); },
+         [](FormModel &f) {
+             f.field(QStringLiteral("memberEmail"))->setValue(QStringLiteral("metro@"));
+         },
          {}},
         {"shortContact",
-         [](FormModel &f) { f.field(QStringLiteral("memberContactHelp"))->typed(QStringLiteral("98765")); },
+         [](FormModel &f) {
+             f.field(QStringLiteral("memberContactHelp"))->typed(QStringLiteral("98765"));
+         },
          {"error: Invalid Contact Number : 98765"}},
         {"noName",
          [](FormModel &f) { f.field(QStringLiteral("memberNameHelp"))->typed(QString()); },
@@ -437,7 +447,8 @@ TEST_F(PurchaseCartTest, TemporaryPurchase)
         R"("purchaseSource":"Temp","trueValue":118.0}],"memberType":"Temp"})");
     ASSERT_TRUE(QTest::qWaitFor([this] { return purchase->cart().count() == 0; }, 3000));
     EXPECT_EQ(banners.lines().back(), "success: Temp Purchase Info Saved Successfully");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.currentRoute() != QLatin1String("/shopping"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return navigator.currentRoute() != QLatin1String("/shopping"); }, 3000));
     confirm->detachHost();
 }
 

@@ -113,8 +113,8 @@ void PurchaseTest::TearDown()
 void PurchaseTest::openCart()
 {
     purchase->openForm(QStringLiteral("NEW"));
-    ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("dealerPrice")) != nullptr; },
-                             3000));
+    ASSERT_TRUE(
+        view.waitFor([this] { return item(QStringLiteral("dealerPrice")) != nullptr; }, 3000));
     ASSERT_NE(shop(), nullptr);
 }
 

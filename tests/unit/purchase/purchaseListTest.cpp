@@ -59,8 +59,9 @@ protected:
 // and the GST type inside the same dates.
 TEST_F(PurchaseListTest, BillQueriesWithDatesAndSearch)
 {
-    ASSERT_NO_FATAL_FAILURE(loadWith(0, support::listAnswer({bill("b1", "V-1", "SGST", 10, "2024-03-05")}),
-                                     [this] { purchase->onReady(); }));
+    ASSERT_NO_FATAL_FAILURE(
+        loadWith(0, support::listAnswer({bill("b1", "V-1", "SGST", 10, "2024-03-05")}),
+                 [this] { purchase->onReady(); }));
     ASSERT_EQ(server.requestsTo("common/getAll").size(), 1u) << "tab 2 waits for its tab";
     EXPECT_EQ(lastListBody(),
               R"({"useModel":"PurchaseInvoice","useSort":"invDate","useMessage":"Purchase Info",)"
@@ -88,12 +89,12 @@ TEST_F(PurchaseListTest, BillQueriesWithDatesAndSearch)
     server.clearRequests();
     range->pickRangeStart(QDate(2024, 3, 1));
     EXPECT_TRUE(server.noRequestWithin(200ms, "common/getAll"));
-    ASSERT_NO_FATAL_FAILURE(loadWith(0, support::listAnswer({}), [range] {
-        range->pickRangeEnd(QDate(2024, 3, 4));
-    }));
+    ASSERT_NO_FATAL_FAILURE(
+        loadWith(0, support::listAnswer({}), [range] { range->pickRangeEnd(QDate(2024, 3, 4)); }));
     EXPECT_EQ(purchase->fromDate(), "2024-03-01");
     EXPECT_EQ(purchase->toDate(), "2024-03-04");
-    EXPECT_NE(lastListBody().find(R"({"invDate":{"$gte":"2024-03-01"}},{"invDate":{"$lte":"2024-03-04"}})"),
+    EXPECT_NE(lastListBody().find(
+                  R"({"invDate":{"$gte":"2024-03-01"}},{"invDate":{"$lte":"2024-03-04"}})"),
               std::string::npos);
 }
 
@@ -102,10 +103,11 @@ TEST_F(PurchaseListTest, BillQueriesWithDatesAndSearch)
 TEST_F(PurchaseListTest, TemporaryUnitQueriesAndTitle)
 {
     purchase->setSelectedTab(1);
-    ASSERT_NO_FATAL_FAILURE(loadWith(1,
-                                     support::listAnswer({tempUnit("t1", "PQR12345", "2024-03-01"),
-                                                          tempUnit("t2", "PQR12399", "2024-02-11")}),
-                                     [this] { purchase->selectTab(1); }));
+    ASSERT_NO_FATAL_FAILURE(
+        loadWith(1,
+                 support::listAnswer({tempUnit("t1", "PQR12345", "2024-03-01"),
+                                      tempUnit("t2", "PQR12399", "2024-02-11")}),
+                 [this] { purchase->selectTab(1); }));
     EXPECT_EQ(lastListBody(),
               R"({"useModel":"PurchaseStock","useSort":null,"useMessage":"Temp Purchase Info",)"
               R"("useWhere":{"$and":[{"purchaseSource":"Temp"},{"status":1}]},"useLimit":1000,)"
@@ -122,8 +124,8 @@ TEST_F(PurchaseListTest, TemporaryUnitQueriesAndTitle)
               R"({"purchaseSource":"Temp"},{"status":1}]},"useLimit":1000,"usePage":1})");
     EXPECT_EQ(purchase->tab2()->title(), "Temp Purchase [0 PC]");
 
-    ASSERT_NO_FATAL_FAILURE(
-        loadWith(1, ScriptedAnswer::error(500, "Server Error"), [this] { purchase->reload(1, QStringLiteral("x")); }));
+    ASSERT_NO_FATAL_FAILURE(loadWith(1, ScriptedAnswer::error(500, "Server Error"),
+                                     [this] { purchase->reload(1, QStringLiteral("x")); }));
     EXPECT_EQ(purchase->tab2()->title(), "Temp Purchase [0 PC]");
     EXPECT_EQ(sheetTexts(purchase->excelRows()),
               (std::vector<std::vector<std::string>>{{"Temp Purchase"},
@@ -137,16 +139,16 @@ TEST_F(PurchaseListTest, ANewDayStartsTheBillsAfresh)
     FormField *range = purchase->filtersForm()->field(QStringLiteral("date_range_1"));
     ASSERT_NO_FATAL_FAILURE(loadWith(0, support::listAnswer({}), [this] { purchase->onReady(); }));
     range->pickRangeStart(QDate(2024, 3, 1));
-    ASSERT_NO_FATAL_FAILURE(loadWith(
-        0, support::listAnswer({bill("b1", "V-1", "SGST", 10, "2024-03-02")}, true, 2),
-        [range] { range->pickRangeEnd(QDate(2024, 3, 4)); }));
+    ASSERT_NO_FATAL_FAILURE(
+        loadWith(0, support::listAnswer({bill("b1", "V-1", "SGST", 10, "2024-03-02")}, true, 2),
+                 [range] { range->pickRangeEnd(QDate(2024, 3, 4)); }));
     ASSERT_EQ(rows(0), 1);
     ASSERT_EQ(purchase->tab1()->usePage(), 2);
 
     AppClock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(9, 0)));
-    ASSERT_NO_FATAL_FAILURE(loadWith(
-        0, support::listAnswer({bill("b2", "V-2", "IGST", 10, "2024-03-06")}),
-        [this] { purchase->fetchDataTab1(QStringLiteral("scroll")); }));
+    ASSERT_NO_FATAL_FAILURE(
+        loadWith(0, support::listAnswer({bill("b2", "V-2", "IGST", 10, "2024-03-06")}),
+                 [this] { purchase->fetchDataTab1(QStringLiteral("scroll")); }));
     EXPECT_EQ(purchase->filterDay(), "2024-03-06");
     EXPECT_EQ(purchase->fromDate(), "2024-03-06");
     EXPECT_EQ(purchase->toDate(), "2024-03-06");
@@ -172,25 +174,26 @@ TEST_F(PurchaseListTest, SpreadsheetsOfBothTabs)
     ASSERT_NO_FATAL_FAILURE(
         loadWith(0, support::listAnswer({sgst, ugst}), [this] { purchase->onReady(); }));
     const std::vector<std::string> blank(13, "");
-    EXPECT_EQ(sheetTexts(purchase->excelRows()),
-              (std::vector<std::vector<std::string>>{
-                  {"All Purchase", "05-Mar-2024 to 05-Mar-2024"},
-                  {"Bill Date", "Invoice #", "Distributor", "Quantity", "Taxable Amount", "SGST",
-                   "CGST", "IGST", "UGST", "Discount", "Additional Charges", "Net. Amount",
-                   "Round Off"},
-                  {"05-Mar-2024", "V-1", "Asha Rao", "2", "22000", "50.25", "50.25", "0", "0", "0",
-                   "99.6", "26060", "+0.4"},
-                  {"05-Mar-2024", "V-2", "Asha Rao", "1", "1000", "0", "0", "0", "180", "12.5",
-                   "0", "1168", "+0.5"},
-                  blank,
-                  {"TOTAL", "", "", "3", "23000", "50.25", "50.25", "0", "180", "12.5", "99.6",
-                   "27228", ""}}));
+    EXPECT_EQ(
+        sheetTexts(purchase->excelRows()),
+        (std::vector<std::vector<std::string>>{
+            {"All Purchase", "05-Mar-2024 to 05-Mar-2024"},
+            {"Bill Date", "Invoice #", "Distributor", "Quantity", "Taxable Amount", "SGST", "CGST",
+             "IGST", "UGST", "Discount", "Additional Charges", "Net. Amount", "Round Off"},
+            {"05-Mar-2024", "V-1", "Asha Rao", "2", "22000", "50.25", "50.25", "0", "0", "0",
+             "99.6", "26060", "+0.4"},
+            {"05-Mar-2024", "V-2", "Asha Rao", "1", "1000", "0", "0", "0", "180", "12.5", "0",
+             "1168", "+0.5"},
+            blank,
+            {"TOTAL", "", "", "3", "23000", "50.25", "50.25", "0", "180", "12.5", "99.6", "27228",
+             ""}}));
 
     QTemporaryDir downloads;
     setXlsxDownloadsFolder(downloads.path());
     purchase->downloadExcel();
-    ASSERT_NO_FATAL_FAILURE(loadWith(1, support::listAnswer({tempUnit("t1", "PQR12345", "2024-03-01")}),
-                                     [this] { purchase->selectTab(1); }));
+    ASSERT_NO_FATAL_FAILURE(
+        loadWith(1, support::listAnswer({tempUnit("t1", "PQR12345", "2024-03-01")}),
+                 [this] { purchase->selectTab(1); }));
     EXPECT_EQ(sheetTexts(purchase->excelRows()),
               (std::vector<std::vector<std::string>>{
                   {"Temp Purchase"},
@@ -209,9 +212,9 @@ TEST_F(PurchaseListTest, SpreadsheetsOfBothTabs)
 // The rows' texts.
 TEST_F(PurchaseListTest, RowTexts)
 {
-    ASSERT_NO_FATAL_FAILURE(loadWith(
-        0, support::listAnswer({bill("b1", "V-1", "SGST", 10, "2024-03-05")}),
-        [this] { purchase->onReady(); }));
+    ASSERT_NO_FATAL_FAILURE(
+        loadWith(0, support::listAnswer({bill("b1", "V-1", "SGST", 10, "2024-03-05")}),
+                 [this] { purchase->onReady(); }));
     const QVariantMap row = purchase->billRow(0);
     EXPECT_EQ(row.value("name"), "Asha Rao");
     EXPECT_EQ(row.value("contact"), "9876543210");

@@ -56,34 +56,81 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PurchaseTotalsTable,
     ::testing::Values(
         // T = 1099.5: the half goes up, and the discount lowers each unit by its share.
-        TotalsCase{"Discount", twoUnits, 11.5, 0, 946.61, 164.39, 1111.0, 1100.0, "+0.5",
+        TotalsCase{"Discount",
+                   twoUnits,
+                   11.5,
+                   0,
+                   946.61,
+                   164.39,
+                   1111.0,
+                   1100.0,
+                   "+0.5",
                    {988.66, 110.84}},
-        TotalsCase{"Charges", twoUnits, 0, 250, 946.61, 164.39, 1111.0, 1361.0, "0.0",
-                   {1223.8, 137.2}},
-        TotalsCase{"BothAtOnce", twoUnits, 11.5, 250, 946.61, 164.39, 1111.0, 1350.0, "+0.5",
+        TotalsCase{
+            "Charges", twoUnits, 0, 250, 946.61, 164.39, 1111.0, 1361.0, "0.0", {1223.8, 137.2}},
+        TotalsCase{"BothAtOnce",
+                   twoUnits,
+                   11.5,
+                   250,
+                   946.61,
+                   164.39,
+                   1111.0,
+                   1350.0,
+                   "+0.5",
                    {1213.46, 136.04}},
         // No sign in front of a negative round-off.
-        TotalsCase{"RoundsDown", {line("C3", 931.695, 167.705, 1099.4)}, 0, 0, 931.7, 167.71,
-                   1099.4, 1099.0, "-0.4", {1099.4}},
+        TotalsCase{"RoundsDown",
+                   {line("C3", 931.695, 167.705, 1099.4)},
+                   0,
+                   0,
+                   931.7,
+                   167.71,
+                   1099.4,
+                   1099.0,
+                   "-0.4",
+                   {1099.4}},
         // N − T = −0.003 rounds to a negative zero, written without its sign.
-        TotalsCase{"NegativeZero", {line("D4", 1000, 0, 1000, 0)}, 0, 0.003, 1000, 0, 1000,
-                   1000, "0.0", {1000.0}},
+        TotalsCase{"NegativeZero",
+                   {line("D4", 1000, 0, 1000, 0)},
+                   0,
+                   0.003,
+                   1000,
+                   0,
+                   1000,
+                   1000,
+                   "0.0",
+                   {1000.0}},
         // The sums are taken from the 3-decimal amounts and only then rounded.
         TotalsCase{"SumsBeforeRounding",
                    {line("E5", 4.688, 0.563, 5.25, 12), line("F6", 4.688, 0.563, 5.25, 12)},
-                   0, 0, 9.38, 1.13, 10.5, 11.0, "+0.5", {5.25, 5.25}},
+                   0,
+                   0,
+                   9.38,
+                   1.13,
+                   10.5,
+                   11.0,
+                   "+0.5",
+                   {5.25, 5.25}},
         // Nothing to share the charges out over: each unit is worth its cost.
-        TotalsCase{"ZeroSubTotal", {line("G7", 0, 0, 0), line("H8", 0, 0, 0)}, 5, 10, 0, 0, 0,
-                   5, "0.0", {0.0, 0.0}},
+        TotalsCase{"ZeroSubTotal",
+                   {line("G7", 0, 0, 0), line("H8", 0, 0, 0)},
+                   5,
+                   10,
+                   0,
+                   0,
+                   0,
+                   5,
+                   "0.0",
+                   {0.0, 0.0}},
         TotalsCase{"EmptyCart", {}, 0, 0, 0, 0, 0, 0, "0.0", {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PurchaseBillLine, KeysInOrderWithTwoDecimalAmounts)
 {
-    EXPECT_EQ(purchaseBillLine(line("E5", 4.688, 0.563, 5.25, 12), QStringLiteral("Barter"), 5.2)
-                  .dump(),
-              R"({"product":"m-E5","pcolor":"c1","sku":"E5","gstPercent":12,"basicPrice":4.69,)"
-              R"("gstAmount":0.56,"costPrice":5.25,"purchaseSource":"Barter","trueValue":5.2})");
+    EXPECT_EQ(
+        purchaseBillLine(line("E5", 4.688, 0.563, 5.25, 12), QStringLiteral("Barter"), 5.2).dump(),
+        R"({"product":"m-E5","pcolor":"c1","sku":"E5","gstPercent":12,"basicPrice":4.69,)"
+        R"("gstAmount":0.56,"costPrice":5.25,"purchaseSource":"Barter","trueValue":5.2})");
 }
 
 } // namespace

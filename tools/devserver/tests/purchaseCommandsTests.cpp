@@ -21,9 +21,9 @@ struct SavePurchase : ::testing::Test
 
     static Json line(const std::string &sku, const std::string &source = "Vendor")
     {
-        return {{"product", nova12},     {"pcolor", black},         {"sku", sku},
-                {"gstPercent", 18},      {"basicPrice", 12500.0},   {"gstAmount", 2250.0},
-                {"costPrice", 14750.0},  {"purchaseSource", source}, {"trueValue", 14800.0}};
+        return {{"product", nova12},    {"pcolor", black},          {"sku", sku},
+                {"gstPercent", 18},     {"basicPrice", 12500.0},    {"gstAmount", 2250.0},
+                {"costPrice", 14750.0}, {"purchaseSource", source}, {"trueValue", 14800.0}};
     }
     // A bill as the app sends it: amounts typed as texts, the e-mail and GST left out.
     static Json body(const std::vector<std::string> &skus, const std::string &memberType,
@@ -131,7 +131,8 @@ TEST_F(SavePurchase, TemporaryUnitsAndRefusals)
          "ValidationError: finalCart is Required"},
         {"live SKU", "custom/savePurchase", body({"356938035643801"}, "Vendor", "9812345678"),
          "ValidationError: SKU Already Exists : 356938035643801"},
-        {"twice", "custom/saveTempPurchase",
+        {"twice",
+         "custom/saveTempPurchase",
          {{"finalCart", Json::array({line("DUP90001"), line("DUP90001")})}},
          "ValidationError: SKU Already Exists : DUP90001"},
         {"no contact", "custom/savePurchase", body({"PQR900009"}, "Vendor", ""),

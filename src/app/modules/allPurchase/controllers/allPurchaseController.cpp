@@ -97,13 +97,13 @@ AllPurchaseController::AllPurchaseController(QObject *parent)
     , m_baseCart(this)
     , m_party(new PartyLookup(this))
 {
-    addTab<PurchaseInvoice>({.title = QStringLiteral("Vendor Purchase"),
-                             .model = "PurchaseInvoice",
-                             .sort = Json("invDate"),
-                             .message = "Purchase Info",
-                             .pageSize = pageSize,
-                             .searchFields = {QStringLiteral("invNumber"),
-                                              QStringLiteral("gstType")}});
+    addTab<PurchaseInvoice>(
+        {.title = QStringLiteral("Vendor Purchase"),
+         .model = "PurchaseInvoice",
+         .sort = Json("invDate"),
+         .message = "Purchase Info",
+         .pageSize = pageSize,
+         .searchFields = {QStringLiteral("invNumber"), QStringLiteral("gstType")}});
     // The units' query has no sort: the key goes as null.
     addTab<StockProduct>({.title = QStringLiteral("Temp Purchase"),
                           .model = "PurchaseStock",
@@ -203,10 +203,9 @@ QCoro::Task<> AllPurchaseController::loadTab(int tabIndex)
 
 void AllPurchaseController::prepareExcel()
 {
-    m_excelRows = selectedTab() == 0
-                      ? purchaseSheetRows(recordsOf<PurchaseInvoice>(0)->records(), m_fromDate,
-                                          m_toDate)
-                      : purchaseSheetRows(recordsOf<StockProduct>(1)->records());
+    m_excelRows = selectedTab() == 0 ? purchaseSheetRows(recordsOf<PurchaseInvoice>(0)->records(),
+                                                         m_fromDate, m_toDate)
+                                     : purchaseSheetRows(recordsOf<StockProduct>(1)->records());
 }
 
 void AllPurchaseController::downloadExcel()
@@ -277,18 +276,17 @@ FormModel *AllPurchaseController::makeItemForm()
 {
     auto *form = new FormModel;
     const CellSpans half = CellSpans::of(12, 6, 6);
-    form->add(field(QStringLiteral("productType"), QStringLiteral("Product Type"),
-                    FieldKind::searchPick)
-                  .withHint(QStringLiteral("Select Product Type"))
-                  .options(m_global ? m_global->productTypeDropDownList() : QVariantList())
-                  .required()
-                  .span(half));
     form->add(
-        field(QStringLiteral("model"), QStringLiteral("Brand & Model"), FieldKind::searchPick)
-            .withHint(QStringLiteral("Select Brand & Model"))
-            .options(m_modelEntries)
+        field(QStringLiteral("productType"), QStringLiteral("Product Type"), FieldKind::searchPick)
+            .withHint(QStringLiteral("Select Product Type"))
+            .options(m_global ? m_global->productTypeDropDownList() : QVariantList())
             .required()
             .span(half));
+    form->add(field(QStringLiteral("model"), QStringLiteral("Brand & Model"), FieldKind::searchPick)
+                  .withHint(QStringLiteral("Select Brand & Model"))
+                  .options(m_modelEntries)
+                  .required()
+                  .span(half));
     form->add(field(QStringLiteral("pcolor"), QStringLiteral("Color"), FieldKind::dropDown)
                   .options(m_colorItems)
                   .required()
@@ -363,8 +361,8 @@ QCoro::Task<> AllPurchaseController::fetchDropData(QPointer<FormModel> form, QSt
         co_return; // the client showed the failure; the picker stays empty
     auto models = apiJsonHelper(kovanta::records::productModelFromJson, result.answer());
     if (!models) {
-        qCWarning(lcLists).noquote() << "model list answer refused:"
-                                     << QString::fromStdString(models.error().describe());
+        qCWarning(lcLists).noquote()
+            << "model list answer refused:" << QString::fromStdString(models.error().describe());
         myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
         co_return;
     }
@@ -410,8 +408,7 @@ void AllPurchaseController::modelPicked(FormModel *form)
         for (const std::string &colourId : m_chosenModel->pcolors) {
             for (const auto &known : colours) {
                 if (known.id == colourId) {
-                    m_colorItems.append(
-                        dropDownItem(textOf(known.id), textOf(known.valueName)));
+                    m_colorItems.append(dropDownItem(textOf(known.id), textOf(known.valueName)));
                     break;
                 }
             }
@@ -442,8 +439,7 @@ void AllPurchaseController::addToCart()
     std::optional<PurchaseCart> line;
     if (m_chosenModel) {
         const double price = parseStrictNumber(fieldText(form, "dealerPrice")).value_or(0);
-        line = makePurchaseCart(*m_chosenModel,
-                                fieldOf(form, "pcolor")->pickedId().toStdString(),
+        line = makePurchaseCart(*m_chosenModel, fieldOf(form, "pcolor")->pickedId().toStdString(),
                                 sku->text().toStdString(), price,
                                 fieldOf(form, "priceFormat")->pickedId());
     }
@@ -566,8 +562,8 @@ void AllPurchaseController::finalCalculation(const QString &clickType)
     const bool temporary = clickType == QLatin1String("Temp");
     const QString source = temporary ? QStringLiteral("Temp") : m_memberType;
     const auto &lines = m_baseCart.lines();
-    m_totals = purchaseTotalsOf(lines, temporary ? 0 : m_billDiscount,
-                                temporary ? 0 : m_billCharges);
+    m_totals =
+        purchaseTotalsOf(lines, temporary ? 0 : m_billDiscount, temporary ? 0 : m_billCharges);
     m_finalCart.clear();
     for (std::size_t i = 0; i < lines.size(); ++i)
         m_finalCart.push_back(purchaseBillLine(lines[i], source, m_totals.trueValues[i]));
@@ -649,9 +645,8 @@ QCoro::Task<> AllPurchaseController::confirmTemporary()
 QCoro::Task<> AllPurchaseController::saveTempData()
 {
     prepareButtonState(QStringLiteral("loading"));
-    const Json body{{"skipMiddleWare", true},
-                    {"finalCart", Json(m_finalCart)},
-                    {"memberType", "Temp"}};
+    const Json body{
+        {"skipMiddleWare", true}, {"finalCart", Json(m_finalCart)}, {"memberType", "Temp"}};
     QPointer<AllPurchaseController> self(this);
     const ApiResult result = co_await BasicApiProvider::jsonApi(
         QStringLiteral("custom/saveTempPurchase"), post, body, true);

@@ -30,9 +30,9 @@ SheetRows purchaseSheetRows(const std::vector<kovanta::records::PurchaseInvoice>
 {
     SheetRows rows{{QStringLiteral("All Purchase"),
                     shownDay(fromDate) + QStringLiteral(" to ") + shownDay(toDate)}};
-    rows.push_back(headerOf({"Bill Date", "Invoice #", "Distributor", "Quantity",
-                             "Taxable Amount", "SGST", "CGST", "IGST", "UGST", "Discount",
-                             "Additional Charges", "Net. Amount", "Round Off"}));
+    rows.push_back(headerOf({"Bill Date", "Invoice #", "Distributor", "Quantity", "Taxable Amount",
+                             "SGST", "CGST", "IGST", "UGST", "Discount", "Additional Charges",
+                             "Net. Amount", "Round Off"}));
     constexpr std::size_t width = 13;
     constexpr std::size_t amountCount = 9;
     std::vector<double> sums(amountCount, 0.0);

@@ -8,6 +8,21 @@ import Kovanta
 Pane {
     id: row
 
+    component Badge: Label {
+        id: badge
+
+        property color fill
+
+        textFormat: Text.PlainText
+        color: "white"
+        font.pixelSize: 12
+        padding: 4
+        background: Rectangle {
+            radius: 4
+            color: badge.fill
+        }
+    }
+
     property var texts: ({})
 
     padding: 8
@@ -50,34 +65,15 @@ Pane {
             Row {
                 spacing: 6
 
-                Repeater {
-                    model: [
-                        {
-                            "name": "invoiceBadge",
-                            "text": row.texts.invoice || "",
-                            "colour": "#1976d2"
-                        },
-                        {
-                            "name": "quantityBadge",
-                            "text": row.texts.quantity || "",
-                            "colour": "#388e3c"
-                        }
-                    ]
-
-                    Label {
-                        required property var modelData
-
-                        objectName: modelData.name
-                        text: modelData.text
-                        textFormat: Text.PlainText
-                        color: "white"
-                        font.pixelSize: 12
-                        padding: 4
-                        background: Rectangle {
-                            radius: 4
-                            color: parent.modelData.colour
-                        }
-                    }
+                Badge {
+                    objectName: "invoiceBadge"
+                    text: row.texts.invoice || ""
+                    fill: "#1976d2"
+                }
+                Badge {
+                    objectName: "quantityBadge"
+                    text: row.texts.quantity || ""
+                    fill: "#388e3c"
                 }
             }
         }
