@@ -453,3 +453,51 @@ TEST_F(PurchaseCartTest, TemporaryPurchase)
 }
 
 } // namespace
+
+namespace {
+
+// A save the server refuses, answers unreadably or drops: the client's banner, "Failed" then
+// idle, and the cart, side form and page as they were.
+TEST_F(PurchaseCartTest, AFailedSaveKeepsEverything)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    struct Case
+    {
+        const char *name;
+        ScriptedAnswer answer;
+    };
+    const Case cases[] = {
+        {"refused", ScriptedAnswer::error(400, "ValidationError: SKU Already Exists : AAA111")},
+        {"malformed", ScriptedAnswer::text(200, "<html>busy</html>")},
+        {"dropped", ScriptedAnswer::closeConnection()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+        typeParty("9876543210", "Metro Mobiles", "Pune");
+        sideField("invNumber")->setValue(QStringLiteral("V-1"));
+        server.answerOnce("custom/savePurchase", c.answer);
+        banners.clear();
+        EXPECT_NE(save(), "<nothing sent>");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "fail"; }, 3000));
+        EXPECT_EQ(banners.lines().size(), 1u);
+        EXPECT_EQ(banners.lines().front().rfind("error: ", 0), 0u) << banners.lines().front();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "idle"; }, 3000));
+        EXPECT_EQ(purchase->cart().count(), 2);
+        EXPECT_EQ(navigator.currentRoute(), "/shopping");
+        EXPECT_EQ(sideField("invNumber")->text(), "V-1");
+        EXPECT_TRUE(server.requestsTo("common/getAll").empty()) << "no reload";
+    }
+
+    ConfirmationService *confirm = ConfirmationService::instance();
+    confirm->attachHost();
+    server.answerOnce("custom/saveTempPurchase", ScriptedAnswer::text(200, "not json"));
+    shop()->speedDialActions()->trigger(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->current() != nullptr; }, 2000));
+    confirm->current()->answer(true);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "fail"; }, 3000));
+    EXPECT_EQ(purchase->cart().count(), 2);
+    confirm->detachHost();
+}
+
+} // namespace
