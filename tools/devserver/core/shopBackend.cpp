@@ -85,6 +85,8 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/dashboardData", "POST", true, &ShopBackend::dashboardData},
         {"share/getPdf", "POST", true, &ShopBackend::getPdf},
         {"custom/saveSale", "POST", true, &ShopBackend::saveSale},
+        {"custom/savePurchase", "POST", true, &ShopBackend::savePurchase},
+        {"custom/saveTempPurchase", "POST", true, &ShopBackend::saveTempPurchase},
         {"custom/saveNewMember", "POST", true, &ShopBackend::saveNewMember},
         {"custom/getCurrentStock", "POST", true, &ShopBackend::currentStock},
         {"custom/getProfitLoss", "POST", true, &ShopBackend::getProfitLoss},

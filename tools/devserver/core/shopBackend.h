@@ -67,6 +67,12 @@ private:
     Json getPdf(const Json &body, const Session *session);
     // saleCommands.cpp
     Json saveSale(const Json &body, const Session *session);
+    // purchaseCommands.cpp
+    Json savePurchase(const Json &body, const Session *session);
+    Json saveTempPurchase(const Json &body, const Session *session);
+    std::vector<Json> checkedPurchaseLines(const Json &body) const;
+    std::vector<std::string> storePurchaseUnits(const std::vector<Json> &lines,
+                                                const std::string &purchaseDate);
     // memberCommands.cpp
     Json saveNewMember(const Json &body, const Session *session);
     // stockCommands.cpp

@@ -49,8 +49,9 @@ TEST_F(StockCommands, GroupsTheBrandsInStockUnitsByModelInTheReadersLayout)
     ASSERT_FALSE(groups.empty());
     // Sold and held units are left out; the demo unit is in its model's group, by date.
     EXPECT_EQ(outline(groups), (std::vector<std::string>{
-                                   "Nova 12: 356938035643801 356938035643802 356938035643899[D]",
-                                   "Nova Buds: NB2SN00981"}))
+                                   "Nova 12: 356938035643801 356938035643802 356938035643899[D] "
+                                   "356938035643811 356938035643812",
+                                   "Nova Buds: NB2SN00981 NB2SN00990"}))
         << groups.dump();
     const Json &group = groups[0];
     std::vector<std::string> keys;

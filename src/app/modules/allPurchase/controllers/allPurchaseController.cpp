@@ -1,0 +1,668 @@
+#include "allPurchaseController.h"
+
+#include "app/dataModels/purchaseInvoice.h"
+#include "app/dataModels/stockProduct.h"
+#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/api/apiErrorMessage.h"
+#include "app/lockedFiles/api/apiJsonHelper.h"
+#include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/dateTime/dateTimeHandler.h"
+#include "app/lockedFiles/export/saveXlsx.h"
+#include "app/lockedFiles/forms/buttonState.h"
+#include "app/lockedFiles/forms/commonFields.h"
+#include "app/lockedFiles/forms/formField.h"
+#include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/forms/formValidation.h"
+#include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/listPage/dateBrandFilters.h"
+#include "app/lockedFiles/listPage/listLog.h"
+#include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/stockLines/cartBillBody.h"
+#include "app/lockedFiles/stockLines/cartLineSplit.h"
+#include "app/lockedFiles/stockLines/cartTotals.h"
+#include "app/lockedFiles/utils/assetUrl.h"
+#include "app/lockedFiles/utils/createSku.h"
+#include "app/lockedFiles/utils/decimalText.h"
+#include "app/lockedFiles/utils/gstType.h"
+#include "app/lockedFiles/utils/skuCopy.h"
+#include "app/lockedFiles/utils/strictNumber.h"
+#include "app/lockedFiles/widgets/confirmationService.h"
+#include "app/modules/shopping/controllers/cartIcons.h"
+#include "app/modules/shopping/controllers/partyLookup.h"
+#include "purchaseRows.h"
+#include "purchaseSheet.h"
+
+#include <QColor>
+#include <QTimer>
+#include <nlohmann/json.hpp>
+
+namespace {
+using Json = nlohmann::ordered_json;
+using kovanta::records::ProductModel;
+using kovanta::records::PurchaseInvoice;
+using kovanta::records::StockProduct;
+
+const QString post = QStringLiteral("POST");
+const QString save = QStringLiteral("Save");
+constexpr int pageSize = 1000;
+
+QString textOf(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+FormField *fieldOf(const FormModel *form, const char *key)
+{
+    return form ? form->field(QString::fromLatin1(key)) : nullptr;
+}
+
+QString fieldText(const FormModel *form, const char *key)
+{
+    const FormField *f = fieldOf(form, key);
+    return f ? f->text() : QString();
+}
+
+void setField(FormModel *form, const char *key, const QVariant &value)
+{
+    if (FormField *f = fieldOf(form, key))
+        f->setValue(value);
+}
+
+// A money field as typed: "Invalid Number" for a negative amount as for a non-number.
+FieldSpec moneyField(const char *key, const QString &label)
+{
+    return field(QString::fromLatin1(key), label)
+        .required()
+        .amount()
+        .set(QStringLiteral("decimal"), true);
+}
+
+QVariant modelEntry(const ProductModel &model)
+{
+    const QString name = textOf(model.modelName);
+    const QString brand = textOf(model.brand.valueName);
+    return QVariant::fromValue(SearchableDropDown{
+        textOf(model.id), name.toLower() + brand.toLower(), name,
+        brand + QStringLiteral(" [") + textOf(model.modelNumber) + QStringLiteral("]")});
+}
+} // namespace
+
+AllPurchaseController::AllPurchaseController(QObject *parent)
+    : CartHostController(parent)
+    , m_global(appGlobal())
+    , m_filtersForm(new FormModel(this))
+    , m_actions(new SpeedDialActions(this))
+    , m_baseCart(this)
+    , m_party(new PartyLookup(this))
+{
+    addTab<PurchaseInvoice>(
+        {.title = QStringLiteral("Vendor Purchase"),
+         .model = "PurchaseInvoice",
+         .sort = Json("invDate"),
+         .message = "Purchase Info",
+         .pageSize = pageSize,
+         .searchFields = {QStringLiteral("invNumber"), QStringLiteral("gstType")}});
+    // The units' query has no sort: the key goes as null.
+    addTab<StockProduct>({.title = QStringLiteral("Temp Purchase"),
+                          .model = "PurchaseStock",
+                          .sort = Json(nullptr),
+                          .message = "Temp Purchase Info",
+                          .pageSize = pageSize,
+                          .searchFields = {QStringLiteral("sku")}});
+
+    m_filterDay = m_fromDate = m_toDate = myTodayDate();
+    m_filtersForm->add(dateRangeFilterField(m_fromDate, m_toDate));
+    connect(m_filtersForm->field(QStringLiteral("date_range_1")), &FormField::valueChanged, this,
+            &AllPurchaseController::rangeEdited);
+    m_actions->replace(
+        {SpeedDialAction{.label = QStringLiteral("Purchase Stock"),
+                         .icon = QUrl(assetUrl(QStringLiteral("assets/widgetIcons/add.svg"))),
+                         .background = QColor(QStringLiteral("#f44336")),
+                         .run = [this] { prepareInputForm(*this, QStringLiteral("NEW"), {}); }},
+         SpeedDialAction{.label = QStringLiteral("Download Excel"),
+                         .icon =
+                             QUrl(assetUrl(QStringLiteral("assets/widgetIcons/spreadsheet.svg"))),
+                         .background = QColor(QStringLiteral("#3f51b5")),
+                         .run = [this] { downloadExcel(); }}});
+}
+
+AllPurchaseController::~AllPurchaseController() = default;
+
+void AllPurchaseController::onReady()
+{
+    filterHelper();
+}
+
+void AllPurchaseController::pageShown()
+{
+    if (m_global)
+        m_global->setIsProcessing(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// The lists
+
+void AllPurchaseController::filterHelper()
+{
+    resetThenFetchNewData(*this, 0, QStringLiteral("filter"));
+}
+
+void AllPurchaseController::rollOverDay()
+{
+    const QString today = myTodayDate();
+    if (m_filterDay == today)
+        return;
+    m_filterDay = m_fromDate = m_toDate = today;
+    syncFilters();
+    emit filtersChanged();
+    // Rows of the old day's range never get a next page of the new day's appended.
+    ListTab *bills = tab(0);
+    if (bills->usePage() != 1 || bills->data()->count() > 0)
+        preparePageVariables(*this, 0);
+}
+
+void AllPurchaseController::fetchDataTab(int tabIndex, const QString &)
+{
+    ListTab *t = tab(tabIndex);
+    if (!t)
+        return;
+    if (tabIndex == 0)
+        rollOverDay();
+    if (!t->moreData() || t->fetchingGeneration() == t->generation())
+        return;
+    loadTab(tabIndex);
+}
+
+std::vector<Json> AllPurchaseController::tabFilters(int tabIndex) const
+{
+    if (tabIndex == 1)
+        return {searchFilterOf(1), Json{{"purchaseSource", "Temp"}}};
+    Json dates;
+    if (!isMissingText(m_fromDate) && !isMissingText(m_toDate))
+        dates = listQuery::dateRange(QStringLiteral("invDate"), m_fromDate, m_toDate);
+    return {dates, searchFilterOf(0)};
+}
+
+QCoro::Task<> AllPurchaseController::loadTab(int tabIndex)
+{
+    ListTab *t = tab(tabIndex);
+    const Json where = listQuery::where(tabFilters(tabIndex), t->statusFilter());
+    const Json query = listQuery::next(t->baseQuery(), where, pageSize, t->usePage());
+    QPointer<AllPurchaseController> self(this);
+    co_await fetchBodyData(QPointer<ListPageController>(this), tabIndex, query);
+    if (!self)
+        co_return;
+    // Failed fetches too: the title and the sheet then show what is loaded.
+    if (tabIndex == 1) {
+        tab(1)->setTitle(QStringLiteral("Temp Purchase [%1 PC]").arg(tab(1)->data()->count()));
+    }
+    prepareExcel();
+}
+
+void AllPurchaseController::prepareExcel()
+{
+    m_excelRows = selectedTab() == 0 ? purchaseSheetRows(recordsOf<PurchaseInvoice>(0)->records(),
+                                                         m_fromDate, m_toDate)
+                                     : purchaseSheetRows(recordsOf<StockProduct>(1)->records());
+}
+
+void AllPurchaseController::downloadExcel()
+{
+    saveXlsx(m_excelRows, selectedTab() != 0 ? QStringLiteral("temporaryStock")
+                                             : QStringLiteral("purchaseBills"));
+}
+
+void AllPurchaseController::syncFilters()
+{
+    m_syncingFilters = true;
+    m_filtersForm->field(QStringLiteral("date_range_1"))
+        ->setValue(QStringList{m_fromDate, m_toDate});
+    m_syncingFilters = false;
+}
+
+void AllPurchaseController::rangeEdited()
+{
+    if (m_syncingFilters)
+        return;
+    const std::optional<QStringList> ends =
+        chosenRange(*m_filtersForm->field(QStringLiteral("date_range_1")));
+    if (!ends)
+        return; // a cleared or half-chosen range changes nothing
+    m_fromDate = ends->first();
+    m_toDate = ends->last();
+    emit filtersChanged();
+    filterHelper();
+}
+
+QVariantMap AllPurchaseController::billRow(int row) const
+{
+    const auto &bills = recordsOf<PurchaseInvoice>(0)->records();
+    if (row < 0 || row >= int(bills.size()))
+        return {};
+    return purchaseBillRow(bills[std::size_t(row)]);
+}
+
+QVariantMap AllPurchaseController::unitRow(int row) const
+{
+    const auto &units = recordsOf<StockProduct>(1)->records();
+    if (row < 0 || row >= int(units.size()))
+        return {};
+    return tempUnitRow(units[std::size_t(row)]);
+}
+
+void AllPurchaseController::copySku(const QString &sku) const
+{
+    ::copySku(sku);
+}
+
+// ---------------------------------------------------------------------------------------
+// The cart and its item form
+
+CartListModel *AllPurchaseController::baseCart()
+{
+    return &m_baseCart;
+}
+
+void AllPurchaseController::myFormTab(int, const QString &, const QString &)
+{
+    if (!m_global || !m_global->isAddAllowed())
+        return; // "Limited Access!" is shown by the check
+    openCartPage(tab(0)->message(), makeItemForm());
+}
+
+FormModel *AllPurchaseController::makeItemForm()
+{
+    auto *form = new FormModel;
+    const CellSpans half = CellSpans::of(12, 6, 6);
+    form->add(
+        field(QStringLiteral("productType"), QStringLiteral("Product Type"), FieldKind::searchPick)
+            .withHint(QStringLiteral("Select Product Type"))
+            .options(m_global ? m_global->productTypeDropDownList() : QVariantList())
+            .required()
+            .span(half));
+    form->add(field(QStringLiteral("model"), QStringLiteral("Brand & Model"), FieldKind::searchPick)
+                  .withHint(QStringLiteral("Select Brand & Model"))
+                  .options(m_modelEntries)
+                  .required()
+                  .span(half));
+    form->add(field(QStringLiteral("pcolor"), QStringLiteral("Color"), FieldKind::dropDown)
+                  .options(m_colorItems)
+                  .required()
+                  .span(half));
+    form->add(field(QStringLiteral("sku"), QStringLiteral("SKU"))
+                  .withHint(QStringLiteral("IMEI/Unique Code"))
+                  .withValue(createSku())
+                  .required()
+                  .minLength(6, QStringLiteral("Invalid SKU"))
+                  .set(QStringLiteral("capitalise"), true)
+                  .span(half));
+    form->add(
+        field(QStringLiteral("priceFormat"), QStringLiteral("Price Format"), FieldKind::dropDown)
+            .options({dropDownItem(QStringLiteral("IN"), QStringLiteral("Price Including GST")),
+                      dropDownItem(QStringLiteral("EX"), QStringLiteral("Price Excluding GST"))})
+            .withValue(QStringLiteral("IN"))
+            .required()
+            .span(half));
+    form->add(moneyField("dealerPrice", QStringLiteral("Price")).withValue(QString()).span(half));
+
+    QPointer<FormModel> guarded(form);
+    connect(fieldOf(form, "productType"), &FormField::valueChanged, this, [this, guarded] {
+        if (guarded)
+            typePicked(guarded);
+    });
+    connect(fieldOf(form, "model"), &FormField::valueChanged, this, [this, guarded] {
+        if (guarded)
+            modelPicked(guarded);
+    });
+    return form;
+}
+
+void AllPurchaseController::typePicked(FormModel *form)
+{
+    m_selectedTypeId = fieldOf(form, "productType")->pickedId();
+    emit modelPickerChanged();
+    fetchDropData(form);
+}
+
+void AllPurchaseController::setModelsLoading(FormModel *form, bool loading)
+{
+    m_isModelsLoading = loading;
+    if (FormField *model = fieldOf(form, "model"))
+        model->setBusy(loading);
+    emit modelPickerChanged();
+}
+
+QCoro::Task<> AllPurchaseController::fetchDropData(QPointer<FormModel> form, QString preset)
+{
+    // A newer load (or a cleared type) makes every older answer stale.
+    const int generation = ++m_modelGeneration;
+    m_modelEntries.clear();
+    if (FormField *model = fieldOf(form, "model"))
+        model->setOptions({});
+    if (m_selectedTypeId.isEmpty()) {
+        setModelsLoading(form, false);
+        co_return;
+    }
+    setModelsLoading(form, true);
+    const Json body{{"useModel", "ProductModel"},
+                    {"useWhere",
+                     {{"$and", Json::array({{{"productType", m_selectedTypeId.toStdString()}},
+                                            {{"status", 1}}})}}},
+                    {"useSort", "modelName"}};
+    QPointer<AllPurchaseController> self(this);
+    const ApiResult result =
+        co_await BasicApiProvider::jsonApi(QStringLiteral("common/getAll"), post, body, true);
+    if (!self || generation != m_modelGeneration)
+        co_return;
+    setModelsLoading(form, false);
+    if (!result)
+        co_return; // the client showed the failure; the picker stays empty
+    auto models = apiJsonHelper(kovanta::records::productModelFromJson, result.answer());
+    if (!models) {
+        qCWarning(lcLists).noquote()
+            << "model list answer refused:" << QString::fromStdString(models.error().describe());
+        myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+        co_return;
+    }
+    m_typeModels = std::move(models).value();
+    for (const ProductModel &model : m_typeModels)
+        m_modelEntries.append(modelEntry(model));
+    emit modelPickerChanged();
+    if (!form)
+        co_return;
+    fieldOf(form, "model")->setOptions(m_modelEntries);
+    // The follow-up belongs to this form and this load only.
+    QTimer::singleShot(fieldResetDelay, form, [this, form, preset, generation] {
+        if (!form || generation != m_modelGeneration)
+            return;
+        setField(form, "model", preset);
+        setField(form, "pcolor", QString());
+    });
+}
+
+void AllPurchaseController::modelPicked(FormModel *form)
+{
+    m_colorItems.clear();
+    m_chosenModel.reset();
+    FormField *colour = fieldOf(form, "pcolor");
+    colour->setOptions({});
+    const QString id = fieldOf(form, "model")->pickedId();
+    emit modelPickerChanged();
+    if (id.isEmpty())
+        return;
+    m_isColorsLoading = true;
+    colour->setBusy(true);
+    for (const ProductModel &model : m_typeModels) {
+        if (textOf(model.id) == id) {
+            m_chosenModel = model;
+            break;
+        }
+    }
+    if (m_chosenModel) {
+        setField(form, "priceFormat", QStringLiteral("IN"));
+        setField(form, "dealerPrice", decimalText(m_chosenModel->dealerPrice));
+        static const std::vector<kovanta::records::SingleValue> noColours;
+        const auto &colours = m_global ? m_global->colors() : noColours;
+        for (const std::string &colourId : m_chosenModel->pcolors) {
+            for (const auto &known : colours) {
+                if (known.id == colourId) {
+                    m_colorItems.append(dropDownItem(textOf(known.id), textOf(known.valueName)));
+                    break;
+                }
+            }
+        }
+    }
+    colour->setOptions(m_colorItems);
+    m_isColorsLoading = false;
+    colour->setBusy(false);
+    emit modelPickerChanged();
+    QPointer<FormModel> guarded(form);
+    QTimer::singleShot(fieldResetDelay, form, [guarded] {
+        if (guarded)
+            setField(guarded, "pcolor", QString());
+    });
+}
+
+void AllPurchaseController::addToCart()
+{
+    FormModel *form = itemForm();
+    if (!form)
+        return;
+    FormField *sku = fieldOf(form, "sku");
+    sku->setValue(sku->text().trimmed());
+    // A colour of an earlier model is no pick for this one.
+    clearUnlistedValue(fieldOf(form, "pcolor"));
+    if (!form->validate())
+        return;
+    std::optional<PurchaseCart> line;
+    if (m_chosenModel) {
+        const double price = parseStrictNumber(fieldText(form, "dealerPrice")).value_or(0);
+        line = makePurchaseCart(*m_chosenModel, fieldOf(form, "pcolor")->pickedId().toStdString(),
+                                sku->text().toStdString(), price,
+                                fieldOf(form, "priceFormat")->pickedId());
+    }
+    if (!m_baseCart.addLine(std::move(line)))
+        return;
+    sku->setValue(createSku());
+    sku->requestFocus();
+}
+
+std::vector<SpeedDialAction> AllPurchaseController::cartActions()
+{
+    QPointer<AllPurchaseController> self(this);
+    const auto bill = [self](const char *memberType) {
+        return [self, memberType] {
+            if (self)
+                self->sideBarDisplay(QString::fromLatin1(memberType));
+        };
+    };
+    return {{QStringLiteral("Vendor Bill"), cartIconUrl(CartIcon::cart), QColor(0xf4, 0x43, 0x36),
+             bill("Vendor")},
+            {QStringLiteral("Temporary"), cartIconUrl(CartIcon::basket), QColor(0xff, 0x57, 0x22),
+             [self] {
+                 if (self)
+                     self->confirmTemporary();
+             }},
+            {QStringLiteral("Exchange In"), cartIconUrl(CartIcon::exchange),
+             QColor(0x3f, 0x51, 0xb5), bill("Barter")}};
+}
+
+// ---------------------------------------------------------------------------------------
+// Billing
+
+void AllPurchaseController::sideBarDisplay(const QString &memberType)
+{
+    m_memberType = memberType;
+    m_billDiscount = 0;
+    m_billCharges = 0;
+    const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
+    m_defaultCity = business ? textOf(business->city) : QString();
+    FormModel *form = makeSideForm();
+    m_party->attach(form, memberType);
+    finalCalculation();
+    showSideForm(form);
+}
+
+FormModel *AllPurchaseController::makeSideForm()
+{
+    const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
+    const CellSpans whole = CellSpans::full();
+    const bool barter = m_memberType == QLatin1String("Barter");
+    auto *form = new FormModel;
+    form->add(field(QStringLiteral("invDate"), QStringLiteral("Purchase Date"), FieldKind::date)
+                  .withValue(myTodayDate())
+                  .required()
+                  .span(whole));
+    form->add(field(QStringLiteral("invNumber"), QStringLiteral("Invoice #"))
+                  .withHint(QStringLiteral("-"))
+                  .withValue(barter ? QStringLiteral("-") : QString())
+                  .required()
+                  .set(QStringLiteral("capitalise"), true)
+                  .span(whole));
+    form->add(moneyField("invDiscount", QStringLiteral("Discount - If Any"))
+                  .withValue(QStringLiteral("0"))
+                  .span(whole));
+    form->add(moneyField("invAddCharges", QStringLiteral("Charges - If Any"))
+                  .withValue(QStringLiteral("0"))
+                  .span(whole));
+    form->add(PartyLookup::contactField(m_memberType).span(whole));
+    form->add(PartyLookup::nameField(m_memberType).span(whole));
+    form->add(field(QStringLiteral("memberEmail"), QStringLiteral("Email-Id"))
+                  .withHint(QStringLiteral("name@example.com"))
+                  .withValue(QString())
+                  .email()
+                  .set(QStringLiteral("email"), true)
+                  .span(whole));
+    form->add(field(QStringLiteral("memberGst"), QStringLiteral("GST Number"))
+                  .withValue(QString())
+                  .set(QStringLiteral("capitalise"), true)
+                  .span(whole));
+    form->add(field(QStringLiteral("memberAddress"), QStringLiteral("Address"))
+                  .withValue(QString())
+                  .required()
+                  .set(QStringLiteral("capitalise"), true)
+                  .span(whole));
+    form->add(PartyLookup::cityField(m_defaultCity).span(whole));
+    const bool indian = business && business->countryCode == "91";
+    form->add(stateField(QStringLiteral("memberState"), indian)
+                  .withValue(business ? textOf(business->state) : QString())
+                  .span(whole));
+
+    const auto again = [this] { finalCalculation(); };
+    connect(fieldOf(form, "invNumber"), &FormField::valueChanged, this, again);
+    if (indian)
+        connect(fieldOf(form, "memberState"), &FormField::valueChanged, this, again);
+    QPointer<FormModel> guarded(form);
+    connect(fieldOf(form, "invDiscount"), &FormField::valueChanged, this, [this, guarded] {
+        if (guarded)
+            amountEdited(guarded, "invDiscount", m_billDiscount);
+    });
+    connect(fieldOf(form, "invAddCharges"), &FormField::valueChanged, this, [this, guarded] {
+        if (guarded)
+            amountEdited(guarded, "invAddCharges", m_billCharges);
+    });
+    return form;
+}
+
+void AllPurchaseController::amountEdited(FormModel *form, const char *key, double &kept)
+{
+    FormField *f = fieldOf(form, key);
+    const QString text = f->text().trimmed();
+    // A bad amount keeps the last good one; its message blocks the save.
+    if (!f->validate() && !text.isEmpty())
+        return;
+    kept = text.isEmpty() ? 0.0 : parseStrictNumber(text).value_or(kept);
+    finalCalculation();
+}
+
+void AllPurchaseController::finalCalculation(const QString &clickType)
+{
+    const bool temporary = clickType == QLatin1String("Temp");
+    const QString source = temporary ? QStringLiteral("Temp") : m_memberType;
+    const auto &lines = m_baseCart.lines();
+    m_totals =
+        purchaseTotalsOf(lines, temporary ? 0 : m_billDiscount, temporary ? 0 : m_billCharges);
+    m_finalCart.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        m_finalCart.push_back(purchaseBillLine(lines[i], source, m_totals.trueValues[i]));
+    setSideBarTitle(sideBarTitleFor(m_totals.netAmount));
+    setSideBarSaveBtn(sideBarSaveBtnFor(m_totals.quantity));
+    if (temporary)
+        saveTempData();
+}
+
+void AllPurchaseController::saveFormData1()
+{
+    saveBill();
+}
+
+QCoro::Task<> AllPurchaseController::saveBill()
+{
+    FormModel *form = sideForm();
+    if (!form || !form->validate()) {
+        apiFailButtonWork(save);
+        co_return;
+    }
+    prepareButtonState(QStringLiteral("loading"));
+    if (const std::optional<QString> refusal = m_party->refusal()) {
+        myMaterialBanner(*refusal, QStringLiteral("error"));
+        apiFailButtonWork(save);
+        co_return;
+    }
+    // The cart may have lost a line since the side form was built.
+    finalCalculation();
+    const Json values = sideFormValues(*form);
+    const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
+    const QString shopState = business ? textOf(business->state) : QString();
+    const Json state = values.value("memberState", Json());
+    const QString partyState = state.is_string() ? textOf(state.get<std::string>()) : QString();
+
+    CartBillParts parts;
+    parts.lines = Json(m_finalCart);
+    parts.fixed = {{"finalQty", m_totals.quantity},
+                   {"finalBasicPrice", m_totals.basicPrice},
+                   {"finalGstAmount", m_totals.gstAmount},
+                   {"finalSubTotal", m_totals.subTotal},
+                   {"finalNetAmount", m_totals.netAmount},
+                   {"finalRoundOff", m_totals.roundOff.toStdString()},
+                   {"gstType", gstType(partyState, shopState).toStdString()},
+                   {"memberType", m_memberType.toStdString()}};
+    parts.formValues = values;
+    parts.dropWhenBlank = {"memberEmail", "memberGst"};
+    parts.party = m_party->texts();
+    parts.dateCopies = {"transDate", "barterDate"};
+    const Json body = cartBillBody(parts);
+
+    QPointer<AllPurchaseController> self(this);
+    const ApiResult result =
+        co_await BasicApiProvider::jsonApi(QStringLiteral("custom/savePurchase"), post, body, true);
+    if (!self)
+        co_return;
+    if (!result) {
+        apiFailButtonWork(save);
+        co_return;
+    }
+    savedCart(result.answer());
+}
+
+QCoro::Task<> AllPurchaseController::confirmTemporary()
+{
+    // A save on its way: no second one, not even its question.
+    if (m_global && m_global->buttonState() != QLatin1String("idle"))
+        co_return;
+    QPointer<AllPurchaseController> self(this);
+    const bool yes = co_await ConfirmationService::instance()->confirm(
+        QStringLiteral("Save Temporary"), QStringLiteral("You won't be able to revert this!"));
+    if (!self || !yes)
+        co_return;
+    if (m_global && m_global->buttonState() != QLatin1String("idle"))
+        co_return;
+    finalCalculation(QStringLiteral("Temp"));
+}
+
+QCoro::Task<> AllPurchaseController::saveTempData()
+{
+    prepareButtonState(QStringLiteral("loading"));
+    const Json body{
+        {"skipMiddleWare", true}, {"finalCart", Json(m_finalCart)}, {"memberType", "Temp"}};
+    QPointer<AllPurchaseController> self(this);
+    const ApiResult result = co_await BasicApiProvider::jsonApi(
+        QStringLiteral("custom/saveTempPurchase"), post, body, true);
+    if (!self)
+        co_return;
+    if (!result) {
+        apiFailButtonWork(save);
+        co_return;
+    }
+    savedCart(result.answer());
+}
+
+void AllPurchaseController::savedCart(const Json &answer)
+{
+    prepareButtonState(QStringLiteral("success"));
+    finishCartSave();
+    myMaterialBanner(answer, QStringLiteral("success"));
+    resetThenFetchNewData(*this, selectedTab(), QStringLiteral("Server"));
+}

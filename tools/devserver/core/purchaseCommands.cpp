@@ -1,0 +1,197 @@
+// "custom/savePurchase" and "custom/saveTempPurchase": units bought into stock.
+#include "apiError.h"
+#include "dateTimeText.h"
+#include "shopBackend.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kovanta::devserver {
+
+namespace {
+
+const Json &valueAt(const Json &body, const char *key)
+{
+    static const Json missing;
+    const auto found = body.find(key);
+    return found == body.end() ? missing : *found;
+}
+
+std::string textAt(const Json &body, const char *key)
+{
+    const Json &value = valueAt(body, key);
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+// An amount sent as a number or as typed text ("" counts as 0).
+double amountAt(const Json &body, const char *key)
+{
+    const Json &value = valueAt(body, key);
+    if (value.is_number())
+        return value.get<double>();
+    const std::string text = value.is_string() ? value.get<std::string>() : "";
+    if (text.empty())
+        return 0;
+    char *end = nullptr;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0')
+        throw validationError(std::string(key) + " is Invalid");
+    return parsed;
+}
+
+} // namespace
+
+std::vector<Json> ShopBackend::checkedPurchaseLines(const Json &body) const
+{
+    const Json &lines = valueAt(body, "finalCart");
+    if (!lines.is_array() || lines.empty())
+        throw validationError("finalCart is Required");
+    std::vector<std::string> skus;
+    for (const auto &line : lines) {
+        const std::string sku = line.is_object() ? textAt(line, "sku") : "";
+        if (sku.empty() || !line.is_object() ||
+            m_store.findById("ProductModel", textAt(line, "product")) == nullptr)
+            throw validationError("Invalid Stock Line");
+        const bool live = !m_store.find("PurchaseStock", {{"sku", sku}, {"status", 1}}).empty();
+        if (live || std::find(skus.begin(), skus.end(), sku) != skus.end())
+            throw validationError("SKU Already Exists : " + sku);
+        skus.push_back(sku);
+    }
+    return std::vector<Json>(lines.begin(), lines.end());
+}
+
+std::vector<std::string> ShopBackend::storePurchaseUnits(const std::vector<Json> &lines,
+                                                         const std::string &purchaseDate)
+{
+    std::vector<std::string> ids;
+    for (const Json &line : lines) {
+        Json unit = {{"purchaseSource", textAt(line, "purchaseSource")},
+                     {"basicPrice", amountAt(line, "basicPrice")},
+                     {"costPrice", amountAt(line, "costPrice")},
+                     {"currentStatus", "inStock"},
+                     {"gstAmount", amountAt(line, "gstAmount")},
+                     {"gstPercent", valueAt(line, "gstPercent")},
+                     {"isDemo", false},
+                     {"isUploaded", false},
+                     {"pcolor", textAt(line, "pcolor")},
+                     {"product", textAt(line, "product")},
+                     {"purchaseDate", purchaseDate},
+                     {"saleBasicPrice", 0.0},
+                     {"saleDate", purchaseDate},
+                     {"saleDiscount", 0.0},
+                     {"saleGstAmount", 0.0},
+                     {"sellingPrice", 0.0},
+                     {"sku", textAt(line, "sku")},
+                     {"trueValue", amountAt(line, "trueValue")}};
+        ids.push_back(m_store.insert("PurchaseStock", unit, "")["_id"].get<std::string>());
+    }
+    return ids;
+}
+
+Json ShopBackend::savePurchase(const Json &body, const Session *)
+{
+    const std::vector<Json> lines = checkedPurchaseLines(body);
+    const std::string memberType = textAt(body, "memberType");
+    if (memberType != "Vendor" && memberType != "Barter")
+        throw validationError("Invalid memberType");
+    const std::string contact = textAt(body, "memberContact");
+    if (contact.empty())
+        throw validationError("memberContact is Required");
+    const std::string invDate = textAt(body, "invDate");
+    if (invDate.empty())
+        throw validationError("invDate is Required");
+    const double discount = amountAt(body, "invDiscount");
+    const double charges = amountAt(body, "invAddCharges");
+
+    // The party: the live member of that type with that contact, or a new one as sent.
+    const Json partyWhere = {
+        {"$and", {{{"memberContact", contact}}, {{"memberType", memberType}}, {{"status", 1}}}}};
+    const auto parties = m_store.find("MemberInfo", partyWhere);
+    std::string memberId;
+    if (!parties.empty()) {
+        memberId = parties.front()["_id"].get<std::string>();
+    } else {
+        Json member = {{"memberContact", contact},
+                       {"memberType", memberType},
+                       {"isNotInterested", false},
+                       {"memberAdditionalContact", ""},
+                       {"memberAddress", textAt(body, "memberAddress")},
+                       {"memberAnniversary", invDate},
+                       {"memberBloodGp", ""},
+                       {"memberCity", textAt(body, "memberCity")},
+                       {"memberCountry", "India"},
+                       {"memberDob", invDate},
+                       {"memberEmail", textAt(body, "memberEmail")},
+                       {"memberGst", textAt(body, "memberGst")},
+                       {"memberMarital", ""},
+                       {"memberName", textAt(body, "memberName")},
+                       {"memberOccupation", ""},
+                       {"memberPassword", ""},
+                       {"memberQuery", ""},
+                       {"memberState", textAt(body, "memberState")},
+                       {"profileImage", ""}};
+        memberId = m_store.insert("MemberInfo", member, "")["_id"].get<std::string>();
+    }
+
+    const std::vector<std::string> unitIds = storePurchaseUnits(lines, invDate);
+    const std::string invNumber = textAt(body, "invNumber");
+    const Json transaction =
+        m_store.insert("MemberTransaction",
+                       {{"memberId", memberId},
+                        {"transDate", invDate},
+                        {"transAmount", amountAt(body, "finalNetAmount")},
+                        {"transDescription", "Purchase Invoice # " + invNumber},
+                        {"transType", "Credit"},
+                        {"transSource", memberType == "Barter" ? "Barter" : "Purchase"},
+                        {"entryType", "Goods"},
+                        {"profileImage", ""}},
+                       "");
+    Json bill = {{"memberId", memberId},
+                 {"finalQty", valueAt(body, "finalQty")},
+                 {"finalBasicPrice", amountAt(body, "finalBasicPrice")},
+                 {"finalGstAmount", amountAt(body, "finalGstAmount")},
+                 {"finalSubTotal", amountAt(body, "finalSubTotal")},
+                 {"finalNetAmount", amountAt(body, "finalNetAmount")},
+                 {"finalRoundOff", textAt(body, "finalRoundOff")},
+                 {"invDate", invDate},
+                 {"invNumber", invNumber},
+                 {"invDiscount", discount},
+                 {"invAddCharges", charges},
+                 {"transaction", transaction["_id"]},
+                 {"gstType", textAt(body, "gstType")},
+                 {"stock", unitIds},
+                 {"invModified", false}};
+    const Json saved = m_store.insert("PurchaseInvoice", bill, "");
+    // An exchange in also stands in the exchange lists, one record per unit.
+    if (memberType == "Barter") {
+        for (const std::string &unitId : unitIds) {
+            m_store.insert("Barter",
+                           {{"memberId", memberId},
+                            {"barterDate", invDate},
+                            {"barterType", "IN"},
+                            {"transaction", transaction["_id"]},
+                            {"stock", unitId}},
+                           "");
+        }
+    }
+    Json data;
+    data["_id"] = saved["_id"];
+    Json answer;
+    answer["message"] = "Purchase Info Saved Successfully";
+    answer["data"] = std::move(data);
+    return answer;
+}
+
+Json ShopBackend::saveTempPurchase(const Json &body, const Session *)
+{
+    std::vector<Json> lines = checkedPurchaseLines(body);
+    for (Json &line : lines)
+        line["purchaseSource"] = "Temp";
+    storePurchaseUnits(lines, recordTimeText(m_clock()));
+    Json answer;
+    answer["message"] = "Temp Purchase Info Saved Successfully";
+    answer["data"] = Json::object();
+    return answer;
+}
+
+} // namespace kovanta::devserver

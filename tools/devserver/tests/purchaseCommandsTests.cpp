@@ -1,0 +1,151 @@
+// "custom/savePurchase" and "custom/saveTempPurchase" on the demo shop: units, bill, party,
+// ledger entry and the exchange record.
+
+#include "testShop.h"
+
+#include <gtest/gtest.h>
+
+using namespace kovanta::devserver;
+using namespace kovanta::devserver::testing;
+
+namespace {
+
+const char *const nova12 = "6adf24a000000000a11ce014";
+const char *const black = "6ad5ea2000000000a11ce009";
+const char *const vendorId = "6ae5bc2000000000a11ce024"; // Metro Mobile Distributors
+
+struct SavePurchase : ::testing::Test
+{
+    TestShop shop;
+    std::string token = shop.signInDemo();
+
+    static Json line(const std::string &sku, const std::string &source = "Vendor")
+    {
+        return {{"product", nova12},    {"pcolor", black},          {"sku", sku},
+                {"gstPercent", 18},     {"basicPrice", 12500.0},    {"gstAmount", 2250.0},
+                {"costPrice", 14750.0}, {"purchaseSource", source}, {"trueValue", 14800.0}};
+    }
+    // A bill as the app sends it: amounts typed as texts, the e-mail and GST left out.
+    static Json body(const std::vector<std::string> &skus, const std::string &memberType,
+                     const std::string &contact)
+    {
+        Json lines = Json::array();
+        for (const auto &sku : skus)
+            lines.push_back(line(sku, memberType));
+        return {{"skipMiddleWare", true},
+                {"finalCart", lines},
+                {"finalQty", skus.size()},
+                {"finalBasicPrice", 12500.0 * double(skus.size())},
+                {"finalGstAmount", 2250.0 * double(skus.size())},
+                {"finalSubTotal", 14750.0 * double(skus.size())},
+                {"finalNetAmount", 14750.0 * double(skus.size()) + 50},
+                {"finalRoundOff", "0.0"},
+                {"gstType", "SGST"},
+                {"memberType", memberType},
+                {"invDate", "2026-12-15"},
+                {"invNumber", "V-900"},
+                {"invDiscount", "0"},
+                {"invAddCharges", "50"},
+                {"memberContactHelp", ""},
+                {"memberNameHelp", ""},
+                {"memberAddress", "Broadway"},
+                {"memberCityHelp", "Kochi"},
+                {"memberState", "Kerala"},
+                {"memberContact", contact},
+                {"memberName", "New Traders"},
+                {"memberCity", "Kochi"},
+                {"transDate", "2026-12-15"},
+                {"barterDate", "2026-12-15"}};
+    }
+    Json all(const char *model, const Json &where)
+    {
+        return shop.post("common/getAll", {{"useModel", model}, {"useWhere", where}}, token)
+            .body["data"]["docs"];
+    }
+};
+
+TEST_F(SavePurchase, StoresTheUnitsTheBillAndItsLedgerEntry)
+{
+    const auto answer = shop.post("custom/savePurchase",
+                                  body({"PQR900001", "PQR900002"}, "Vendor", "9812345678"), token);
+    ASSERT_EQ(answer.status, 200) << answer.body.dump();
+    EXPECT_EQ(answer.body["message"], "Purchase Info Saved Successfully");
+    const Json bills = all("PurchaseInvoice", {{"_id", answer.body["data"]["_id"]}});
+    ASSERT_EQ(bills.size(), 1u);
+    const Json &bill = bills[0];
+    EXPECT_EQ(bill["memberId"]["_id"], vendorId) << "the vendor of that contact";
+    EXPECT_EQ(bill["invDate"], "2026-12-15T00:00:00.000Z");
+    EXPECT_EQ(bill["invNumber"], "V-900");
+    EXPECT_EQ(bill["invAddCharges"], 50.0);
+    EXPECT_TRUE(bill["invDiscount"].is_number_float());
+    EXPECT_EQ(bill["finalNetAmount"], 29550.0);
+    EXPECT_EQ(bill["transaction"]["transAmount"], 29550.0);
+    EXPECT_FALSE(bill["transaction"].contains("transPaymentMethod"));
+    ASSERT_EQ(bill["stock"].size(), 2u);
+    const Json &unit = bill["stock"][0];
+    EXPECT_EQ(unit["sku"], "PQR900001");
+    EXPECT_EQ(unit["currentStatus"], "inStock");
+    EXPECT_EQ(unit["purchaseSource"], "Vendor");
+    EXPECT_EQ(unit["trueValue"], 14800.0);
+    const auto &product = unit["product"];
+    EXPECT_EQ(std::prev(product.end()).key(), "pcolors") << "pcolors last beside a bill";
+    EXPECT_TRUE(all("Barter", Json::object()).empty());
+}
+
+TEST_F(SavePurchase, AnExchangeInMakesItsPartyAndItsExchangeRecord)
+{
+    const auto answer =
+        shop.post("custom/savePurchase", body({"PQR900003"}, "Barter", "9000099999"), token);
+    ASSERT_EQ(answer.status, 200) << answer.body.dump();
+    const Json members = all("MemberInfo", {{"memberContact", "9000099999"}});
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]["memberType"], "Barter");
+    EXPECT_EQ(members[0]["memberName"], "New Traders");
+    EXPECT_EQ(members[0]["memberState"], "Kerala");
+    const Json exchanges = all("Barter", Json::object());
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0]["barterType"], "IN");
+    EXPECT_EQ(exchanges[0]["stock"]["sku"], "PQR900003");
+}
+
+TEST_F(SavePurchase, TemporaryUnitsAndRefusals)
+{
+    Json temp = {{"skipMiddleWare", true},
+                 {"finalCart", Json::array({line("TMP900001", "Temp")})},
+                 {"memberType", "Temp"}};
+    auto answer = shop.post("custom/saveTempPurchase", temp, token);
+    ASSERT_EQ(answer.status, 200) << answer.body.dump();
+    const Json units = all("PurchaseStock", {{"sku", "TMP900001"}});
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0]["purchaseSource"], "Temp");
+    EXPECT_EQ(units[0]["currentStatus"], "inStock");
+
+    const struct
+    {
+        const char *name;
+        const char *command;
+        Json body;
+        const char *message;
+    } cases[] = {
+        {"empty cart", "custom/savePurchase", body({}, "Vendor", "9812345678"),
+         "ValidationError: finalCart is Required"},
+        {"live SKU", "custom/savePurchase", body({"356938035643801"}, "Vendor", "9812345678"),
+         "ValidationError: SKU Already Exists : 356938035643801"},
+        {"twice",
+         "custom/saveTempPurchase",
+         {{"finalCart", Json::array({line("DUP90001"), line("DUP90001")})}},
+         "ValidationError: SKU Already Exists : DUP90001"},
+        {"no contact", "custom/savePurchase", body({"PQR900009"}, "Vendor", ""),
+         "ValidationError: memberContact is Required"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        answer = shop.post(c.command, c.body, token);
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_EQ(answer.body["message"], c.message);
+    }
+    EXPECT_TRUE(all("PurchaseStock", {{"sku", "PQR900009"}}).empty());
+    EXPECT_EQ(shop.post("custom/saveTempPurchase", temp, "").status, 401);
+}
+
+} // namespace
