@@ -67,6 +67,13 @@ private:
     Json getPdf(const Json &body, const Session *session);
     // saleCommands.cpp
     Json saveSale(const Json &body, const Session *session);
+    // The "_id" of the bill's party: the live member of that type with the body's
+    // "memberContact", or a new one from the body's member keys.
+    std::string billParty(const Json &body, const std::string &memberType);
+    // otherSaleCommands.cpp
+    Json saveOtherSale(const Json &body, const Session *session);
+    // The lines of a stored other-sale bill on its PDF (nothing for an unknown id).
+    std::vector<std::string> otherSalePdfLines(const std::string &id) const;
     // memberCommands.cpp
     Json saveNewMember(const Json &body, const Session *session);
     // stockCommands.cpp
