@@ -73,7 +73,9 @@ Json member(const std::string &id, const std::string &contact, const std::string
 
 Json OtherSaleTest::staff() const
 {
-    return support::recordFixture("singleStaffInfo");
+    Json made = support::recordFixture("singleStaffInfo");
+    made["accessLevel"]["activityControls"]["delete_data"] = true;
+    return made;
 }
 
 void OtherSaleTest::SetUp()
