@@ -59,8 +59,9 @@ TEST_F(OtherSaleCartTest, TheItemCardAndTheSaleBillAction)
     EXPECT_EQ(item(QStringLiteral("pageTitle"))->property("text").toString(),
               "New Other Sale Info");
     ASSERT_TRUE(QTest::qWaitFor([this] { return shop()->speedDialActions()->count() == 1; }, 2000));
-    EXPECT_EQ(shop()->speedDialActions()->data(shop()->speedDialActions()->index(0),
-                                               SpeedDialActions::LabelRole)
+    EXPECT_EQ(shop()
+                  ->speedDialActions()
+                  ->data(shop()->speedDialActions()->index(0), SpeedDialActions::LabelRole)
                   .toString(),
               "Sale Bill");
 }
@@ -135,9 +136,9 @@ TEST_F(OtherSaleCartTest, SavesTheBillBodyInOrder)
     for (const FormField *f : sideForm()->fields())
         keys.push_back(f->key().toStdString());
     EXPECT_EQ(keys, (std::vector<std::string>{"invNumberDisplay", "invDate", "financeCompany",
-                                              "isGstBilling", "memberContactHelp",
-                                              "memberNameHelp", "memberEmail", "memberGst",
-                                              "memberAddress", "memberCityHelp", "memberState"}));
+                                              "isGstBilling", "memberContactHelp", "memberNameHelp",
+                                              "memberEmail", "memberGst", "memberAddress",
+                                              "memberCityHelp", "memberState"}));
     EXPECT_EQ(sideField("invNumberDisplay")->text(), "RM");
     EXPECT_EQ(sideField("memberContactHelp")->label(), "Customer Contact");
     EXPECT_EQ(sideField("memberCityHelp")->text(), "Pune");
@@ -257,8 +258,9 @@ TEST_F(OtherSaleCartTest, AFailedSaveKeepsCartAndDrawer)
     ASSERT_NO_FATAL_FAILURE(fillTwoLines());
     ASSERT_NO_FATAL_FAILURE(openSideBar());
     typeParty("9876543210", "Asha Nair", "Pune");
-    server.answerOnce("custom/saveOtherSale",
-                      ScriptedAnswer::error(400, "ValidationError: stock is Required").after(300ms));
+    server.answerOnce(
+        "custom/saveOtherSale",
+        ScriptedAnswer::error(400, "ValidationError: stock is Required").after(300ms));
     shop()->saveBill();
     EXPECT_EQ(global->buttonState(), "loading");
     shop()->saveBill();

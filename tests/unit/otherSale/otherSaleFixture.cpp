@@ -85,11 +85,11 @@ void OtherSaleTest::SetUp()
     registry.lazyPut<PrintController>();
     ASSERT_TRUE(SignedInApp::signIn(staff(), support::recordFixture("businessInfo")));
     using otherSaleRecords::listOf;
-    server.answerOnce("common/getMultipleAll",
-                      ScriptedAnswer::fromJson({{"data",
-                                                 {listOf({}), listOf({}), listOf({}),
-                                                  listOf({otherSaleRecords::financeCompany()}),
-                                                  listOf({})}}}));
+    server.answerOnce(
+        "common/getMultipleAll",
+        ScriptedAnswer::fromJson({{"data",
+                                   {listOf({}), listOf({}), listOf({}),
+                                    listOf({otherSaleRecords::financeCompany()}), listOf({})}}}));
     waitForTask(global->fetchRecords());
     ASSERT_EQ(global->financeCompanies().size(), 1u);
     server.clearRequests();

@@ -1,6 +1,6 @@
 #include "app/lockedFiles/forms/formField.h"
-#include "app/modules/shopping/controllers/shoppingController.h"
 #include "app/modules/otherSearch/controllers/otherSearchController.h"
+#include "app/modules/shopping/controllers/shoppingController.h"
 #include "otherSaleFixture.h"
 
 namespace {
@@ -41,8 +41,9 @@ TEST_F(OtherSaleTest, AnOtherSaleFromThePageToThePrintPage)
     for (const char *sku : {"CHG-0001", "CHG-0002"}) {
         view.type(QStringLiteral("otherSku"), QString::fromLatin1(sku));
         view.click(QStringLiteral("addToCart"));
-        ASSERT_TRUE(view.waitFor(
-            [this, sku] { return other->cart().count() > 0 && other->cart().lines().back().otherSku == sku; }));
+        ASSERT_TRUE(view.waitFor([this, sku] {
+            return other->cart().count() > 0 && other->cart().lines().back().otherSku == sku;
+        }));
         EXPECT_EQ(textOf(item(QStringLiteral("otherSku"))), "") << "ready for the next SKU";
     }
     ASSERT_TRUE(view.waitFor(QStringLiteral("cartLine1")));
@@ -100,8 +101,9 @@ TEST_F(OtherSaleTest, TheSearchPageFindsBySku)
     ASSERT_TRUE(navigator.push(QStringLiteral("/other-search")));
     ASSERT_TRUE(view.waitFor(QStringLiteral("searchTabBar")));
     EXPECT_TRUE(server.noRequestWithin(300ms, "common/getAll"));
-    server.answer("common/getAll", support::listAnswer({otherSaleRecords::bill(
-                                       "os0", "RM-0", {{"Charger", "CHG-0000"}})}));
+    server.answer(
+        "common/getAll",
+        support::listAnswer({otherSaleRecords::bill("os0", "RM-0", {{"Charger", "CHG-0000"}})}));
     auto *search = registry.findLive<OtherSearchController>();
     ASSERT_NE(search, nullptr);
     search->searchEdited(0, QStringLiteral("CHG-0000"));

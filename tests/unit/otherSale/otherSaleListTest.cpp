@@ -101,16 +101,14 @@ TEST_F(OtherSaleListTest, TheListBodies)
     EXPECT_EQ(other->startDate(), "2024-03-05");
     range->setValue(QStringList{QStringLiteral("2024-02-01"), QStringLiteral("2024-03-04")});
     ASSERT_NO_FATAL_FAILURE(waitForLoad(4));
-    EXPECT_EQ(lastListBody(),
-              listBody(R"({"$and":[{"invDate":{"$gte":"2024-02-01"}},)"
-                       R"({"invDate":{"$lte":"2024-03-04"}}]},{"status":1})"));
+    EXPECT_EQ(lastListBody(), listBody(R"({"$and":[{"invDate":{"$gte":"2024-02-01"}},)"
+                                       R"({"invDate":{"$lte":"2024-03-04"}}]},{"status":1})"));
 
     AppClock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(0, 5)));
     other->reload(0, QStringLiteral("topTabBar"));
     ASSERT_NO_FATAL_FAILURE(waitForLoad(5));
-    EXPECT_EQ(lastListBody(),
-              listBody(R"({"$and":[{"invDate":{"$gte":"2024-03-06"}},)"
-                       R"({"invDate":{"$lte":"2024-03-06"}}]},{"status":1})"));
+    EXPECT_EQ(lastListBody(), listBody(R"({"$and":[{"invDate":{"$gte":"2024-03-06"}},)"
+                                       R"({"invDate":{"$lte":"2024-03-06"}}]},{"status":1})"));
     EXPECT_EQ(other->fetchedOn(), "2024-03-06");
     EXPECT_EQ(range->value().toStringList(), (QStringList{"2024-03-06", "2024-03-06"}));
 }
@@ -134,10 +132,9 @@ TEST_F(OtherSaleListTest, PagesUntilTheLastOne)
 TEST_F(OtherSaleListTest, TheSpreadsheetRows)
 {
     using Rows = std::vector<std::vector<std::string>>;
-    const std::vector<std::string> header{"Bill Date",   "Invoice #", "Finance",
-                                          "Name",        "Contact",   "GST Billing",
-                                          "Quantity",    "Net. Amount", "Description",
-                                          "SKU"};
+    const std::vector<std::string> header{"Bill Date",   "Invoice #",   "Finance",  "Name",
+                                          "Contact",     "GST Billing", "Quantity", "Net. Amount",
+                                          "Description", "SKU"};
     const std::vector<std::string> blank(10, "");
     ASSERT_NO_FATAL_FAILURE(loadBills({}));
     EXPECT_EQ(sheetTexts(other->excelRows()),
@@ -148,21 +145,21 @@ TEST_F(OtherSaleListTest, TheSpreadsheetRows)
 
     Json fractional = bill("os2", "RM-2", {{"Case", "CSE-0001", 499.5}});
     fractional["finalNetAmount"] = 499.5;
-    ASSERT_NO_FATAL_FAILURE(loadBills(
-        {bill("os1", "RM-1", {{"Charger", "CHG-0001"}, {"Screen guard", "SG-0001", 250.0}},
-              true, true),
-         fractional}));
-    const Rows filled{{"All Other Sale Details", "05-Mar-2024 to 05-Mar-2024"},
-                      header,
-                      {"05-Mar-2024", "RM-1", "Bajaj Finance", "Asha Rao", "9876543210", "YES",
-                       "#2", "#750", "", ""},
-                      {"", "", "", "", "", "", "", "", "Charger | Fitting | 18%", "CHG-0001"},
-                      {"", "", "", "", "", "", "", "", "Screen guard | Fitting | 18%", "SG-0001"},
-                      {"05-Mar-2024", "RM-2", "-", "Asha Rao", "9876543210", "-", "#1", "#499.5",
-                       "", ""},
-                      {"", "", "", "", "", "", "", "", "Case | Fitting | 18%", "CSE-0001"},
-                      blank,
-                      {"TOTAL", "", "", "", "", "", "#3", "#1249.5", "", ""}};
+    ASSERT_NO_FATAL_FAILURE(
+        loadBills({bill("os1", "RM-1",
+                        {{"Charger", "CHG-0001"}, {"Screen guard", "SG-0001", 250.0}}, true, true),
+                   fractional}));
+    const Rows filled{
+        {"All Other Sale Details", "05-Mar-2024 to 05-Mar-2024"},
+        header,
+        {"05-Mar-2024", "RM-1", "Bajaj Finance", "Asha Rao", "9876543210", "YES", "#2", "#750", "",
+         ""},
+        {"", "", "", "", "", "", "", "", "Charger | Fitting | 18%", "CHG-0001"},
+        {"", "", "", "", "", "", "", "", "Screen guard | Fitting | 18%", "SG-0001"},
+        {"05-Mar-2024", "RM-2", "-", "Asha Rao", "9876543210", "-", "#1", "#499.5", "", ""},
+        {"", "", "", "", "", "", "", "", "Case | Fitting | 18%", "CSE-0001"},
+        blank,
+        {"TOTAL", "", "", "", "", "", "#3", "#1249.5", "", ""}};
     EXPECT_EQ(sheetTexts(other->excelRows()), filled);
 
     // A failed load and an unreadable one leave the bills listed, and the rows cover them.
@@ -185,8 +182,8 @@ TEST_F(OtherSaleListTest, TheSpreadsheetRows)
 // A row's texts: every total as stored (a fraction is never cut), the lines, the badges.
 TEST_F(OtherSaleListTest, RowTexts)
 {
-    Json fractional = bill("os1", "RM-1", {{"Charger", "CHG-0001"}, {"Guard", "SG-0001"}}, true,
-                           true);
+    Json fractional =
+        bill("os1", "RM-1", {{"Charger", "CHG-0001"}, {"Guard", "SG-0001"}}, true, true);
     ASSERT_NO_FATAL_FAILURE(loadBills({fractional, bill("os2", "RM-2", {{"Case", "CSE-1"}})}));
     const QVariantMap row = other->billRow(0);
     EXPECT_EQ(row["totals"], "847.46 + 152.54 - 0.5 = 1000.0");
@@ -236,8 +233,8 @@ TEST_F(OtherSaleListTest, DeletingABill)
     other->pageShown();
     other->deleteBill(QStringLiteral("os1"));
     ASSERT_TRUE(answerConfirmation(true));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return !server.requestsTo("common/updateOne").empty(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("common/updateOne").empty(); }, 3000));
     const RecordedRequest sent = server.requestsTo("common/updateOne").front();
     EXPECT_EQ(sent.method, "PUT");
     EXPECT_EQ(sent.body,
@@ -287,8 +284,8 @@ TEST_F(OtherSaleListTest, TheSearchBodiesAndItsDelete)
     const std::string condition = R"({"$regex":"Chg-0","$options":"i"})";
     const std::string where = R"({"$and":[{"$or":[{"stock.otherProduct":)" + condition +
                               R"(},{"stock.otherDescription":)" + condition +
-                              R"(},{"stock.otherSku":)" + condition +
-                              R"(},{"invNumberDisplay":)" + condition + R"(}]},{"status":1}]})";
+                              R"(},{"stock.otherSku":)" + condition + R"(},{"invNumberDisplay":)" +
+                              condition + R"(}]},{"status":1}]})";
     EXPECT_EQ(server.requestsTo("common/getAll").back().body,
               R"({"useModel":"OtherSale","useMessage":"SKU Info","useWhere":)" + where +
                   R"(,"useLimit":200,"usePage":1})");
@@ -298,14 +295,14 @@ TEST_F(OtherSaleListTest, TheSearchBodiesAndItsDelete)
     search->pageShown();
     search->deleteBill(QStringLiteral("os1"));
     ASSERT_TRUE(answerConfirmation(true));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return !server.requestsTo("common/updateOne").empty(); }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("common/updateOne").empty(); }, 3000));
     EXPECT_EQ(server.requestsTo("common/updateOne").front().body,
               R"({"useModel":"OtherSale","useMessage":"SKU Info","useWhere":)" + where +
                   R"(,"useLimit":200,"usePage":1,"useData":{"status":0},)"
                   R"("useUpdateWhere":"os1","skipMiddleWare":true,"isDelete":true})");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requestsTo("common/getAll").size() == 2; },
-                                3000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return server.requestsTo("common/getAll").size() == 2; }, 3000))
         << "the search runs again";
 
     const std::size_t before = server.requestsTo("common/getAll").size();

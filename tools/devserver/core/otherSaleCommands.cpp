@@ -2,7 +2,6 @@
 #include "apiError.h"
 #include "shopBackend.h"
 
-
 namespace kovanta::devserver {
 
 namespace {
@@ -81,8 +80,9 @@ Json ShopBackend::saveOtherSale(const Json &body, const Session *)
         {"gstType", textAt(body, "gstType")},
         {"stock", std::move(stock)},
         {"isGstBilling", valueAt(body, "isGstBilling") == true},
-        {"financeCompany",
-         finance.is_string() && !finance.get_ref<const std::string &>().empty() ? finance : Json()}};
+        {"financeCompany", finance.is_string() && !finance.get_ref<const std::string &>().empty()
+                               ? finance
+                               : Json()}};
     const Json saved = m_store.insert("OtherSale", bill, "");
     Json data;
     data["_id"] = saved["_id"];
@@ -99,13 +99,13 @@ std::vector<std::string> ShopBackend::otherSalePdfLines(const std::string &id) c
         return {};
     const Json bill = m_store.answerForm("OtherSale", *stored);
     const Json &party = valueAt(bill, "memberId");
-    std::vector<std::string> lines = {
-        "Invoice: " + textAt(bill, "invNumberDisplay"),
-        "Date: " + textAt(bill, "invDate").substr(0, 10),
-        "Customer: " + (party.is_object() ? textAt(party, "memberName") + " (" +
-                                                textAt(party, "memberContact") + ")"
-                                          : std::string("-")),
-        ""};
+    std::vector<std::string> lines = {"Invoice: " + textAt(bill, "invNumberDisplay"),
+                                      "Date: " + textAt(bill, "invDate").substr(0, 10),
+                                      "Customer: " + (party.is_object()
+                                                          ? textAt(party, "memberName") + " (" +
+                                                                textAt(party, "memberContact") + ")"
+                                                          : std::string("-")),
+                                      ""};
     for (const Json &line : valueAt(bill, "stock")) {
         lines.push_back(textAt(line, "otherProduct") + " | " + textAt(line, "otherDescription") +
                         " | " + textAt(line, "otherSku") + " | " +

@@ -21,15 +21,15 @@ struct SaveOtherSale : ::testing::Test
     Json body(const std::string &contact = "9000012345") const
     {
         const auto line = [](const char *sku, double basic, double gst, double selling) {
-            return Json{{"otherProduct", "Charger"},  {"otherDescription", "Fast 25W"},
-                        {"otherHsnCode", "8504"},     {"otherSku", sku},
-                        {"gstPercent", 18},           {"saleBasicPrice", basic},
-                        {"saleGstAmount", gst},       {"saleDiscount", 0.0},
-                        {"sellingPrice", selling},    {"currentStatus", "soldOut"}};
+            return Json{{"otherProduct", "Charger"}, {"otherDescription", "Fast 25W"},
+                        {"otherHsnCode", "8504"},    {"otherSku", sku},
+                        {"gstPercent", 18},          {"saleBasicPrice", basic},
+                        {"saleGstAmount", gst},      {"saleDiscount", 0.0},
+                        {"sellingPrice", selling},   {"currentStatus", "soldOut"}};
         };
         return {{"skipMiddleWare", true},
-                {"stock", {line("CHG-9001", 1000.0, 180.0, 1180.0),
-                           line("CHG-9002", 424.07, 76.33, 500.4)}},
+                {"stock",
+                 {line("CHG-9001", 1000.0, 180.0, 1180.0), line("CHG-9002", 424.07, 76.33, 500.4)}},
                 {"finalQty", 2},
                 {"finalBasicPrice", 1424.07},
                 {"finalGstAmount", 256.33},
@@ -71,9 +71,10 @@ TEST_F(SaveOtherSale, StoresTheBillAsSentForANewCustomer)
     ASSERT_EQ(answer.body["data"].size(), 1u);
     const Json id = answer.body["data"]["_id"];
 
-    const Json listed = all({{"$and", {{{"invDate", {{"$gte", "2026-12-15"}}}},
-                                       {{"invDate", {{"$lte", "2026-12-15"}}}},
-                                       {{"status", 1}}}}});
+    const Json listed = all({{"$and",
+                              {{{"invDate", {{"$gte", "2026-12-15"}}}},
+                               {{"invDate", {{"$lte", "2026-12-15"}}}},
+                               {{"status", 1}}}}});
     ASSERT_EQ(listed.size(), 3u) << "the two seeded bills of today and the new one";
     const Json bill = listed.back();
     EXPECT_EQ(bill["_id"], id);
@@ -109,11 +110,11 @@ TEST_F(SaveOtherSale, AKnownCustomerAndAFinanceCompanyAnswerWhole)
     EXPECT_EQ(bill["memberId"]["_id"], "6aec53a000000000a11ce022");
     EXPECT_EQ(bill["memberId"]["memberName"], "Meera Nair");
     EXPECT_EQ(bill["financeCompany"]["valueName"], "Easy EMI Finance");
-    const Json members = shop.post("common/getAll",
-                                   {{"useModel", "MemberInfo"},
-                                    {"useWhere", {{"memberContact", "9847012345"}}}},
-                                   token)
-                             .body["data"]["docs"];
+    const Json members =
+        shop.post("common/getAll",
+                  {{"useModel", "MemberInfo"}, {"useWhere", {{"memberContact", "9847012345"}}}},
+                  token)
+            .body["data"]["docs"];
     EXPECT_EQ(members.size(), 1u) << "no second member of that contact";
 }
 
@@ -140,8 +141,7 @@ TEST_F(SaveOtherSale, RefusesBodiesWithoutTheirParts)
         {"no invoice number", without("invNumberDisplay"),
          "ValidationError: invNumberDisplay is Required"},
         {"no contact", without("memberContact"), "ValidationError: memberContact is Required"},
-        {"no net amount", without("finalNetAmount"),
-         "ValidationError: finalNetAmount is Required"},
+        {"no net amount", without("finalNetAmount"), "ValidationError: finalNetAmount is Required"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,12 +160,13 @@ TEST_F(SaveOtherSale, ASkuOfAnyLineFindsTheBill)
     ASSERT_EQ(shop.post("custom/saveOtherSale", body(), token).status, 200);
     const auto found = [this](const char *text) {
         const Json condition = {{"$regex", text}, {"$options", "i"}};
-        const Json where = {{"$and", {{{"$or",
-                                        {{{"stock.otherProduct", condition}},
-                                         {{"stock.otherDescription", condition}},
-                                         {{"stock.otherSku", condition}},
-                                         {{"invNumberDisplay", condition}}}}},
-                                      {{"status", 1}}}}};
+        const Json where = {{"$and",
+                             {{{"$or",
+                                {{{"stock.otherProduct", condition}},
+                                 {{"stock.otherDescription", condition}},
+                                 {{"stock.otherSku", condition}},
+                                 {{"invNumberDisplay", condition}}}}},
+                              {{"status", 1}}}}};
         std::string numbers;
         for (const Json &bill : all(where))
             numbers += bill["invNumberDisplay"].get<std::string>() + " ";
@@ -182,8 +183,8 @@ TEST_F(SaveOtherSale, ThePdfShowsTheStoredBill)
     const auto saved = shop.post("custom/saveOtherSale", body(), token);
     ASSERT_EQ(saved.status, 200);
     const auto answer = shop.post(
-        "share/getPdf",
-        {{"selectedId", saved.body["data"]["_id"]}, {"selectedType", "other_sale"}}, token);
+        "share/getPdf", {{"selectedId", saved.body["data"]["_id"]}, {"selectedType", "other_sale"}},
+        token);
     ASSERT_EQ(answer.status, 200) << answer.body.dump();
     std::string pdf;
     for (const Json &byte : answer.body["data"]["pdfServerBuffer"]["data"])

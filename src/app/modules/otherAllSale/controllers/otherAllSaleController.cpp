@@ -153,8 +153,8 @@ void OtherAllSaleController::fetchDataTab(int tabIndex, const QString &)
     if (!bills->moreData() || bills->fetchingGeneration() == bills->generation())
         return;
     const Json where = listQuery::where(tabFilters(tabIndex), listQuery::liveStatus());
-    loadBills(listQuery::next(bills->baseQuery(), where,
-                              listQuery::Paging{pageSize, bills->usePage()}));
+    loadBills(
+        listQuery::next(bills->baseQuery(), where, listQuery::Paging{pageSize, bills->usePage()}));
 }
 
 QCoro::Task<> OtherAllSaleController::loadBills(Json body)
@@ -262,11 +262,11 @@ void OtherAllSaleController::addToCart()
     const QString discountText = fieldText(form, "otherDiscount");
     const double discount =
         discountText.isEmpty() ? 0.0 : parseStrictNumber(discountText).value_or(0);
-    OtherSaleCart line = makeOtherSaleCart(
-        {fieldText(form, "otherProduct").toStdString(),
-         fieldText(form, "otherDescription").toStdString(),
-         fieldText(form, "otherHsnCode").toStdString(), fieldText(form, "otherSku").toStdString()},
-        percent, price, discount);
+    OtherSaleCart line = makeOtherSaleCart({fieldText(form, "otherProduct").toStdString(),
+                                            fieldText(form, "otherDescription").toStdString(),
+                                            fieldText(form, "otherHsnCode").toStdString(),
+                                            fieldText(form, "otherSku").toStdString()},
+                                           percent, price, discount);
     if (!m_baseCart.addLine(std::move(line)))
         return;
     // The next item is most often the same goods with another SKU.
@@ -381,9 +381,9 @@ QCoro::Task<> OtherAllSaleController::saveBill()
         {QStringLiteral("selectedId"),
          id.is_string() ? QVariant(textOf(id.get<std::string>())) : QVariant()},
         {QStringLiteral("selectedType"), QStringLiteral("other_sale")},
-        {QStringLiteral("useEmail"),
-         email.is_string() && !isBlankJson(email) ? QVariant(textOf(email.get<std::string>()))
-                                                  : QVariant()}};
+        {QStringLiteral("useEmail"), email.is_string() && !isBlankJson(email)
+                                         ? QVariant(textOf(email.get<std::string>()))
+                                         : QVariant()}};
     QTimer::singleShot(printDelay, this, [arguments] {
         if (Navigator *navigator = Navigator::instance())
             navigator->push(QStringLiteral("/print"), arguments);

@@ -48,11 +48,10 @@ OtherSaleRowTexts otherSaleRowTexts(const kovanta::records::OtherSale &bill)
                      .arg(decimalText(bill.finalBasicPrice), decimalText(bill.finalGstAmount),
                           decimalText(bill.invDiscount), decimalText(bill.finalSubTotal));
     for (const auto &line : bill.stock) {
-        row.lines.push_back({textOf(line.otherProduct), textOf(line.otherSku),
-                             textOf(line.otherDescription),
-                             saleAmountsLine(line.saleBasicPrice, line.saleGstAmount,
-                                             line.gstPercent, line.saleDiscount,
-                                             line.sellingPrice)});
+        row.lines.push_back(
+            {textOf(line.otherProduct), textOf(line.otherSku), textOf(line.otherDescription),
+             saleAmountsLine(line.saleBasicPrice, line.saleGstAmount, line.gstPercent,
+                             line.saleDiscount, line.sellingPrice)});
     }
     return row;
 }
@@ -66,20 +65,14 @@ QVariantMap otherSaleRowMap(const OtherSaleRowTexts &row)
                                  {QStringLiteral("description"), line.description},
                                  {QStringLiteral("amounts"), line.amounts}});
     }
-    return {{QStringLiteral("billId"), row.billId},
-            {QStringLiteral("day"), row.day},
-            {QStringLiteral("month"), row.month},
-            {QStringLiteral("year"), row.year},
-            {QStringLiteral("gstMark"), row.gstMark},
-            {QStringLiteral("name"), row.name},
-            {QStringLiteral("contact"), row.contact},
-            {QStringLiteral("email"), row.email},
-            {QStringLiteral("invoice"), row.invoice},
-            {QStringLiteral("quantity"), row.quantity},
-            {QStringLiteral("netAmount"), row.netAmount},
-            {QStringLiteral("finance"), row.finance},
-            {QStringLiteral("totals"), row.totals},
-            {QStringLiteral("lines"), lines}};
+    return {
+        {QStringLiteral("billId"), row.billId},       {QStringLiteral("day"), row.day},
+        {QStringLiteral("month"), row.month},         {QStringLiteral("year"), row.year},
+        {QStringLiteral("gstMark"), row.gstMark},     {QStringLiteral("name"), row.name},
+        {QStringLiteral("contact"), row.contact},     {QStringLiteral("email"), row.email},
+        {QStringLiteral("invoice"), row.invoice},     {QStringLiteral("quantity"), row.quantity},
+        {QStringLiteral("netAmount"), row.netAmount}, {QStringLiteral("finance"), row.finance},
+        {QStringLiteral("totals"), row.totals},       {QStringLiteral("lines"), lines}};
 }
 
 QVariantMap otherSaleRowAt(const std::vector<kovanta::records::OtherSale> &bills, int row)

@@ -12,10 +12,10 @@ class ListPageController;
 // only lay these texts out.
 struct OtherSaleLineTexts
 {
-    QString title;       // the product text (a text avatar of it)
-    QString sku;         // as typed (a tap copies it)
+    QString title; // the product text (a text avatar of it)
+    QString sku;   // as typed (a tap copies it)
     QString description;
-    QString amounts;     // "423.73 + 76.27[18%] - 0.0 = 500.0"
+    QString amounts; // "423.73 + 76.27[18%] - 0.0 = 500.0"
 };
 
 struct OtherSaleRowTexts

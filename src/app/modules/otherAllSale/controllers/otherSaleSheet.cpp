@@ -33,12 +33,12 @@ SheetRows otherSaleSheet(const std::vector<kovanta::records::OtherSale> &bills,
     for (const auto &bill : bills) {
         quantity += double(bill.finalQty);
         net += bill.finalNetAmount;
-        rows.push_back({shownDay(textOf(bill.invDate.toString())), textOf(bill.invNumberDisplay),
-                        bill.financeCompany ? textOf(bill.financeCompany->valueName)
-                                            : QStringLiteral("-"),
-                        textOf(bill.memberId.memberName), textOf(bill.memberId.memberContact),
-                        bill.isGstBilling ? QStringLiteral("YES") : QStringLiteral("-"),
-                        double(bill.finalQty), bill.finalNetAmount, none, none});
+        rows.push_back(
+            {shownDay(textOf(bill.invDate.toString())), textOf(bill.invNumberDisplay),
+             bill.financeCompany ? textOf(bill.financeCompany->valueName) : QStringLiteral("-"),
+             textOf(bill.memberId.memberName), textOf(bill.memberId.memberContact),
+             bill.isGstBilling ? QStringLiteral("YES") : QStringLiteral("-"), double(bill.finalQty),
+             bill.finalNetAmount, none, none});
         for (const auto &line : bill.stock) {
             SheetRow row(width - 2, none);
             row.push_back(QStringList{textOf(line.otherProduct), textOf(line.otherDescription),
@@ -49,7 +49,7 @@ SheetRows otherSaleSheet(const std::vector<kovanta::records::OtherSale> &bills,
         }
     }
     rows.push_back(SheetRow(width, none));
-    rows.push_back({QStringLiteral("TOTAL"), none, none, none, none, none, quantity, net, none,
-                    none});
+    rows.push_back(
+        {QStringLiteral("TOTAL"), none, none, none, none, none, quantity, net, none, none});
     return rows;
 }

@@ -12,16 +12,16 @@ using kovanta::records::OtherSale;
 OtherSearchController::OtherSearchController(QObject *parent)
     : ListPageController(parent)
 {
-    addTab<OtherSale>({.title = QStringLiteral("Other Search SKU"),
-                       .model = "OtherSale",
-                       .message = "SKU Info",
-                       .pageSize = 200,
-                       .searchFields = {QStringLiteral("stock.otherProduct"),
-                                        QStringLiteral("stock.otherDescription"),
-                                        QStringLiteral("stock.otherSku"),
-                                        QStringLiteral("invNumberDisplay")},
-                       .startsIdle = true,
-                       .searchOnly = true});
+    addTab<OtherSale>(
+        {.title = QStringLiteral("Other Search SKU"),
+         .model = "OtherSale",
+         .message = "SKU Info",
+         .pageSize = 200,
+         .searchFields = {QStringLiteral("stock.otherProduct"),
+                          QStringLiteral("stock.otherDescription"),
+                          QStringLiteral("stock.otherSku"), QStringLiteral("invNumberDisplay")},
+         .startsIdle = true,
+         .searchOnly = true});
 }
 
 OtherSearchController::~OtherSearchController() = default;
