@@ -57,24 +57,7 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
         unitIds.push_back(id);
     }
 
-    // The party: the live member of that type with that contact, or a new one as typed.
-    const Json partyWhere = {
-        {"$and", {{{"memberContact", contact}}, {{"memberType", memberType}}, {{"status", 1}}}}};
-    const auto parties = m_store.find("MemberInfo", partyWhere);
-    std::string memberId;
-    if (!parties.empty()) {
-        memberId = parties.front()["_id"].get<std::string>();
-    } else {
-        Json member = {{"memberContact", contact},
-                       {"memberType", memberType},
-                       {"memberName", textAt(body, "memberName")},
-                       {"memberEmail", textAt(body, "memberEmail")},
-                       {"memberGst", textAt(body, "memberGst")},
-                       {"memberAddress", textAt(body, "memberAddress")},
-                       {"memberCity", textAt(body, "memberCity")},
-                       {"memberState", textAt(body, "memberState")}};
-        memberId = m_store.insert("MemberInfo", member, "")["_id"].get<std::string>();
-    }
+    const std::string memberId = billParty(body, memberType);
 
     std::int64_t number = 0;
     for (const auto &bill : m_store.all("SaleInvoice")) {
@@ -150,6 +133,26 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
     answer["message"] = "Sale Info Saved Successfully";
     answer["data"] = std::move(data);
     return answer;
+}
+
+std::string ShopBackend::billParty(const Json &body, const std::string &memberType)
+{
+    const std::string contact = textAt(body, "memberContact");
+    const Json partyWhere = {
+        {"$and", {{{"memberContact", contact}}, {{"memberType", memberType}}, {{"status", 1}}}}};
+    const auto parties = m_store.find("MemberInfo", partyWhere);
+    if (!parties.empty())
+        return parties.front()["_id"].get<std::string>();
+    // The store puts the keys in the member record's order.
+    const Json member = {{"memberContact", contact},
+                         {"memberType", memberType},
+                         {"memberName", textAt(body, "memberName")},
+                         {"memberEmail", textAt(body, "memberEmail")},
+                         {"memberGst", textAt(body, "memberGst")},
+                         {"memberAddress", textAt(body, "memberAddress")},
+                         {"memberCity", textAt(body, "memberCity")},
+                         {"memberState", textAt(body, "memberState")}};
+    return m_store.insert("MemberInfo", member, "")["_id"].get<std::string>();
 }
 
 } // namespace kovanta::devserver

@@ -87,6 +87,7 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/saveSale", "POST", true, &ShopBackend::saveSale},
         {"custom/savePurchase", "POST", true, &ShopBackend::savePurchase},
         {"custom/saveTempPurchase", "POST", true, &ShopBackend::saveTempPurchase},
+        {"custom/saveOtherSale", "POST", true, &ShopBackend::saveOtherSale},
         {"custom/saveNewMember", "POST", true, &ShopBackend::saveNewMember},
         {"custom/getCurrentStock", "POST", true, &ShopBackend::currentStock},
         {"custom/getProfitLoss", "POST", true, &ShopBackend::getProfitLoss},
@@ -352,6 +353,10 @@ Json ShopBackend::getPdf(const Json &body, const Session *)
     lines.push_back(kind == "other_sale" ? "Other Sale Invoice" : "Tax Invoice");
     lines.push_back(member(body, "originalInvoice") == false ? "Duplicate Copy" : "Original");
     lines.push_back("Bill: " + id);
+    if (kind == "other_sale") {
+        for (std::string &line : otherSalePdfLines(id))
+            lines.push_back(std::move(line));
+    }
     lines.push_back("");
     lines.push_back("Rendered by the local Kovanta demo server.");
     const std::string pdf = onePagePdf(lines);

@@ -73,6 +73,13 @@ private:
     std::vector<Json> checkedPurchaseLines(const Json &body) const;
     std::vector<std::string> storePurchaseUnits(const std::vector<Json> &lines,
                                                 const std::string &purchaseDate);
+    // The "_id" of the bill's party: the live member of that type with the body's
+    // "memberContact", or a new one from the body's member keys.
+    std::string billParty(const Json &body, const std::string &memberType);
+    // otherSaleCommands.cpp
+    Json saveOtherSale(const Json &body, const Session *session);
+    // The lines of a stored other-sale bill on its PDF (nothing for an unknown id).
+    std::vector<std::string> otherSalePdfLines(const std::string &id) const;
     // memberCommands.cpp
     Json saveNewMember(const Json &body, const Session *session);
     // stockCommands.cpp

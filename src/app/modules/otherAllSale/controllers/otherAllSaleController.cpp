@@ -1,0 +1,392 @@
+#include "otherAllSaleController.h"
+
+#include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/dateTime/dateTimeHandler.h"
+#include "app/lockedFiles/export/saveXlsx.h"
+#include "app/lockedFiles/forms/buttonState.h"
+#include "app/lockedFiles/forms/commonFields.h"
+#include "app/lockedFiles/forms/formField.h"
+#include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/listPage/appGlobal.h"
+#include "app/lockedFiles/listPage/dateBrandFilters.h"
+#include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/stockLines/cartBillBody.h"
+#include "app/lockedFiles/stockLines/cartBillLines.h"
+#include "app/lockedFiles/stockLines/cartLineSplit.h"
+#include "app/lockedFiles/utils/gstType.h"
+#include "app/lockedFiles/utils/skuCopy.h"
+#include "app/lockedFiles/utils/strictNumber.h"
+#include "app/modules/shopping/controllers/cartIcons.h"
+#include "app/modules/shopping/controllers/partyLookup.h"
+#include "app/modules/shopping/controllers/saleSideForm.h"
+#include "app/routes/navigator.h"
+#include "otherSaleRows.h"
+#include "otherSaleSheet.h"
+
+#include <QColor>
+#include <QTimer>
+#include <nlohmann/json.hpp>
+
+namespace {
+using Json = nlohmann::ordered_json;
+using kovanta::records::OtherSale;
+
+constexpr int pageSize = 1000;
+const QString soldOut = QStringLiteral("soldOut");
+const QString customer = QStringLiteral("Customer");
+
+QString textOf(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString fieldText(const FormModel *form, const char *key)
+{
+    const FormField *f = form ? form->field(QString::fromLatin1(key)) : nullptr;
+    return f ? f->text() : QString();
+}
+
+FieldSpec textField(const char *key, const QString &label, bool capitalise = false)
+{
+    FieldSpec spec = field(QString::fromLatin1(key), label).withValue(QString()).required();
+    if (capitalise)
+        spec.set(QStringLiteral("capitalise"), true);
+    return spec.span(CellSpans::of(12, 6, 6));
+}
+
+// A money field as typed: "Invalid Number" for a negative amount as for a non-number.
+FieldSpec moneyField(const char *key, const QString &label, const QString &start)
+{
+    return field(QString::fromLatin1(key), label)
+        .withValue(start)
+        .required()
+        .amount()
+        .set(QStringLiteral("decimal"), true)
+        .span(CellSpans::of(12, 6, 6));
+}
+
+QVariantList gstChoices()
+{
+    QVariantList choices;
+    for (const char *percent : {"0", "5", "12", "18", "28"}) {
+        const QString value = QString::fromLatin1(percent);
+        choices.append(backFrontMenuItem(
+            {{QStringLiteral("back"), value}, {QStringLiteral("front"), value + ".0%"}}));
+    }
+    return choices;
+}
+} // namespace
+
+OtherAllSaleController::OtherAllSaleController(QObject *parent)
+    : CartHostController(parent)
+    , m_global(appGlobal())
+    , m_filtersForm(new FormModel(this))
+    , m_baseCart(this)
+    , m_party(new PartyLookup(this))
+{
+    addTab<OtherSale>({.title = QStringLiteral("All Other Sale"),
+                       .model = "OtherSale",
+                       .sort = Json("invDate"),
+                       .message = "Other Sale Info",
+                       .pageSize = pageSize,
+                       .searchFields = {QStringLiteral("invNumberDisplay")}});
+    m_fetchedOn = m_startDate = m_endDate = myTodayDate();
+    m_filtersForm->add(dateRangeFilterField(m_startDate, m_endDate));
+    connect(m_filtersForm->field(QStringLiteral("date_range_1")), &FormField::valueChanged, this,
+            &OtherAllSaleController::rangeEdited);
+    if (m_global) {
+        connect(m_global, &GlobalController::isProcessingChanged, this,
+                &OtherAllSaleController::isProcessingChanged);
+    }
+}
+
+OtherAllSaleController::~OtherAllSaleController() = default;
+
+bool OtherAllSaleController::isProcessing() const
+{
+    return m_global && m_global->isProcessing();
+}
+
+void OtherAllSaleController::onReady()
+{
+    filterHelper();
+}
+
+void OtherAllSaleController::pageShown()
+{
+    if (m_global)
+        m_global->setIsProcessing(false);
+}
+
+// ---------------------------------------------------------------------------------------
+// The list
+
+void OtherAllSaleController::filterHelper()
+{
+    resetThenFetchNewData(*this, selectedTab(), QStringLiteral("filter"));
+}
+
+std::vector<Json> OtherAllSaleController::tabFilters(int tabIndex) const
+{
+    std::vector<Json> filters;
+    if (!m_startDate.isEmpty() && !m_endDate.isEmpty())
+        filters.push_back(listQuery::dateRange(QStringLiteral("invDate"), m_startDate, m_endDate));
+    filters.push_back(searchFilterOf(tabIndex));
+    return filters;
+}
+
+void OtherAllSaleController::fetchDataTab(int tabIndex, const QString &)
+{
+    ListTab *bills = tab(tabIndex);
+    if (!bills)
+        return;
+    // A range chosen on an earlier day gives way to the new day.
+    const QString today = myTodayDate();
+    if (m_fetchedOn != today) {
+        m_fetchedOn = m_startDate = m_endDate = today;
+        syncFilters();
+        emit filtersChanged();
+    }
+    if (!bills->moreData() || bills->fetchingGeneration() == bills->generation())
+        return;
+    const Json where = listQuery::where(tabFilters(tabIndex), listQuery::liveStatus());
+    loadBills(
+        listQuery::next(bills->baseQuery(), where, listQuery::Paging{pageSize, bills->usePage()}));
+}
+
+QCoro::Task<> OtherAllSaleController::loadBills(Json body)
+{
+    QPointer<OtherAllSaleController> self(this);
+    co_await fetchBodyData(this, 0, std::move(body));
+    // Failed loads too: the rows then cover what is still listed.
+    if (self)
+        self->prepareExcel();
+}
+
+void OtherAllSaleController::prepareExcel()
+{
+    m_excelRows = otherSaleSheet(recordsOf<OtherSale>(0)->records(), m_startDate, m_endDate);
+}
+
+void OtherAllSaleController::downloadExcel()
+{
+    saveXlsx(m_excelRows, QStringLiteral("otherSale"));
+}
+
+void OtherAllSaleController::syncFilters()
+{
+    m_syncingFilters = true;
+    m_filtersForm->field(QStringLiteral("date_range_1"))
+        ->setValue(QStringList{m_startDate, m_endDate});
+    m_syncingFilters = false;
+}
+
+void OtherAllSaleController::rangeEdited()
+{
+    if (m_syncingFilters)
+        return;
+    const std::optional<QStringList> ends =
+        chosenRange(*m_filtersForm->field(QStringLiteral("date_range_1")));
+    if (!ends || ends->first().isEmpty() || ends->last().isEmpty())
+        return; // a cleared or half-chosen range changes nothing
+    m_startDate = ends->first();
+    m_endDate = ends->last();
+    emit filtersChanged();
+    filterHelper();
+}
+
+QVariantMap OtherAllSaleController::billRow(int row) const
+{
+    return otherSaleRowAt(recordsOf<OtherSale>(0)->records(), row);
+}
+
+void OtherAllSaleController::openPrint(const QString &billId)
+{
+    otherSaleRow::openPrint(recordsOf<OtherSale>(0)->findById(billId));
+}
+
+void OtherAllSaleController::copySku(const QString &sku) const
+{
+    ::copySku(sku);
+}
+
+void OtherAllSaleController::deleteBill(const QString &billId)
+{
+    otherSaleRow::deleteBill(*this, billId);
+}
+
+// ---------------------------------------------------------------------------------------
+// The cart
+
+CartListModel *OtherAllSaleController::baseCart()
+{
+    return &m_baseCart;
+}
+
+void OtherAllSaleController::myFormTab(int, const QString &, const QString &)
+{
+    openCartPage(tab(0)->message(), makeItemForm());
+}
+
+FormModel *OtherAllSaleController::makeItemForm()
+{
+    auto *form = new FormModel;
+    form->add(textField("otherProduct", QStringLiteral("Product"), true));
+    form->add(textField("otherDescription", QStringLiteral("Description"), true));
+    form->add(field(QStringLiteral("otherGst"), QStringLiteral("GST %"), FieldKind::dropDown)
+                  .options(gstChoices())
+                  .withValue(QStringLiteral("18"))
+                  .required()
+                  .span(CellSpans::of(12, 6, 6)));
+    form->add(textField("otherHsnCode", QStringLiteral("HSN Code")));
+    form->add(textField("otherSku", QStringLiteral("SKU"))
+                  .withHint(QStringLiteral("IMEI/Unique Code"))
+                  .minLength(6, QStringLiteral("Invalid SKU")));
+    form->add(moneyField("otherSellingPrice", QStringLiteral("Price"), QString()));
+    form->add(moneyField("otherDiscount", QStringLiteral("Discount"), QStringLiteral("0")));
+    return form;
+}
+
+void OtherAllSaleController::addToCart()
+{
+    FormModel *form = itemForm();
+    if (!form || !form->validate())
+        return;
+    // The drop-down's value ("18"), not the text it shows ("18.0%").
+    const std::int64_t percent =
+        form->field(QStringLiteral("otherGst"))->value().toString().toLongLong();
+    const double price = parseStrictNumber(fieldText(form, "otherSellingPrice")).value_or(0);
+    const QString discountText = fieldText(form, "otherDiscount");
+    const double discount =
+        discountText.isEmpty() ? 0.0 : parseStrictNumber(discountText).value_or(0);
+    OtherSaleCart line = makeOtherSaleCart({fieldText(form, "otherProduct").toStdString(),
+                                            fieldText(form, "otherDescription").toStdString(),
+                                            fieldText(form, "otherHsnCode").toStdString(),
+                                            fieldText(form, "otherSku").toStdString()},
+                                           percent, price, discount);
+    if (!m_baseCart.addLine(std::move(line)))
+        return;
+    // The next item is most often the same goods with another SKU.
+    FormField *sku = form->field(QStringLiteral("otherSku"));
+    sku->reset();
+    sku->requestFocus();
+}
+
+std::vector<SpeedDialAction> OtherAllSaleController::cartActions()
+{
+    QPointer<OtherAllSaleController> self(this);
+    return {{QStringLiteral("Sale Bill"), cartIconUrl(CartIcon::cart), QColor(0xf4, 0x43, 0x36),
+             [self] {
+                 if (self)
+                     self->sideBarDisplay();
+             }}};
+}
+
+void OtherAllSaleController::sideBarDisplay()
+{
+    const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
+    FormModel *form = makeSaleSideForm(
+        m_global, customer,
+        {field(QStringLiteral("invNumberDisplay"), QStringLiteral("Invoice Number"))
+             .withHint(QStringLiteral("INV-101"))
+             .withValue(business ? textOf(business->regPrefix) : QString())
+             .required()});
+    m_party->attach(form, customer);
+    finalCalculation();
+    showSideForm(form);
+}
+
+void OtherAllSaleController::finalCalculation()
+{
+    m_saleLines.clear();
+    for (const OtherSaleCart &line : m_baseCart.lines())
+        m_saleLines.push_back(otherSaleBillLine(line, soldOut));
+    m_totals = saleTotalsOf(m_baseCart.lines());
+    setSideBarTitle(sideBarTitleFor(m_totals.netAmount));
+    setSideBarSaveBtn(sideBarSaveBtnFor(m_totals.quantity));
+}
+
+void OtherAllSaleController::saveFormData1()
+{
+    saveBill();
+}
+
+QCoro::Task<> OtherAllSaleController::saveBill()
+{
+    const QString save = QStringLiteral("Save");
+    FormModel *form = sideForm();
+    if (!form || !form->validate()) {
+        apiFailButtonWork(save);
+        co_return;
+    }
+    prepareButtonState(QStringLiteral("loading"));
+    const Json values = sideFormValues(*form);
+    const auto valueAt = [&values](const char *key) {
+        const auto found = values.find(key);
+        return found == values.end() ? Json() : *found;
+    };
+    std::optional<QString> refusal = m_party->refusal();
+    if (!refusal && valueAt("isGstBilling") == true && isBlankJson(valueAt("memberGst")))
+        refusal = QStringLiteral("GST is Made Compulsory");
+    if (refusal) {
+        myMaterialBanner(*refusal, QStringLiteral("error"));
+        apiFailButtonWork(save);
+        co_return;
+    }
+    // The cart may have lost a line since the side form was built.
+    finalCalculation();
+    const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
+    const QString shopState = business ? textOf(business->state) : QString();
+    const Json state = valueAt("memberState");
+    const QString partyState = state.is_string() ? textOf(state.get<std::string>()) : QString();
+
+    CartBillParts parts;
+    parts.linesKey = "stock";
+    parts.lines = Json(m_saleLines);
+    parts.fixed = {{"finalQty", m_totals.quantity},
+                   {"finalBasicPrice", m_totals.basicPrice},
+                   {"finalGstAmount", m_totals.gstAmount},
+                   {"finalSubTotal", m_totals.subTotal},
+                   {"invDiscount", m_totals.discount},
+                   {"finalNetAmount", m_totals.netAmount},
+                   {"finalRoundOff", m_totals.roundOff.toStdString()},
+                   {"gstType", gstType(partyState, shopState).toStdString()},
+                   {"memberType", customer.toStdString()}};
+    parts.formValues = values;
+    parts.dropWhenBlank = {"memberEmail", "memberGst", "financeCompany"};
+    parts.party = m_party->texts();
+    parts.dateCopies = {"transDate", "barterDate", "holdDate"};
+    const Json body = cartBillBody(parts);
+    const Json email = valueAt("memberEmail");
+
+    QPointer<OtherAllSaleController> self(this);
+    const ApiResult result = co_await BasicApiProvider::jsonApi(
+        QStringLiteral("custom/saveOtherSale"), QStringLiteral("POST"), body, true);
+    if (!self)
+        co_return;
+    if (!result) {
+        apiFailButtonWork(save);
+        co_return;
+    }
+    prepareButtonState(QStringLiteral("success"));
+    finishCartSave();
+    myMaterialBanner(result.answer(), QStringLiteral("success"));
+    const Json &answer = result.answer();
+    const auto data = answer.find("data");
+    const Json id = data != answer.end() && data->is_object() ? data->value("_id", Json()) : Json();
+    const QVariantMap arguments{
+        {QStringLiteral("selectedId"),
+         id.is_string() ? QVariant(textOf(id.get<std::string>())) : QVariant()},
+        {QStringLiteral("selectedType"), QStringLiteral("other_sale")},
+        {QStringLiteral("useEmail"), email.is_string() && !isBlankJson(email)
+                                         ? QVariant(textOf(email.get<std::string>()))
+                                         : QVariant()}};
+    QTimer::singleShot(printDelay, this, [arguments] {
+        if (Navigator *navigator = Navigator::instance())
+            navigator->push(QStringLiteral("/print"), arguments);
+    });
+    resetThenFetchNewData(*this, selectedTab(), QStringLiteral("Server"));
+}

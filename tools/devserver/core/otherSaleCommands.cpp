@@ -1,0 +1,119 @@
+// "custom/saveOtherSale": a bill of typed goods that are not stock units, and its PDF lines.
+#include "apiError.h"
+#include "shopBackend.h"
+
+namespace kovanta::devserver {
+
+namespace {
+
+const Json &valueAt(const Json &body, const char *key)
+{
+    static const Json missing;
+    const auto found = body.find(key);
+    return found == body.end() ? missing : *found;
+}
+
+std::string textAt(const Json &body, const char *key)
+{
+    const Json &value = valueAt(body, key);
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+// A line as the bill keeps it: the record's keys in order, values as sent.
+Json storedLine(const Json &line)
+{
+    if (!line.is_object() || textAt(line, "otherProduct").empty())
+        throw validationError("otherProduct is Required");
+    Json stored = Json::object();
+    for (const char *key : {"otherProduct", "otherDescription", "otherHsnCode", "otherSku"})
+        stored[key] = textAt(line, key);
+    for (const char *key :
+         {"gstPercent", "saleBasicPrice", "saleGstAmount", "saleDiscount", "sellingPrice"}) {
+        const Json &value = valueAt(line, key);
+        if (!value.is_number())
+            throw validationError(std::string(key) + " is Required");
+        stored[key] = value;
+    }
+    stored["currentStatus"] = "soldOut";
+    return stored;
+}
+
+std::string amountText(const Json &value)
+{
+    return value.is_number() ? value.dump() : "-";
+}
+
+} // namespace
+
+Json ShopBackend::saveOtherSale(const Json &body, const Session *)
+{
+    const Json &lines = valueAt(body, "stock");
+    if (!lines.is_array() || lines.empty())
+        throw validationError("stock is Required");
+    for (const char *key : {"invNumberDisplay", "invDate", "memberContact", "memberName"}) {
+        if (textAt(body, key).empty())
+            throw validationError(std::string(key) + " is Required");
+    }
+    for (const char *key : {"finalQty", "finalBasicPrice", "finalGstAmount", "finalSubTotal",
+                            "invDiscount", "finalNetAmount"}) {
+        if (!valueAt(body, key).is_number())
+            throw validationError(std::string(key) + " is Required");
+    }
+    Json stock = Json::array();
+    for (const Json &line : lines)
+        stock.push_back(storedLine(line));
+
+    const std::string memberId = billParty(body, "Customer");
+    const Json &finance = valueAt(body, "financeCompany");
+    // The amounts as the app computed them: the server adds no totals of its own.
+    const Json bill = {
+        {"memberId", memberId},
+        {"finalQty", valueAt(body, "finalQty")},
+        {"finalBasicPrice", valueAt(body, "finalBasicPrice")},
+        {"finalGstAmount", valueAt(body, "finalGstAmount")},
+        {"finalSubTotal", valueAt(body, "finalSubTotal")},
+        {"finalNetAmount", valueAt(body, "finalNetAmount")},
+        {"finalRoundOff", textAt(body, "finalRoundOff")},
+        {"invDate", textAt(body, "invDate")},
+        {"invNumberDisplay", textAt(body, "invNumberDisplay")},
+        {"invDiscount", valueAt(body, "invDiscount")},
+        {"gstType", textAt(body, "gstType")},
+        {"stock", std::move(stock)},
+        {"isGstBilling", valueAt(body, "isGstBilling") == true},
+        {"financeCompany", finance.is_string() && !finance.get_ref<const std::string &>().empty()
+                               ? finance
+                               : Json()}};
+    const Json saved = m_store.insert("OtherSale", bill, "");
+    Json data;
+    data["_id"] = saved["_id"];
+    Json answer;
+    answer["message"] = "Other Sale Info Saved Successfully";
+    answer["data"] = std::move(data);
+    return answer;
+}
+
+std::vector<std::string> ShopBackend::otherSalePdfLines(const std::string &id) const
+{
+    const Json *stored = m_store.findById("OtherSale", id);
+    if (stored == nullptr)
+        return {};
+    const Json bill = m_store.answerForm("OtherSale", *stored);
+    const Json &party = valueAt(bill, "memberId");
+    std::vector<std::string> lines = {"Invoice: " + textAt(bill, "invNumberDisplay"),
+                                      "Date: " + textAt(bill, "invDate").substr(0, 10),
+                                      "Customer: " + (party.is_object()
+                                                          ? textAt(party, "memberName") + " (" +
+                                                                textAt(party, "memberContact") + ")"
+                                                          : std::string("-")),
+                                      ""};
+    for (const Json &line : valueAt(bill, "stock")) {
+        lines.push_back(textAt(line, "otherProduct") + " | " + textAt(line, "otherDescription") +
+                        " | " + textAt(line, "otherSku") + " | " +
+                        amountText(valueAt(line, "sellingPrice")));
+    }
+    lines.push_back("");
+    lines.push_back("Net Amount: " + amountText(valueAt(bill, "finalNetAmount")));
+    return lines;
+}
+
+} // namespace kovanta::devserver
