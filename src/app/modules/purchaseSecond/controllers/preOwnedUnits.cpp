@@ -1,6 +1,9 @@
 #include "preOwnedUnits.h"
 
+#include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
+#include "app/lockedFiles/forms/commonFields.h"
+#include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/indianPriceFormat.h"
@@ -45,6 +48,30 @@ QString warrantySheetText(const SecondStock &unit)
 {
     const int days = warrantyDays(unit);
     return days < 0 ? QStringLiteral("-") : QString::number(days);
+}
+
+QVariantList productTypeChoices(bool withAll)
+{
+    QVariantList choices;
+    if (withAll)
+        choices.append(dropDownItem(QString(), QStringLiteral("All")));
+    if (const GlobalController *global = appGlobal()) {
+        for (const auto &type : global->preOwnedProductTypes())
+            choices.append(dropDownItem(text(type.id), text(type.typeName)));
+    }
+    return choices;
+}
+
+QVariantList brandChoices(bool withAll)
+{
+    QVariantList choices;
+    if (withAll)
+        choices.append(dropDownItem(QString(), QStringLiteral("All")));
+    if (const GlobalController *global = appGlobal()) {
+        for (const auto &brand : global->brands())
+            choices.append(dropDownItem(text(brand.id), text(brand.valueName)));
+    }
+    return choices;
 }
 
 QString money(double amount)

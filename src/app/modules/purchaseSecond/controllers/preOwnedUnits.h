@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <functional>
 #include <vector>
@@ -22,6 +23,11 @@ int warrantyDays(const kovanta::records::SecondStock &unit);
 QString warrantyRowText(const kovanta::records::SecondStock &unit);
 // A sheet's warranty days: "-" once passed (d < 0), so the last day gives "0".
 QString warrantySheetText(const kovanta::records::SecondStock &unit);
+
+// Drop-down items of the pre-owned product types and of the brands ("_id" as value), with
+// "All" (an empty id) first when asked.
+QVariantList productTypeChoices(bool withAll);
+QVariantList brandChoices(bool withAll);
 
 // An amount as money ("₹15,000.00").
 QString money(double amount);

@@ -41,27 +41,6 @@ Json whenSet(const char *key, const QString &value)
     return isMissingText(value) ? Json() : Json{{key, value.toStdString()}};
 }
 
-QVariantList typeChoices(const GlobalController *global, bool withAll)
-{
-    QVariantList choices;
-    if (withAll)
-        choices.append(dropDownItem(QString(), QStringLiteral("All")));
-    if (global) {
-        for (const auto &type : global->preOwnedProductTypes())
-            choices.append(dropDownItem(preOwned::text(type.id), preOwned::text(type.typeName)));
-    }
-    return choices;
-}
-
-QVariantList brandChoices(const GlobalController *global)
-{
-    QVariantList choices;
-    if (global) {
-        for (const auto &brand : global->brands())
-            choices.append(dropDownItem(preOwned::text(brand.id), preOwned::text(brand.valueName)));
-    }
-    return choices;
-}
 } // namespace
 
 PurchaseSecondController::PurchaseSecondController(QObject *parent)
@@ -186,13 +165,12 @@ void PurchaseSecondController::syncFilters()
     m_syncingFilters = true;
     m_rangeFilters->field(rangeKey)->setValue(QStringList{m_fromDate, m_toDate});
     FormField *type = m_stockFilters->field(typeKey);
-    const QVariantList types = typeChoices(m_global, true);
+    const QVariantList types = preOwned::productTypeChoices(true);
     if (type->options() != types)
         type->setOptions(types);
     type->setValue(m_filterProductType);
     FormField *brand = m_stockFilters->field(brandKey);
-    const QVariantList brands = brandFilterChoices(
-        m_global ? m_global->brands() : std::vector<kovanta::records::SingleValue>{});
+    const QVariantList brands = preOwned::brandChoices(true);
     if (brand->options() != brands)
         brand->setOptions(brands);
     brand->setValue(m_filterBrand);
@@ -241,8 +219,8 @@ void PurchaseSecondController::openPurchaseForm(const QString &formMode,
     const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
     purchaseSecondForm::Input input;
     input.unit = unit;
-    input.productTypes = typeChoices(m_global, false);
-    input.brands = brandChoices(m_global);
+    input.productTypes = preOwned::productTypeChoices(false);
+    input.brands = preOwned::brandChoices(false);
     input.shopCity = business ? preOwned::text(business->city) : QString();
     input.shopState = business ? preOwned::text(business->state) : QString();
     input.indianShop = business && business->countryCode == "91";
