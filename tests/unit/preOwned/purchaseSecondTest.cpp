@@ -262,6 +262,9 @@ TEST_F(PurchaseSecond, AnOpenedUnitIsUpdatedWithItsTransaction)
             EXPECT_EQ(std::prev(body.end()).key(), "stockId");
         }
         ASSERT_TRUE(waitUntilIdle());
+        // The saved tab reloads; its answer is not left to the next case.
+        waitForRequests("common/getAll", 2);
+        ASSERT_TRUE(waitUntilLoaded(0));
         page.reset();
     }
 }
