@@ -23,6 +23,7 @@ ItemDelegate {
     property string skuSuffix
     property var extraLines: []
     readonly property bool wide: row.Window.width >= 960
+    readonly property var dateParts: ListRowTexts.dateBlock(row.serverDate)
 
     signal skuTapped
     signal dialTapped
@@ -41,17 +42,13 @@ ItemDelegate {
         Rectangle {
             objectName: "dateBox"
             Layout.preferredWidth: 60
-            Layout.preferredHeight: Math.max(50, box.implicitHeight + 8)
+            Layout.preferredHeight: row.topLine !== "" ? 64 : 50
             Layout.alignment: Qt.AlignTop
             radius: 6
             color: "#1976d2"
 
             Column {
-                id: box
-
                 anchors.centerIn: parent
-
-                readonly property var parts: ListRowTexts.dateBlock(row.serverDate)
 
                 Label {
                     objectName: "topLine"
@@ -64,7 +61,7 @@ ItemDelegate {
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: box.parts.day
+                    text: row.dateParts.day
                     textFormat: Text.PlainText
                     color: "white"
                     font.bold: true
@@ -72,7 +69,7 @@ ItemDelegate {
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: box.parts.month + " - " + box.parts.year
+                    text: row.dateParts.month + " - " + row.dateParts.year
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 10
