@@ -71,6 +71,28 @@ void collectPaths(const Json &where, std::vector<std::string> &paths)
     }
 }
 
+// The filter with the model's alias keys replaced by the paths they stand for, through
+// "$and" and "$or".
+Json withAliases(const Json &where, const ModelSchema &schema)
+{
+    if (!where.is_object() || schema.filterAliases.empty())
+        return where;
+    Json rewritten = Json::object();
+    for (const auto &[key, condition] : where.items()) {
+        if ((key == "$and" || key == "$or") && condition.is_array()) {
+            Json filters = Json::array();
+            for (const auto &filter : condition)
+                filters.push_back(withAliases(filter, schema));
+            rewritten[key] = std::move(filters);
+            continue;
+        }
+        const auto alias = std::find_if(schema.filterAliases.begin(), schema.filterAliases.end(),
+                                        [&key](const auto &entry) { return entry.first == key; });
+        rewritten[alias == schema.filterAliases.end() ? key : alias->second] = condition;
+    }
+    return rewritten;
+}
+
 // The id a filter asks for by equality, at its top or in its top "$and", if any: then only
 // that record can match.
 const Json *requiredId(const Json &where)
@@ -170,9 +192,10 @@ bool DocumentStore::needsAnswerForm(const std::string &model,
     });
 }
 
-std::vector<Json> DocumentStore::find(const std::string &model, const Json &where) const
+std::vector<Json> DocumentStore::find(const std::string &model, const Json &given) const
 {
     requireModelName(model);
+    const Json where = withAliases(given, schemaOf(model));
     std::vector<std::string> paths;
     collectPaths(where, paths);
     const bool answered = needsAnswerForm(model, paths);

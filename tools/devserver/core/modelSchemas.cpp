@@ -412,6 +412,10 @@ std::map<std::string, ModelSchema> makeSchemas()
         optionalReference("saleMember", "MemberInfo"),
         {"isPaymentReceived", K::flag}};
     t["SecondStock"].defaults = {{"proofMedia", Json::array()}};
+    t["SecondStock"].filterAliases = {{"purchaseContact", "purchaseMember.memberContact"},
+                                      {"purchaseName", "purchaseMember.memberName"},
+                                      {"saleContact", "saleMember.memberContact"},
+                                      {"saleName", "saleMember.memberName"}};
 
     return t;
 }

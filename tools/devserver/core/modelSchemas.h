@@ -67,6 +67,9 @@ struct ModelSchema
     bool isHelperKey(const std::string &key) const;
     // Unique among live records; the error text when a second one is written.
     std::vector<std::pair<std::string, std::string>> uniqueFields;
+    // Filter keys that stand for a path into a referenced record ("purchaseContact" for
+    // "purchaseMember.memberContact"); the store rewrites them before matching.
+    std::vector<std::pair<std::string, std::string>> filterAliases;
 
     const Field *field(const std::string &name) const;
 };

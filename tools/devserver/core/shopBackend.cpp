@@ -91,6 +91,9 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/saveNewMember", "POST", true, &ShopBackend::saveNewMember},
         {"custom/getCurrentStock", "POST", true, &ShopBackend::currentStock},
         {"custom/getProfitLoss", "POST", true, &ShopBackend::getProfitLoss},
+        {"custom/saveSecondPurchase", "POST", true, &ShopBackend::saveSecondPurchase},
+        {"custom/updateSecondPurchase", "POST", true, &ShopBackend::updateSecondPurchase},
+        {"custom/saveSecondSale", "POST", true, &ShopBackend::saveSecondSale},
     };
     return table;
 }

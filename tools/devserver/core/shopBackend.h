@@ -86,6 +86,11 @@ private:
     Json currentStock(const Json &body, const Session *session);
     // reportCommands.cpp
     Json getProfitLoss(const Json &body, const Session *session);
+    // preOwnedCommands.cpp
+    Json saveSecondPurchase(const Json &body, const Session *session);
+    Json updateSecondPurchase(const Json &body, const Session *session);
+    Json saveSecondSale(const Json &body, const Session *session);
+    std::string preOwnedCustomer(const Json &body);
     Json uploadMedia(const std::string &folder, const std::optional<std::string> &file,
                      const Session &session);
 

@@ -23,7 +23,8 @@ Loader {
             "dateRange": dateRangeCell,
             "switch": toggleCell,
             "tickBox": toggleCell,
-            "imageUpload": imageCell
+            "imageUpload": imageCell,
+            "imageList": imageListCell
         })
 
     sourceComponent: field ? (drawnBy[field.kind] || textCell) : null
@@ -77,6 +78,11 @@ Loader {
         id: imageCell
 
         ImageUploadCell {}
+    }
+    Component {
+        id: imageListCell
+
+        ImageListCell {}
     }
 
     // The drawn cell shows this field (the components above cannot see this file's ids).

@@ -29,6 +29,8 @@ QString fieldKindName(FieldKind kind)
         return QStringLiteral("tickBox");
     case FieldKind::imageUpload:
         return QStringLiteral("imageUpload");
+    case FieldKind::imageList:
+        return QStringLiteral("imageList");
     case FieldKind::phone:
         return QStringLiteral("phone");
     case FieldKind::pin:

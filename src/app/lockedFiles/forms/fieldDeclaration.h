@@ -29,6 +29,9 @@ enum class FieldKind {
     toggle, // a switch
     tickBox,
     imageUpload,
+    // Several pictures of a MultiUploadTarget (extra "uploadTarget", "folder"): an add
+    // button and their grid. It holds no value: the target's names go under a key of their own.
+    imageList,
     phone,
     pin,
 };

@@ -102,7 +102,7 @@ nlohmann::ordered_json FormModel::heldValuesJson() const
 {
     nlohmann::ordered_json map = nlohmann::ordered_json::object();
     for (const FormField *f : m_fields) {
-        if (f->shown() && f->kind() != FieldKind::imageUpload)
+        if (f->shown() && f->kind() != FieldKind::imageUpload && f->kind() != FieldKind::imageList)
             map[f->key().toStdString()] = f->heldJson();
     }
     return map;

@@ -20,6 +20,10 @@ public:
     QStringList proofMedia() const { return m_proofMedia; }
     void setProofMedia(const QStringList &names);
     void appendProofMedia(const QString &name);
+    // A proof's delete icon: after the confirmed "Delete" the entry at that place leaves the
+    // list (the stored file stays; the next save sends the shorter list).
+    Q_INVOKABLE void confirmRemoval(int index);
+    void removeAt(int index);
     bool isMultiUploading() const { return m_isMultiUploading; }
     void setIsMultiUploading(bool uploading);
 

@@ -1,5 +1,117 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Kovanta
 
-PlaceholderPage {
+// "Sale/Hold": the pre-owned units sold in a day range ("Used Sale", with the drawer's
+// filters and sheet) and those held for a customer ("On-Hold", a tap returns one to stock).
+RoutePage {
+    id: page
+
+    readonly property SaleSecondController ctl: page.controller as SaleSecondController
+
     title: "Sale/Hold"
+    Component.onCompleted: {
+        if (page.ctl)
+            page.ctl.onReady();
+    }
+
+    header: MyTabBar {
+        controller: page.ctl
+    }
+
+    component SaleRow: PreOwnedUnitRow {
+        required property int index
+        property int tabIndex: 0
+        readonly property var texts: page.ctl ? page.ctl.rowTexts(tabIndex, index) : ({})
+
+        width: ListView.view ? ListView.view.width : 0
+        serverDate: texts.saleDate || ""
+        title: texts.saleName || ""
+        contact: texts.saleContact || ""
+        price: texts.selling || ""
+        sticker: texts.sticker || ""
+        sku: texts.sku || ""
+        skuSuffix: texts.brandModel || ""
+        onClicked: page.ctl.rowPressed(tabIndex, index)
+        onSkuTapped: page.ctl.copySku(texts.sku || "")
+        onDialTapped: CommonActions.makePhoneCall(texts.saleContact || "")
+    }
+
+    StackLayout {
+        anchors.fill: parent
+        currentIndex: page.ctl ? page.ctl.selectedTab : 0
+
+        MyTab1DisplayArea {
+            objectName: "tab1Area"
+            controller: page.ctl
+            showSearch: true
+            showFilter: true
+            filterAction: () => filtersDrawer.open()
+            rowDelegate: SaleRow {
+                objectName: "saleRow" + index
+                tabIndex: 0
+            }
+        }
+
+        MyTab2DisplayArea {
+            objectName: "tab2Area"
+            controller: page.ctl
+            showSearch: true
+            showFilter: false
+            rowDelegate: SaleRow {
+                objectName: "holdRow" + index
+                tabIndex: 1
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "addNewButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        highlighted: true
+        text: "+"
+        font.pixelSize: 24
+        ToolTip.text: "Add New"
+        ToolTip.visible: hovered
+        Accessible.name: "Add New"
+        onClicked: page.ctl.addNew()
+    }
+
+    Drawer {
+        id: filtersDrawer
+
+        objectName: "filtersDrawer"
+        edge: Qt.RightEdge
+        width: Math.min(340, page.width * 0.85)
+        height: page.height
+
+        FiltersColumn {
+            anchors.fill: parent
+            form: page.ctl ? page.ctl.filters : null
+
+            BusyIndicator {
+                objectName: "excelBusy"
+                visible: page.ctl !== null && page.ctl.isExporting
+                running: visible
+            }
+
+            Button {
+                objectName: "downloadExcel"
+                visible: page.ctl !== null && !page.ctl.isExporting
+                highlighted: true
+                text: "Download Excel"
+                icon.source: CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg")
+                Accessible.name: text
+                Layout.fillWidth: true
+                onClicked: page.ctl.downloadExcel()
+            }
+        }
+    }
 }

@@ -82,6 +82,11 @@ FieldSpec PartyLookup::cityField(const QString &defaultCity)
 
 void PartyLookup::attach(FormModel *form, const QString &memberType)
 {
+    attach(form, memberType, Options{});
+}
+
+void PartyLookup::attach(FormModel *form, const QString &memberType, Options options)
+{
     if (m_form)
         disconnect(m_form, nullptr, this, nullptr);
     for (FormField *f : m_form ? m_form->fields() : std::vector<FormField *>{})
@@ -89,9 +94,17 @@ void PartyLookup::attach(FormModel *form, const QString &memberType)
     ++m_formGeneration;
     m_form = form;
     m_memberType = memberType;
-    m_memberFound = false;
-    if (FormField *contact = box(contactKey))
+    m_memberFound = options.startsLocked;
+    if (FormField *contact = box(contactKey)) {
         connect(contact, &FormField::valueChanged, this, [this] { boxPicked(Box::contact); });
+        if (options.unlockBelow > 0) {
+            connect(contact, &FormField::textChanged, this,
+                    [this, contact, below = options.unlockBelow] {
+                        if (contact->text().size() < below)
+                            m_memberFound = false;
+                    });
+        }
+    }
     if (FormField *name = box(nameKey))
         connect(name, &FormField::valueChanged, this, [this] { boxPicked(Box::name); });
 }

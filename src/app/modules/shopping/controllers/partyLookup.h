@@ -42,9 +42,19 @@ public:
     static FieldSpec nameField(const QString &memberType);
     static FieldSpec cityField(const QString &defaultCity);
 
-    // Follows the boxes of a newly built side form; nothing is found yet. Earlier forms and
-    // their look-ups still on their way are forgotten.
+    // How a form's block locks and unlocks.
+    struct Options
+    {
+        // The block starts filled (an opened record's party): nothing is looked up.
+        bool startsLocked = false;
+        // A contact cut below this many characters unlocks the block again (0: never).
+        int unlockBelow = 0;
+    };
+
+    // Follows the boxes of a newly built side form; nothing is found yet (unless the options
+    // say so). Earlier forms and their look-ups still on their way are forgotten.
     void attach(FormModel *form, const QString &memberType);
+    void attach(FormModel *form, const QString &memberType, Options options);
 
     bool isMemberFound() const { return m_memberFound; }
     QString memberType() const { return m_memberType; }

@@ -1,0 +1,123 @@
+#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
+#include "app/lockedFiles/uploads/multiUploadTarget.h"
+#include "app/modules/purchaseSecond/controllers/purchaseSecondController.h"
+#include "app/modules/saleSecond/controllers/saleSecondController.h"
+#include "app/modules/searchPreOwned/controllers/searchPreOwnedController.h"
+#include "app/modules/secondProfitLoss/controllers/secondProfitLossController.h"
+#include "app/routes/navigator.h"
+#include "preOwnedFixture.h"
+#include "support/viewHarness.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+namespace {
+
+using preOwnedRecords::unit;
+
+// The pre-owned pages in a real window, offscreen, with the app's page stack and form page.
+class PreOwnedViewTest : public PreOwnedTest
+{
+protected:
+    void SetUp() override
+    {
+        PreOwnedTest::SetUp();
+        FormPages::install(nullptr); // the real navigator this time
+        registry.lazyPut<CommonAreaController>();
+        ASSERT_TRUE(view.open(1000, 760)) << view.error().toStdString();
+    }
+    void TearDown() override
+    {
+        view.closeWindow();
+        PreOwnedTest::TearDown();
+        EXPECT_EQ(view.warnings(), std::vector<std::string>{})
+            << "QML warnings while the view was up";
+    }
+    bool push(const char *file, QObject *controller)
+    {
+        return view.pushPage(
+            QUrl(QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/") + QString::fromUtf8(file)),
+            {{QStringLiteral("controller"), QVariant::fromValue(controller)}});
+    }
+
+    Navigator navigator{&registry};
+    ViewHarness view;
+};
+
+// The purchase flow: the list, "Add New" opens the form with its proof grid, and a save
+// posts the new unit and lists it.
+TEST_F(PreOwnedViewTest, APurchaseThroughTheForm)
+{
+    auto *purchase = make<PurchaseSecondController>();
+    server.answerOnce("common/getAll", support::listAnswer({unit("u1", "inStock")}));
+    ASSERT_TRUE(push("purchaseSecond/views/PurchaseSecondView.qml", purchase));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("purchaseRow0")));
+    view.click(QStringLiteral("addNewButton"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("proofGrid")));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("addProofs")));
+    FormModel *form = purchase->currentForm();
+    ASSERT_NE(form, nullptr);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    server.answer("/kovanta/_media/shop1/documents/p1.jpg",
+                  ScriptedAnswer::text(200, png.toStdString(), "image/png"));
+    purchase->proofs()->setProofMedia({QStringLiteral("p1.jpg")});
+    ASSERT_TRUE(view.waitFor(QStringLiteral("deleteProof0")));
+    form->field(QStringLiteral("productType"))->setValue(QStringLiteral("pt1"));
+    form->field(QStringLiteral("brand"))->setValue(QStringLiteral("b1"));
+    form->field(QStringLiteral("productModelHelp"))->typed(QStringLiteral("Galaxy S9"));
+    form->field(QStringLiteral("sku"))->setValue(QStringLiteral("356000999888777"));
+    form->field(QStringLiteral("costPrice"))->setValue(QStringLiteral("9000"));
+    form->field(QStringLiteral("memberContactHelp"))->typed(QStringLiteral("9822012345"));
+    form->field(QStringLiteral("memberNameHelp"))->typed(QStringLiteral("Ravi Kumar"));
+    form->field(QStringLiteral("memberAddress"))->setValue(QStringLiteral("4 Lake Road"));
+    server.answer("custom/saveSecondPurchase",
+                  ScriptedAnswer::fromJson({{"message", "Purchase Info Saved Successfully"}}));
+    server.answer("common/getAll",
+                  support::listAnswer({unit("u1", "inStock"), unit("u2", "inStock")}));
+    view.click(QStringLiteral("saveButton"));
+    const auto sent = waitForRequests("custom/saveSecondPurchase");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].json()["proofMedia"], Json({"p1.jpg"}));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("purchaseRow1")));
+
+    // "Current Stock" with its warranty and the sheet button.
+    purchase->selectTab(1);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("stockRow1")));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("downloadExcel")));
+}
+
+// The other three pages load with their rows.
+TEST_F(PreOwnedViewTest, TheSaleSearchAndProfitPagesShowTheirRows)
+{
+    server.answer("common/getAll", support::listAnswer({unit("u1", "soldOut")}));
+    auto *sale = make<SaleSecondController>();
+    ASSERT_TRUE(push("saleSecond/views/SaleSecondView.qml", sale));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("saleRow0")));
+    view.click(QStringLiteral("filterButton"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("downloadExcel")));
+    QTest::keyClick(view.window(), Qt::Key_Escape);
+    view.click(QStringLiteral("saleRow0"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("field skuHelp")));
+    navigator.back();
+
+    auto *report = new SecondProfitLossController;
+    std::unique_ptr<SecondProfitLossController> ownedReport(report);
+    ASSERT_TRUE(push("secondProfitLoss/views/SecondProfitLossView.qml", report));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("profitRow0")));
+
+    auto *search = new SearchPreOwnedController;
+    std::unique_ptr<SearchPreOwnedController> ownedSearch(search);
+    ASSERT_TRUE(push("searchPreOwned/views/SearchPreOwnedView.qml", search));
+    search->searchEdited(0, QStringLiteral("PO"));
+    search->searchSubmitted(0);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
+    view.closeWindow();
+}
+
+} // namespace
