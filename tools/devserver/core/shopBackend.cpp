@@ -88,6 +88,8 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/saveNewMember", "POST", true, &ShopBackend::saveNewMember},
         {"custom/getCurrentStock", "POST", true, &ShopBackend::currentStock},
         {"custom/getProfitLoss", "POST", true, &ShopBackend::getProfitLoss},
+        {"custom/cancelExchange", "POST", true, &ShopBackend::cancelExchange},
+        {"custom/getUploadSale", "POST", true, &ShopBackend::getUploadSale},
     };
     return table;
 }

@@ -71,8 +71,10 @@ private:
     Json saveNewMember(const Json &body, const Session *session);
     // stockCommands.cpp
     Json currentStock(const Json &body, const Session *session);
+    Json cancelExchange(const Json &body, const Session *session);
     // reportCommands.cpp
     Json getProfitLoss(const Json &body, const Session *session);
+    Json getUploadSale(const Json &body, const Session *session);
     Json uploadMedia(const std::string &folder, const std::optional<std::string> &file,
                      const Session &session);
 

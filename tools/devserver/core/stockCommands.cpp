@@ -89,4 +89,43 @@ Json ShopBackend::currentStock(const Json &body, const Session *)
     return answer;
 }
 
+// Undoes an exchange. "In": the unit taken in must still be in stock; the exchange, its
+// transaction and the unit are retired. "Out": the exchange and its transaction are
+// retired and the unit given out is back in stock.
+Json ShopBackend::cancelExchange(const Json &body, const Session *)
+{
+    const Json &invId = at(body, {"invId"});
+    const Json &stockId = at(body, {"stockId"});
+    const Json &type = at(body, {"exchangeType"});
+    if (!invId.is_string() || !stockId.is_string())
+        throw validationError("invId and stockId are Required");
+    if (type != "In" && type != "Out")
+        throw validationError("exchangeType Must Be In or Out");
+    const Json *exchange = m_store.findById("Barter", invId.get<std::string>());
+    if (exchange == nullptr || at(*exchange, {"status"}) != 1)
+        throw notFoundError("Exchange Not Found");
+    const bool takenIn = type == "In";
+    if (at(*exchange, {"barterType"}) != (takenIn ? "IN" : "OUT"))
+        throw validationError("Exchange Type Does Not Match");
+    if (at(*exchange, {"stock"}) != stockId)
+        throw validationError("Stock Does Not Belong To This Exchange");
+    const Json *unit = m_store.findById("PurchaseStock", stockId.get<std::string>());
+    if (unit == nullptr || at(*unit, {"status"}) != 1)
+        throw notFoundError("Stock Not Found");
+    if (takenIn && at(*unit, {"currentStatus"}) != "inStock")
+        throw validationError("Stock Is No Longer In Stock");
+    const Json transaction = at(*exchange, {"transaction"});
+    const std::string unitId = stockId.get<std::string>();
+
+    m_store.update("Barter", invId.get<std::string>(), {{"status", 0}}, "");
+    if (transaction.is_string() && m_store.findById("MemberTransaction", transaction.get<std::string>()))
+        m_store.update("MemberTransaction", transaction.get<std::string>(), {{"status", 0}}, "");
+    m_store.update("PurchaseStock", unitId,
+                   takenIn ? Json{{"status", 0}} : Json{{"currentStatus", "inStock"}}, "");
+    Json answer;
+    answer["message"] = "Exchange Cancelled";
+    answer["data"] = Json{{"_id", invId}};
+    return answer;
+}
+
 } // namespace kovanta::devserver
