@@ -36,8 +36,8 @@ std::string listBody(const std::string &type, const std::string &from, const std
     return R"({"useModel":"Barter","useSort":"barterDate","useMessage":"Barter Info",)"
            R"("useWhere":{"$and":[{"$and":[{"barterDate":{"$gte":")" +
            from + R"("}},{"barterDate":{"$lte":")" + to + R"("}}]},)" +
-           (firmId.empty() ? "" : R"({"memberId":")" + firmId + R"("},)") +
-           R"({"barterType":")" + type + R"("},{"status":1}]},"useLimit":1000,"usePage":1})";
+           (firmId.empty() ? "" : R"({"memberId":")" + firmId + R"("},)") + R"({"barterType":")" +
+           type + R"("},{"status":1}]},"useLimit":1000,"usePage":1})";
 }
 
 class Exchanges : public StockTest
@@ -111,7 +111,8 @@ TEST_F(Exchanges, TheBodiesFollowTheFirmAndDateFilters)
     };
     FormModel *filters = page->filtersForm();
     const std::vector<Step> steps = {
-        {"a firm", [&] { filters->field(QStringLiteral("filter1Barter"))->setValue(QStringLiteral("f2")); },
+        {"a firm",
+         [&] { filters->field(QStringLiteral("filter1Barter"))->setValue(QStringLiteral("f2")); },
          listBody("IN", "2024-03-05", "2024-03-05", "f2"), "Exchange In @ City Phones"},
         {"the other tab", [&] { page->selectTab(1); },
          listBody("OUT", "2024-03-05", "2024-03-05", "f2"), "Exchange In @ City Phones"},

@@ -62,8 +62,9 @@ Json ShopBackend::getUploadSale(const Json &body, const Session *)
         bool allUploaded = true;
         for (Json &line : bill["stock"]) {
             const Json *id = valueAtPath(line, "_id");
-            const Json *unit =
-                id && id->is_string() ? m_store.findById("PurchaseStock", id->get<std::string>()) : nullptr;
+            const Json *unit = id && id->is_string()
+                                   ? m_store.findById("PurchaseStock", id->get<std::string>())
+                                   : nullptr;
             const bool lineUploaded =
                 unit != nullptr && unit->value("isUploaded", Json(false)) == true;
             if (line.contains("isUploaded"))

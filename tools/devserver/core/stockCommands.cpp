@@ -118,7 +118,8 @@ Json ShopBackend::cancelExchange(const Json &body, const Session *)
     const std::string unitId = stockId.get<std::string>();
 
     m_store.update("Barter", invId.get<std::string>(), {{"status", 0}}, "");
-    if (transaction.is_string() && m_store.findById("MemberTransaction", transaction.get<std::string>()))
+    if (transaction.is_string() &&
+        m_store.findById("MemberTransaction", transaction.get<std::string>()))
         m_store.update("MemberTransaction", transaction.get<std::string>(), {{"status", 0}}, "");
     m_store.update("PurchaseStock", unitId,
                    takenIn ? Json{{"status", 0}} : Json{{"currentStatus", "inStock"}}, "");

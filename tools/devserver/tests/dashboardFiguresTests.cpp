@@ -40,7 +40,7 @@ TEST_F(Figures, ReadWithTheHomeReaderAndEndOnToday)
     ASSERT_TRUE(read) << read.error().describe();
     EXPECT_EQ(read->allPatients, 1);
     EXPECT_EQ(read->allPayments, 16498.0); // the two units sold today
-    EXPECT_EQ(read->allWaiting, 3); // the seeded bills not yet paid: two sales and a hold
+    EXPECT_EQ(read->allWaiting, 3);        // the seeded bills not yet paid: two sales and a hold
     // Eight days: the app skips the first and draws the seven up to today.
     ASSERT_EQ(read->visitGraph.size(), 8u);
     EXPECT_EQ(read->visitGraph.front().date.toString(), "2026-12-08");

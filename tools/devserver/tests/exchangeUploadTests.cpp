@@ -43,9 +43,9 @@ struct ShopCommands : ::testing::Test
     std::vector<std::string> uploadList(const std::string &brand, const std::string &month,
                                         bool uploaded)
     {
-        const auto answer = shop.post(
-            "custom/getUploadSale",
-            {{"useBrand", brand}, {"useMonth", month}, {"useStatus", uploaded}}, token);
+        const auto answer =
+            shop.post("custom/getUploadSale",
+                      {{"useBrand", brand}, {"useMonth", month}, {"useStatus", uploaded}}, token);
         EXPECT_EQ(answer.status, 200) << answer.body.dump();
         std::vector<std::string> bills;
         for (const Json &bill : answer.body["data"]) {
@@ -63,15 +63,15 @@ struct ShopCommands : ::testing::Test
 
 TEST_F(ShopCommands, TheSeededExchangesAreOfToday)
 {
-    const auto answer = shop.post(
-        "common/getAll",
-        {{"useModel", "Barter"},
-         {"useWhere",
-          {{"$and", {{{"barterDate", {{"$gte", "2026-12-15"}}}},
-                     {{"barterDate", {{"$lte", "2026-12-15"}}}},
-                     {{"status", 1}}}}}},
-         {"useSort", "barterDate"}},
-        token);
+    const auto answer = shop.post("common/getAll",
+                                  {{"useModel", "Barter"},
+                                   {"useWhere",
+                                    {{"$and",
+                                      {{{"barterDate", {{"$gte", "2026-12-15"}}}},
+                                       {{"barterDate", {{"$lte", "2026-12-15"}}}},
+                                       {{"status", 1}}}}}},
+                                   {"useSort", "barterDate"}},
+                                  token);
     ASSERT_EQ(answer.status, 200) << answer.body.dump();
     ASSERT_EQ(answer.body["data"]["docs"].size(), 3u);
     // The unit of an exchange is answered as it is now: the one taken in since sold shows so.
@@ -118,21 +118,22 @@ TEST_F(ShopCommands, CancelsThatDoNotHoldAreRefused)
     for (const Case &c : cases)
         EXPECT_EQ(cancel(c.id, c.type, c.stockId).status, 400) << c.what;
     EXPECT_EQ(exchange(inStockIn)["status"], 1) << "nothing changed";
-    EXPECT_EQ(shop.post("custom/cancelExchange",
-                        {{"invId", "6b2a1d0000000000a11ce8ff"},
-                         {"stockId", "x"},
-                         {"exchangeType", "In"}},
-                        token)
-                  .status,
-              404);
+    EXPECT_EQ(
+        shop.post("custom/cancelExchange",
+                  {{"invId", "6b2a1d0000000000a11ce8ff"}, {"stockId", "x"}, {"exchangeType", "In"}},
+                  token)
+            .status,
+        404);
 }
 
 TEST_F(ShopCommands, TheUploadChecklistFollowsTheUnitsMarks)
 {
-    EXPECT_EQ(uploadList(nova, "2026-12", true), (std::vector<std::string>{"KDM7:356938035643824=up"}));
+    EXPECT_EQ(uploadList(nova, "2026-12", true),
+              (std::vector<std::string>{"KDM7:356938035643824=up"}));
     const auto pending = uploadList(nova, "2026-12", false);
-    EXPECT_EQ(pending, (std::vector<std::string>{"KDM1:356938035643805=no", "KDM3:356938035643807=no",
-                                                 "KDM4:NB2SN00982=no", "KDM8:356938035643822=no"}));
+    EXPECT_EQ(pending,
+              (std::vector<std::string>{"KDM1:356938035643805=no", "KDM3:356938035643807=no",
+                                        "KDM4:NB2SN00982=no", "KDM8:356938035643822=no"}));
     EXPECT_EQ(uploadList(orbit, "2026-11", false),
               (std::vector<std::string>{"KDM6:356938035643823=no"}));
     EXPECT_EQ(uploadList(orbit, "2026-10", false), std::vector<std::string>{});
@@ -148,8 +149,8 @@ TEST_F(ShopCommands, TheUploadChecklistFollowsTheUnitsMarks)
     ASSERT_EQ(marked.status, 200) << marked.body.dump();
     EXPECT_EQ(uploadList(nova, "2026-12", true),
               (std::vector<std::string>{"KDM1:356938035643805=up", "KDM7:356938035643824=up"}));
-    EXPECT_EQ(shop.post("custom/getUploadSale", {{"useBrand", nova}, {"useMonth", "2026-12"}},
-                        token)
-                  .status,
-              400);
+    EXPECT_EQ(
+        shop.post("custom/getUploadSale", {{"useBrand", nova}, {"useMonth", "2026-12"}}, token)
+            .status,
+        400);
 }

@@ -87,13 +87,13 @@ void AllExchangeController::onReady()
 
 QCoro::Task<> AllExchangeController::fetchDropData()
 {
-    const Json body{{"useModel", "MemberInfo"},
-                    {"useWhere", {{"$and", Json::array({{{"memberType", "Barter"}},
-                                                        {{"status", 1}}})}}},
-                    {"useSort", "memberName"}};
+    const Json body{
+        {"useModel", "MemberInfo"},
+        {"useWhere", {{"$and", Json::array({{{"memberType", "Barter"}}, {{"status", 1}}})}}},
+        {"useSort", "memberName"}};
     QPointer<AllExchangeController> self(this);
-    const ApiResult result = co_await BasicApiProvider::jsonApi(
-        QStringLiteral("common/getAll"), QStringLiteral("POST"), body, true);
+    const ApiResult result = co_await BasicApiProvider::jsonApi(QStringLiteral("common/getAll"),
+                                                                QStringLiteral("POST"), body, true);
     if (!self)
         co_return;
     QString refusal;
@@ -156,24 +156,23 @@ QVariantMap AllExchangeController::rowTexts(int tabIndex, int row) const
     const QString month = myNowOnlyMonthForUser(day).value_or(QString());
     const auto &unit = exchange.stock;
     const bool inStock = unit.currentStatus == "inStock";
-    return {{QStringLiteral("day"), myNowOnlyDateForUser(day).value_or(QString())},
-            {QStringLiteral("month"),
-             month.isEmpty()
-                 ? QString()
-                 : month + QStringLiteral(" - ") + myNowOnlyYearForUser(day).value_or(QString())},
-            {QStringLiteral("title"), textOf(exchange.memberId.memberName)},
-            {QStringLiteral("contact"), textOf(exchange.memberId.memberContact)},
-            {QStringLiteral("amount"),
-             indianPriceFormat(decimalText(exchange.transaction.transAmount)).value_or(QString())},
-            {QStringLiteral("status"), textOf(unit.currentStatus)},
-            {QStringLiteral("sku"), textOf(unit.sku)},
-            {QStringLiteral("description"), textOf(unit.product.brand.valueName) +
-                                                QStringLiteral(" | ") +
-                                                textOf(unit.product.modelName) +
-                                                QStringLiteral(" | ") +
-                                                textOf(unit.pcolor.valueName)},
-            // An exchange in whose unit has left the stock can no longer be undone here.
-            {QStringLiteral("cancellable"), tabIndex != 0 || inStock}};
+    return {
+        {QStringLiteral("day"), myNowOnlyDateForUser(day).value_or(QString())},
+        {QStringLiteral("month"),
+         month.isEmpty()
+             ? QString()
+             : month + QStringLiteral(" - ") + myNowOnlyYearForUser(day).value_or(QString())},
+        {QStringLiteral("title"), textOf(exchange.memberId.memberName)},
+        {QStringLiteral("contact"), textOf(exchange.memberId.memberContact)},
+        {QStringLiteral("amount"),
+         indianPriceFormat(decimalText(exchange.transaction.transAmount)).value_or(QString())},
+        {QStringLiteral("status"), textOf(unit.currentStatus)},
+        {QStringLiteral("sku"), textOf(unit.sku)},
+        {QStringLiteral("description"), textOf(unit.product.brand.valueName) +
+                                            QStringLiteral(" | ") + textOf(unit.product.modelName) +
+                                            QStringLiteral(" | ") + textOf(unit.pcolor.valueName)},
+        // An exchange in whose unit has left the stock can no longer be undone here.
+        {QStringLiteral("cancellable"), tabIndex != 0 || inStock}};
 }
 
 void AllExchangeController::rowTapped(int tabIndex, int row)

@@ -2,9 +2,9 @@
 
 #include "app/dataModels/saleInvoice.h"
 #include "app/dataModels/stockProduct.h"
+#include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/forms/commonFields.h"
@@ -80,16 +80,16 @@ AllSaleUploadedController::AllSaleUploadedController(QObject *parent)
     QVariantList months;
     for (const QString &month : m_monthList)
         months.append(dropDownItem(month, month));
-    m_uploadFilters->add(
-        field(uploadBrandKey, QStringLiteral("Brand"), FieldKind::dropDown).span(CellSpans::full()));
+    m_uploadFilters->add(field(uploadBrandKey, QStringLiteral("Brand"), FieldKind::dropDown)
+                             .span(CellSpans::full()));
     m_uploadFilters->add(field(uploadMonthKey, QStringLiteral("Month"), FieldKind::dropDown)
                              .options(months)
                              .span(CellSpans::full()));
-    m_uploadFilters->add(field(uploadStatusKey, QStringLiteral("Status"), FieldKind::dropDown)
-                             .options({dropDownItem(QStringLiteral("Pending"), QStringLiteral("Pending")),
-                                       dropDownItem(QStringLiteral("Uploaded"),
-                                                    QStringLiteral("Uploaded"))})
-                             .span(CellSpans::full()));
+    m_uploadFilters->add(
+        field(uploadStatusKey, QStringLiteral("Status"), FieldKind::dropDown)
+            .options({dropDownItem(QStringLiteral("Pending"), QStringLiteral("Pending")),
+                      dropDownItem(QStringLiteral("Uploaded"), QStringLiteral("Uploaded"))})
+            .span(CellSpans::full()));
     for (FormField *f : m_uploadFilters->fields()) {
         connect(f, &FormField::valueChanged, this,
                 [this, key = f->key()] { uploadFilterEdited(key); });
@@ -114,8 +114,9 @@ QStringList AllSaleUploadedController::monthsUpTo(const QDate &today)
     if (!today.isValid())
         return months;
     const auto monthText = [](int year, int month) {
-        return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10,
-                                                                              QLatin1Char('0'));
+        return QStringLiteral("%1-%2")
+            .arg(year, 4, 10, QLatin1Char('0'))
+            .arg(month, 2, 10, QLatin1Char('0'));
     };
     for (int month = today.month(); month >= 1; --month)
         months.append(monthText(today.year(), month));
@@ -293,8 +294,9 @@ QCoro::Task<> AllSaleUploadedController::loadUploadSale()
             std::vector<Json> received(bills.begin(), bills.end());
             recordsOf<SaleInvoice>(1)->appendRecords(std::move(read).value(), std::move(received));
         } else {
-            reportUnreadableList(t->message(),
-                                 QString::fromStdString("data" + read.error().describe()));
+            const auto &error = read.error();
+            reportUnreadableList(QStringLiteral("Sale Upload Info"),
+                                 QString::fromStdString("data" + error.path + ": " + error.reason));
         }
     }
     t->setTitle(QStringLiteral("Sale Uploading [%1 Bills]").arg(t->data()->count()));
