@@ -63,20 +63,18 @@ ItemDelegate {
                 Layout.topMargin: 3
                 spacing: 5
 
-                Rectangle {
-                    implicitWidth: amount.implicitWidth + 12
-                    implicitHeight: amount.implicitHeight + 4
-                    radius: 4
-                    color: "#1e63d6"
-
-                    Label {
-                        id: amount
-
-                        objectName: "amount"
-                        anchors.centerIn: parent
-                        text: row.texts.amount ?? ""
-                        textFormat: Text.PlainText
-                        color: "white"
+                Label {
+                    objectName: "amount"
+                    leftPadding: 6
+                    rightPadding: 6
+                    topPadding: 2
+                    bottomPadding: 2
+                    text: row.texts.amount ?? ""
+                    textFormat: Text.PlainText
+                    color: "white"
+                    background: Rectangle {
+                        radius: 4
+                        color: "#1e63d6"
                     }
                 }
                 StockCurrentStatus {
