@@ -72,6 +72,11 @@ private:
     // stockCommands.cpp
     Json currentStock(const Json &body, const Session *session);
     Json cancelExchange(const Json &body, const Session *session);
+    // A unit filter naming the parties of its bills and exchanges ("purchaseName",
+    // "purchaseContact", "saleName", "saleContact"), which no unit record holds.
+    static bool namesUnitParties(const Json &where);
+    // The units (answered whole) matching such a filter, each matched with its parties.
+    std::vector<Json> unitsMatchingParties(const Json &where) const;
     // reportCommands.cpp
     Json getProfitLoss(const Json &body, const Session *session);
     Json getUploadSale(const Json &body, const Session *session);

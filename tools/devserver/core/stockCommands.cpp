@@ -1,7 +1,10 @@
 #include "apiError.h"
 #include "shopBackend.h"
 
+#include "queryEngine.h"
+
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,65 @@ Json ShopBackend::cancelExchange(const Json &body, const Session *)
     answer["message"] = "Exchange Cancelled";
     answer["data"] = Json{{"_id", invId}};
     return answer;
+}
+
+bool ShopBackend::namesUnitParties(const Json &where)
+{
+    if (where.is_array())
+        return std::any_of(where.begin(), where.end(), namesUnitParties);
+    if (!where.is_object())
+        return false;
+    for (const auto &[key, value] : where.items()) {
+        if (key == "purchaseName" || key == "purchaseContact" || key == "saleName" ||
+            key == "saleContact" || namesUnitParties(value))
+            return true;
+    }
+    return false;
+}
+
+std::vector<Json> ShopBackend::unitsMatchingParties(const Json &where) const
+{
+    // Who each unit came from and went to: its purchase bill or exchange in, its sale bill
+    // or exchange out. The party texts only serve the match; they are never answered.
+    std::map<std::string, Json> parties;
+    const auto note = [&](const Json &member, const Json &unitId, const char *side) {
+        if (!unitId.is_string())
+            return;
+        Json &party = parties[unitId.get<std::string>()];
+        party[std::string(side) + "Name"] = textAt(member, {"memberName"});
+        party[std::string(side) + "Contact"] = textAt(member, {"memberContact"});
+    };
+    for (const char *model : {"PurchaseInvoice", "SaleInvoice"}) {
+        const char *side = model[0] == 'P' ? "purchase" : "sale";
+        for (const Json &stored : m_store.all(model)) {
+            if (at(stored, {"status"}) != 1)
+                continue;
+            const Json bill = m_store.answerForm(model, stored);
+            const Json &lines = at(bill, {"stock"});
+            for (const Json &line : lines.is_array() ? lines : Json::array())
+                note(at(bill, {"memberId"}), at(line, {"_id"}), side);
+        }
+    }
+    for (const Json &stored : m_store.all("Barter")) {
+        if (at(stored, {"status"}) != 1)
+            continue;
+        const Json exchange = m_store.answerForm("Barter", stored);
+        note(at(exchange, {"memberId"}), at(exchange, {"stock", "_id"}),
+             at(exchange, {"barterType"}) == "IN" ? "purchase" : "sale");
+    }
+    std::vector<Json> units;
+    for (const Json &stored : m_store.all("PurchaseStock")) {
+        Json unit = m_store.answerForm("PurchaseStock", stored);
+        Json matched = unit;
+        const auto found = parties.find(textAt(unit, {"_id"}).get<std::string>());
+        for (const char *key : {"purchaseName", "purchaseContact", "saleName", "saleContact"}) {
+            matched[key] =
+                found != parties.end() && found->second.contains(key) ? found->second[key] : "";
+        }
+        if (matchesWhere(matched, where))
+            units.push_back(std::move(unit));
+    }
+    return units;
 }
 
 } // namespace kovanta::devserver

@@ -154,3 +154,47 @@ TEST_F(ShopCommands, TheUploadChecklistFollowsTheUnitsMarks)
             .status,
         400);
 }
+
+namespace {
+
+// The SKU search's body: its text over the SKU and the parties of the unit's bills.
+Json searchBody(const std::string &text)
+{
+    Json any = Json::array();
+    for (const char *key : {"sku", "purchaseContact", "saleContact", "purchaseName", "saleName"})
+        any.push_back({{key, {{"$regex", text}, {"$options", "i"}}}});
+    return {{"useModel", "PurchaseStock"},
+            {"useMessage", "SKU Info"},
+            {"useWhere", {{"$and", {{{"$or", any}}, {{"status", 1}}}}}},
+            {"useLimit", 200},
+            {"usePage", 1}};
+}
+
+} // namespace
+
+TEST_F(ShopCommands, TheSkuSearchMatchesThePartiesOfBillsAndExchanges)
+{
+    struct Case
+    {
+        const char *text;
+        std::vector<std::string> skus;
+    };
+    const std::vector<Case> cases = {
+        {"metro mobile", {"356938035643801", "356938035643802"}},              // purchase bill
+        {"city phone", {"356938035643821", "356938035643822", "ZT10SN00777"}}, // exchanges
+        {"9895011122", {"356938035643821", "356938035643822", "ZT10SN00777"}},
+        {"arun", {"356938035643805", "ZT10SN00778", "356938035643824"}}, // sale bills
+        {"643824", {"356938035643824"}},                                 // the SKU itself
+    };
+    for (const Case &c : cases) {
+        const auto answer = shop.post("common/getAll", searchBody(c.text), token);
+        ASSERT_EQ(answer.status, 200) << answer.body.dump();
+        std::vector<std::string> skus;
+        for (const Json &unit : answer.body["data"]["docs"]) {
+            skus.push_back(unit["sku"].get<std::string>());
+            EXPECT_FALSE(unit.contains("purchaseName") || unit.contains("saleContact"))
+                << "the parties are never answered";
+        }
+        EXPECT_EQ(skus, c.skus) << c.text;
+    }
+}
