@@ -1,6 +1,7 @@
 #include "stockFixture.h"
 
 #include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
+#include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/allExchange/controllers/allExchangeController.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/searchSku/controllers/searchSkuController.h"
@@ -124,7 +125,9 @@ TEST_F(StockViewTest, AllExchangeListsCancelsAndFilters)
                   ->property("text")
                   .toString(),
               QStringLiteral("Asha Rao"));
-    EXPECT_FALSE(view.item(QStringLiteral("exchangeRow1"))->isEnabled()) << "its unit is sold";
+    view.click(QStringLiteral("exchangeRow1"));
+    EXPECT_TRUE(server.noRequestWithin(150ms));
+    EXPECT_EQ(ConfirmationService::instance()->current(), nullptr) << "its unit is sold";
 
     // The floating button opens the end drawer with the firms.
     view.click(QStringLiteral("filterButton"));

@@ -14,8 +14,9 @@ ItemDelegate {
     property int rowIndex: 0
     property var texts: ({})
 
-    enabled: row.texts.cancellable === true
-    hoverEnabled: enabled
+    // Only a cancellable exchange reacts to a tap; its SKU and phone stay tappable anyway.
+    hoverEnabled: row.texts.cancellable === true
+    down: row.texts.cancellable === true && row.pressed
     onClicked: {
         if (row.controller)
             row.controller.rowTapped(row.tabIndex, row.rowIndex);
