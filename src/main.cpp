@@ -4,6 +4,7 @@
 #include "app/lockedFiles/storage/localStore.h"
 #include "app/lockedFiles/storage/myStorage.h"
 #include "app/modules/splash/controllers/splashLogo.h"
+#include "app/routes/openRoute.h"
 #include "firstFrameReport.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     // controller's start-up loading begins here and runs while the splash page shows.
     AppShell shell = AppShell::fromStore();
     firstFrameReport::mark("shell");
+    openRouteOnDashboard(shell.navigator(), openRouteArgument(QApplication::arguments()));
 
     QCoro::Qml::registerTypes();
     QQmlApplicationEngine engine;

@@ -266,10 +266,11 @@ TEST_F(DemoShop, DemoSignInLoadsTheShopAndSignOutLeadsBackToTheSplashPage)
     EXPECT_EQ(namesOf(global()->colors(), &SingleValue::valueName),
               (std::vector<std::string>{"Black", "Ocean Blue", "Silver"}));
     // The dashboard opens on the home page: the demo shop's figures, as the demo server
-    // computes them from its records (one temporary unit in stock, one unit sold today for
-    // 1499, three unpaid bills: two sales and a hold), and the business record's SMS balance.
+    // computes them from its records (one temporary unit in stock, two units sold today for
+    // 1499 and 14999, three unpaid bills: two sales and a hold), and the business record's
+    // SMS balance.
     const auto smsLimit = seed["collections"]["BusinessInfo"][0]["smsLimit"].get<int>();
-    const std::vector<std::string> demoCards{"Today's Collection: \u20B91,499.00",
+    const std::vector<std::string> demoCards{"Today's Collection: \u20B916,498.00",
                                              "Temp Purchase: 1", "Half Saved: 3",
                                              "SMS Balance: " + std::to_string(smsLimit)};
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownHomeCards(window) == demoCards; }, 10000))

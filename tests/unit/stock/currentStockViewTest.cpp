@@ -1,6 +1,8 @@
 #include "stockFixture.h"
 
 #include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
+#include "app/lockedFiles/widgets/confirmationService.h"
+#include "app/modules/allExchange/controllers/allExchangeController.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/searchSku/controllers/searchSkuController.h"
 #include "app/routes/navigator.h"
@@ -98,6 +100,52 @@ TEST_F(StockViewTest, SearchSkuShowsFoundUnits)
     search->searchSubmitted(0);
     ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
     EXPECT_NE(view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("moreInfoButton")), nullptr);
+}
+
+TEST_F(StockViewTest, AllExchangeListsCancelsAndFilters)
+{
+    signInWith();
+    auto *exchanges = make<AllExchangeController>();
+    Json firm = support::recordFixture("memberInfo");
+    firm["_id"] = "f1";
+    firm["memberName"] = "Swap Hub";
+    Json kept = support::recordFixture("barterInfo");
+    kept["_id"] = "x1";
+    kept["barterType"] = "IN";
+    kept["stock"]["currentStatus"] = "inStock";
+    Json sold = kept;
+    sold["_id"] = "x2";
+    sold["stock"]["currentStatus"] = "soldOut";
+    server.answerOnce("common/getAll", support::listAnswer({firm}));
+    server.answer("common/getAll", support::listAnswer({kept, sold}));
+    ASSERT_TRUE(push("allExchange/views/AllExchangeView.qml", exchanges));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("exchangeRow1")));
+    EXPECT_EQ(exchanges->tab(0)->title(), QStringLiteral("Exchange In @ All"));
+    EXPECT_EQ(view.itemIn(QStringLiteral("exchangeRow0"), QStringLiteral("title"))
+                  ->property("text")
+                  .toString(),
+              QStringLiteral("Asha Rao"));
+    view.click(QStringLiteral("exchangeRow1"));
+    EXPECT_TRUE(server.noRequestWithin(150ms));
+    EXPECT_EQ(ConfirmationService::instance()->current(), nullptr) << "its unit is sold";
+
+    // The floating button opens the end drawer with the firms.
+    view.click(QStringLiteral("filterButton"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("filter1Barter")));
+    QTest::keyClick(view.window(), Qt::Key_Escape);
+    ASSERT_TRUE(view.waitFor([this] { return !view.item(QStringLiteral("filter1Barter")); }));
+
+    // A tap on the in-stock exchange, "Delete" in the dialog: the cancel, the banner, a reload.
+    server.clearRequests();
+    server.answer("custom/cancelExchange", ScriptedAnswer::fromJson({{"message", "Cancelled"}}));
+    view.click(QStringLiteral("exchangeRow0"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("confirmButton")));
+    view.click(QStringLiteral("confirmButton"));
+    const auto sent = waitForRequests("custom/cancelExchange");
+    EXPECT_EQ(sent[0].json()["invId"], "x1");
+    waitForRequests("common/getAll");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !banners.shown().empty(); }, 5000));
+    EXPECT_EQ(banners.shown().back().text, "Cancelled");
 }
 
 } // namespace

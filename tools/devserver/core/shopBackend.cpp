@@ -94,6 +94,8 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/saveSecondPurchase", "POST", true, &ShopBackend::saveSecondPurchase},
         {"custom/updateSecondPurchase", "POST", true, &ShopBackend::updateSecondPurchase},
         {"custom/saveSecondSale", "POST", true, &ShopBackend::saveSecondSale},
+        {"custom/cancelExchange", "POST", true, &ShopBackend::cancelExchange},
+        {"custom/getUploadSale", "POST", true, &ShopBackend::getUploadSale},
     };
     return table;
 }
@@ -201,7 +203,11 @@ Json ShopBackend::listAnswer(const Json &query) const
     const std::string model = requiredText(query, "useModel");
     const Json &useSort = member(query, "useSort");
     Json page;
-    if (m_store.needsAnswerForm(model, sortPaths(useSort))) {
+    if (model == "PurchaseStock" && namesUnitParties(member(query, "useWhere"))) {
+        auto records = unitsMatchingParties(member(query, "useWhere"));
+        sortDocuments(records, useSort);
+        page = paginate(records, member(query, "useLimit"), member(query, "usePage"));
+    } else if (m_store.needsAnswerForm(model, sortPaths(useSort))) {
         page = paginate(sortedAnswers(query), member(query, "useLimit"), member(query, "usePage"));
     } else {
         // Only the page's records are answered whole.

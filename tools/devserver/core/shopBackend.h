@@ -84,6 +84,12 @@ private:
     Json saveNewMember(const Json &body, const Session *session);
     // stockCommands.cpp
     Json currentStock(const Json &body, const Session *session);
+    Json cancelExchange(const Json &body, const Session *session);
+    // A unit filter naming the parties of its bills and exchanges ("purchaseName",
+    // "purchaseContact", "saleName", "saleContact"), which no unit record holds.
+    static bool namesUnitParties(const Json &where);
+    // The units (answered whole) matching such a filter, each matched with its parties.
+    std::vector<Json> unitsMatchingParties(const Json &where) const;
     // reportCommands.cpp
     Json getProfitLoss(const Json &body, const Session *session);
     // preOwnedCommands.cpp
@@ -91,6 +97,7 @@ private:
     Json updateSecondPurchase(const Json &body, const Session *session);
     Json saveSecondSale(const Json &body, const Session *session);
     std::string preOwnedCustomer(const Json &body);
+    Json getUploadSale(const Json &body, const Session *session);
     Json uploadMedia(const std::string &folder, const std::optional<std::string> &file,
                      const Session &session);
 

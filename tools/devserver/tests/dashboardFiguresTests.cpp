@@ -39,8 +39,8 @@ TEST_F(Figures, ReadWithTheHomeReaderAndEndOnToday)
     const auto read = kovanta::records::dashboardDataFromJson(data.dump());
     ASSERT_TRUE(read) << read.error().describe();
     EXPECT_EQ(read->allPatients, 1);
-    EXPECT_EQ(read->allPayments, 1499.0);
-    EXPECT_EQ(read->allWaiting, 3); // the seeded bills not yet paid: two sales and a hold
+    EXPECT_EQ(read->allPayments, 16498.0); // the two units sold today
+    EXPECT_EQ(read->allWaiting, 3);        // the seeded bills not yet paid: two sales and a hold
     // Eight days: the app skips the first and draws the seven up to today.
     ASSERT_EQ(read->visitGraph.size(), 8u);
     EXPECT_EQ(read->visitGraph.front().date.toString(), "2026-12-08");
@@ -59,7 +59,7 @@ TEST_F(Figures, FollowTheDayAndOnlyLiveUnits)
     *shop.now += std::chrono::hours{13};
     Json data = figures();
     EXPECT_EQ(data["allPayments"].dump(), "0.0"); // still a real number
-    EXPECT_EQ(countsOf(data), (std::vector<int>{0, 1, 0, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(countsOf(data), (std::vector<int>{0, 1, 0, 0, 1, 0, 2, 0}));
     EXPECT_EQ(data["visitGraph"][7]["date"], "2026-12-16T00:00:00.000Z");
     EXPECT_TRUE(kovanta::records::dashboardDataFromJson(data.dump()));
 
@@ -72,7 +72,7 @@ TEST_F(Figures, FollowTheDayAndOnlyLiveUnits)
                  token);
     ASSERT_EQ(deleted.status, 200);
     data = figures();
-    EXPECT_EQ(countsOf(data), (std::vector<int>{0, 1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(countsOf(data), (std::vector<int>{0, 1, 0, 0, 1, 0, 1, 0}));
 }
 
 } // namespace

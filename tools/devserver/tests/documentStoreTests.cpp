@@ -130,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceFilterCase{
             "ByIdBesideAPathIntoIt", "PurchaseStock",
             R"({"$and": [{"product": "6adf25cc00000000a11ce015"}, {"pcolor.valueName": "Black"}]})",
-            1},
+            3},
         ReferenceFilterCase{"ReferencedId", "PurchaseStock",
                             R"({"pcolor._id": "6ad5ea2000000000a11ce009"})", 8},
         ReferenceFilterCase{"NumericTextIntoTheRecord", "PurchaseStock",
-                            R"({"product.minQty": {"$gte": "1"}, "currentStatus": "soldOut"})", 3},
+                            R"({"product.minQty": {"$gte": "1"}, "currentStatus": "soldOut"})", 7},
         ReferenceFilterCase{"SecretsAreMatchedBlank", "AdminStaff",
                             R"({"staffPassword": {"$regex": "^pbkdf2"}})", 0}),
     [](const ::testing::TestParamInfo<ReferenceFilterCase> &info) {

@@ -45,8 +45,10 @@ TEST_F(ProfitLoss, SoldUnitsOfThePeriodByBrandInSaleDateOrder)
     const auto all = shop.post("custom/getProfitLoss", body("2026-12-01", "2026-12-15"), token);
     ASSERT_EQ(all.status, 200) << all.body.dump();
     EXPECT_EQ(all.body["data"]["hasNextPage"], false);
-    EXPECT_EQ(skusOf(all), (std::vector<std::string>{std::string(nova) + " 2026-12-10",
+    EXPECT_EQ(skusOf(all), (std::vector<std::string>{std::string(nova) + " 2026-12-05",
+                                                     std::string(nova) + " 2026-12-10",
                                                      std::string(orbit) + " 2026-12-13",
+                                                     std::string(nova) + " 2026-12-15",
                                                      std::string(nova) + " 2026-12-15"}));
     EXPECT_TRUE(all.body["data"]["docs"][0]["product"].is_object()) << "answered whole";
 
@@ -56,7 +58,8 @@ TEST_F(ProfitLoss, SoldUnitsOfThePeriodByBrandInSaleDateOrder)
               (std::vector<std::string>{std::string(orbit) + " 2026-12-13"}));
 
     EXPECT_EQ(skusOf(shop.post("custom/getProfitLoss", body("2026-12-14", "2026-12-15"), token)),
-              (std::vector<std::string>{std::string(nova) + " 2026-12-15"}));
+              (std::vector<std::string>{std::string(nova) + " 2026-12-15",
+                                        std::string(nova) + " 2026-12-15"}));
 
     Json badBrand = body("2026-12-01", "2026-12-15");
     badBrand["brandFilter"] = 5;

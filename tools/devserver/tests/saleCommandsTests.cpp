@@ -81,8 +81,8 @@ TEST_F(SaveSale, BillsTheUnitsToANewPartyWithTheNextNumber)
     EXPECT_EQ(answer.body["data"].size(), 1u);
 
     const Json bill = one("SaleInvoice", {{"_id", billId}});
-    EXPECT_EQ(bill["invNumber"], 5) << "after the four seeded bills";
-    EXPECT_EQ(bill["invNumberDisplay"], "KDM5");
+    EXPECT_EQ(bill["invNumber"], 9) << "after the eight seeded bills";
+    EXPECT_EQ(bill["invNumberDisplay"], "KDM9");
     EXPECT_EQ(bill["isPaymentReceived"], false);
     EXPECT_EQ(bill["finalNetAmount"].dump(), "2360.0");
     EXPECT_EQ(bill["finalQty"], 2);
@@ -160,7 +160,7 @@ TEST_F(SaveSale, RefusesUnitsNotInStockAndBodiesWithoutTheirParts)
         EXPECT_EQ(answer.body["message"], c.message);
     }
     EXPECT_EQ(one("PurchaseStock", {{"_id", freeUnit}})["currentStatus"], "inStock");
-    EXPECT_EQ(all("SaleInvoice", Json::object()).size(), 4u) << "only the seeded bills";
+    EXPECT_EQ(all("SaleInvoice", Json::object()).size(), 8u) << "only the seeded bills";
     EXPECT_EQ(shop.post("custom/saveSale", body({freeUnit}), "").status, 401);
 }
 

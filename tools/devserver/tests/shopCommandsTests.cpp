@@ -310,16 +310,16 @@ TEST_F(Commands, DashboardFiguresComeFromTheStore)
     const auto answer = shop.post("custom/dashboardData", Json::object(), token);
     ASSERT_EQ(answer.status, 200);
     const Json &data = answer.body["data"];
-    EXPECT_EQ(data["allPatients"], 1);               // one temporary unit in stock
-    EXPECT_EQ(data["allPayments"].dump(), "1499.0"); // one unit sold today
-    EXPECT_EQ(data["allWaiting"], 3);                // three seeded bills unpaid
+    EXPECT_EQ(data["allPatients"], 1);                // one temporary unit in stock
+    EXPECT_EQ(data["allPayments"].dump(), "16498.0"); // two units sold today
+    EXPECT_EQ(data["allWaiting"], 3);                 // three seeded bills unpaid
     ASSERT_EQ(data["visitGraph"].size(), 8u);
     EXPECT_EQ(data["visitGraph"][0]["date"], "2026-12-08T00:00:00.000Z");
     EXPECT_EQ(data["visitGraph"][7]["date"], "2026-12-15T00:00:00.000Z");
     std::vector<int> counts;
     for (const auto &point : data["visitGraph"])
         counts.push_back(point["count"]);
-    EXPECT_EQ(counts, (std::vector<int>{0, 0, 1, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(counts, (std::vector<int>{0, 0, 1, 0, 0, 1, 0, 2}));
 }
 
 TEST_F(Commands, PdfComesAsAByteList)

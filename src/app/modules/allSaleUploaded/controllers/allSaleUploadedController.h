@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,7 +18,8 @@ class GlobalController;
 
 // The sale report: "Profit/Loss", the units sold in a sale-date range (one brand or all,
 // narrowed by a SKU search) with their cost, selling price and difference, answered whole
-// by "custom/getProfitLoss".
+// by "custom/getProfitLoss"; and "Sale Uploading", the sale bills of one brand and month
+// whose units are still to be marked uploaded (or are marked), from "custom/getUploadSale".
 class AllSaleUploadedController : public ListPageController
 {
     Q_OBJECT
@@ -28,6 +31,13 @@ class AllSaleUploadedController : public ListPageController
     // The left drawer's fields: "date_range_1" and "filter1Brand".
     Q_PROPERTY(FormModel *filtersForm READ filtersForm CONSTANT)
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
+    // The upload checklist's brand "_id", month ("y-MM") and status ("Pending", "Uploaded").
+    Q_PROPERTY(QString uploadBrand READ uploadBrand NOTIFY uploadFiltersChanged)
+    Q_PROPERTY(QString uploadMonth READ uploadMonth NOTIFY uploadFiltersChanged)
+    Q_PROPERTY(QString uploadStatus READ uploadStatus NOTIFY uploadFiltersChanged)
+    Q_PROPERTY(QStringList monthList READ monthList CONSTANT)
+    // The end drawer's fields: "filter2Brand", "filter2Month" and "filter2Status".
+    Q_PROPERTY(FormModel *uploadFiltersForm READ uploadFiltersForm CONSTANT)
 
 public:
     explicit AllSaleUploadedController(QObject *parent = nullptr);
@@ -42,6 +52,17 @@ public:
     // The texts of a sold unit's row; empty outside the rows.
     Q_INVOKABLE QVariantMap profitRow(int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
+    // The texts of a bill of the upload checklist (its lines with "isUploaded"); empty
+    // outside the rows.
+    Q_INVOKABLE QVariantMap uploadRow(int row) const;
+    // A line's upload icon: asks, then marks the unit uploaded.
+    Q_INVOKABLE void uploadPressed(const QString &unitId);
+    // Marks a sold unit uploaded; ignored while a mark is sent.
+    Q_INVOKABLE void saveUploading(const QString &unitId);
+    // The print page of a checklist bill.
+    Q_INVOKABLE void openPrint(const QString &billId) const;
+    // A bill's name or contact to the clipboard, then the snack bar's message.
+    Q_INVOKABLE void copyText(const QString &text, const QString &message) const;
 
     void fetchDataTab(int tabIndex, const QString &reason) override;
     std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const override;
@@ -52,13 +73,29 @@ public:
     FormModel *filtersForm() const { return m_filtersForm; }
     bool isProcessing() const;
     const SheetRows &excelRows() const { return m_excelRows; }
+    QString uploadBrand() const { return m_uploadBrand; }
+    QString uploadMonth() const { return m_uploadMonth; }
+    QString uploadStatus() const { return m_uploadStatus; }
+    QStringList monthList() const { return m_monthList; }
+    FormModel *uploadFiltersForm() const { return m_uploadFilters; }
+    bool isUploading() const { return m_uploading; }
+
+    // This month back to January, then the twelve months of the year before ("y-MM").
+    static QStringList monthsUpTo(const QDate &today);
 
 signals:
     void filtersChanged();
     void isProcessingChanged();
+    void uploadFiltersChanged();
 
 private:
     QCoro::Task<> loadProfitLoss(nlohmann::ordered_json body);
+    QCoro::Task<> loadUploadSale();
+    QCoro::Task<> askUpload(QString unitId);
+    QCoro::Task<> sendUploadMark(QString unitId);
+    void syncUploadFilters();
+    void uploadFilterEdited(const QString &key);
+    void takeFirstBrand();
     void prepareExcel();
     void syncFilters();
     void filterEdited(const QString &key);
@@ -70,4 +107,11 @@ private:
     FormModel *m_filtersForm;
     bool m_syncingFilters = false;
     SheetRows m_excelRows;
+    QStringList m_monthList;
+    QString m_uploadBrand;
+    QString m_uploadMonth;
+    QString m_uploadStatus = QStringLiteral("Pending");
+    FormModel *m_uploadFilters;
+    bool m_uploading = false;
+    bool m_ready = false;
 };

@@ -6,11 +6,13 @@ import QtQuick.Layouts
 import Kovanta
 
 // The sale report page: "Profit/Loss" of the chosen range and brand, its left drawer's
-// filters and "Download Excel".
+// filters and "Download Excel"; "Sale Uploading" with its end drawer's filters. (The row
+// delegates use this file's ids.)
 RoutePage {
     id: page
 
     readonly property AllSaleUploadedController ctl: page.controller as AllSaleUploadedController
+    readonly property bool onChecklist: page.ctl !== null && page.ctl.selectedTab === 1
 
     title: "Sale Report"
     Component.onCompleted: {
@@ -33,20 +35,39 @@ RoutePage {
         controller: page.ctl
     }
 
-    MyTab1DisplayArea {
-        objectName: "tab1Area"
+    StackLayout {
         anchors.fill: parent
-        controller: page.ctl
-        showSearch: true
-        showFilter: true
-        leftDrawer: filters
-        rowDelegate: ProfitLossRow {
-            required property int index
+        currentIndex: page.ctl ? page.ctl.selectedTab : 0
 
-            objectName: "profitLossRow" + index
-            width: ListView.view ? ListView.view.width : 0
+        MyTab1DisplayArea {
+            objectName: "tab1Area"
             controller: page.ctl
-            texts: page.ctl ? page.ctl.profitRow(index) : ({})
+            showSearch: true
+            showFilter: true
+            leftDrawer: filters
+            rowDelegate: ProfitLossRow {
+                required property int index
+
+                objectName: "profitLossRow" + index
+                width: ListView.view ? ListView.view.width : 0
+                controller: page.ctl
+                texts: page.ctl ? page.ctl.profitRow(index) : ({})
+            }
+        }
+
+        MyTab2DisplayArea {
+            objectName: "tab2Area"
+            controller: page.ctl
+            showSearch: false
+            showFilter: false
+            rowDelegate: UploadBillRow {
+                required property int index
+
+                objectName: "uploadBillRow" + index
+                width: ListView.view ? ListView.view.width : 0
+                controller: page.ctl
+                texts: page.ctl ? page.ctl.uploadRow(index) : ({})
+            }
         }
     }
 
@@ -57,7 +78,7 @@ RoutePage {
         anchors.margins: 24
         width: 56
         height: 56
-        visible: page.ctl !== null && page.ctl.isProcessing
+        visible: page.ctl !== null && !page.onChecklist && page.ctl.isProcessing
         running: visible
     }
 
@@ -68,7 +89,7 @@ RoutePage {
         anchors.margins: 24
         width: 56
         height: 56
-        visible: page.ctl !== null && !page.ctl.isProcessing
+        visible: page.ctl !== null && !page.onChecklist && !page.ctl.isProcessing
         highlighted: true
         icon.source: CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg")
         icon.color: "white"
@@ -108,6 +129,59 @@ RoutePage {
             FormView {
                 objectName: "filtersForm"
                 form: page.ctl ? page.ctl.filtersForm : null
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "filterButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        visible: page.onChecklist
+        highlighted: true
+        icon.source: CommonActions.assetUrl("assets/widgetIcons/filter.svg")
+        icon.color: "white"
+        ToolTip.text: "Filter"
+        ToolTip.visible: hovered
+        Accessible.name: "Filter"
+        onClicked: uploadFilters.open()
+    }
+
+    Drawer {
+        id: uploadFilters
+
+        objectName: "uploadFiltersDrawer"
+        edge: Qt.RightEdge
+        width: Math.min(340, page.width * 0.85)
+        height: page.height
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+
+            Label {
+                text: "Filters"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 18
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            MenuSeparator {
+                padding: 0
+                Layout.fillWidth: true
+            }
+
+            FormView {
+                objectName: "uploadFiltersForm"
+                form: page.ctl ? page.ctl.uploadFiltersForm : null
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }
