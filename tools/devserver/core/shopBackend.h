@@ -67,6 +67,15 @@ private:
     Json getPdf(const Json &body, const Session *session);
     // saleCommands.cpp
     Json saveSale(const Json &body, const Session *session);
+    // savedSaleCommands.cpp
+    Json returnOnHold(const Json &body, const Session *session);
+    Json addSaleLater(const Json &body, const Session *session);
+    Json deleteSaleSingle(const Json &body, const Session *session);
+    Json cancelInvoice(const Json &body, const Session *session);
+    Json savePayment(const Json &body, const Session *session);
+    Json billTotalsOf(const std::vector<std::string> &unitIds) const;
+    void restock(const std::string &unitId);
+    const Json &liveBill(const Json &body);
     // memberCommands.cpp
     Json saveNewMember(const Json &body, const Session *session);
     // stockCommands.cpp
