@@ -31,6 +31,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(grantRights({{"edit_data", true}}));
         Json one = bill("b1", "RM1", {first});
         one["isPaymentReceived"] = false;
+        one["paymentLogs"] = Json::array();
         Json two = bill("b2", "RM2", {first, second}, "fc1");
         two["invDate"] = "2024-03-04T00:00:00.000Z";
         two["isGstBilling"] = false;
@@ -47,6 +48,14 @@ protected:
     }
 
     std::vector<Json> bills;
+
+    void openCartUnit()
+    {
+        ASSERT_NO_FATAL_FAILURE(openCart());
+        ASSERT_NO_FATAL_FAILURE(pickUnit(first));
+        navigator.back();
+        ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("skuHelp")) == nullptr; }));
+    }
 
     FormModel *openForm() const { return sale->currentForm(); }
     FormField *formField(const char *key) const
@@ -193,6 +202,164 @@ TEST_F(SavedBillTest, NothingOpensForAGoneBillOrWithoutTheRight)
     EXPECT_EQ(banners.lines().back(), "warning: Limited Access!");
     sale->myFormPayment(QStringLiteral("b2"));
     EXPECT_NE(sale->currentForm(), nullptr) << "the payment needs no right";
+}
+
+// The added unit: its split rounded once to 2 decimals, the bill party's contact, the reload;
+// the form starts with no unit.
+TEST_F(SavedBillTest, AnAddedUnitIsSplitToTwoDecimals)
+{
+    struct Case
+    {
+        const char *price;
+        const char *discount;
+        std::int64_t percent;
+        std::string amounts; // the four amounts as sent
+    };
+    const std::vector<Case> cases = {
+        {"1180", "0", 18,
+         R"("saleBasicPrice":1000.0,"saleGstAmount":180.0,"saleDiscount":0.0,"sellingPrice":1180.0)"},
+        {"999", "9.999", 18,
+         R"("saleBasicPrice":846.61,"saleGstAmount":152.39,"saleDiscount":10.0,"sellingPrice":989.0)"},
+        {"100", "0", 0,
+         R"("saleBasicPrice":100.0,"saleGstAmount":0.0,"saleDiscount":0.0,"sellingPrice":100.0)"},
+    };
+    server.answer("common/getAll", support::listAnswer(bills));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.price);
+        server.clearRequests();
+        // The cart's look-up found a unit before the form opened.
+        openCartUnit();
+        sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b1"));
+        ASSERT_TRUE(formShown("New Sale Item"));
+        EXPECT_EQ(item(QStringLiteral("deleteButton")), nullptr);
+        EXPECT_FALSE(sale->selectedStock()) << "the cart's unit is not the form's";
+        Json found = spare;
+        found["product"]["productType"]["gstPercent"] = c.percent;
+        ASSERT_NO_FATAL_FAILURE(pickInAddForm(found, "356789012345699"));
+        EXPECT_EQ(formField("sku")->text(), "356789012345699");
+        formField("sellingPrice")->setValue(QString::fromLatin1(c.price));
+        formField("discount")->setValue(QString::fromLatin1(c.discount));
+        formField("hideSku")->setValue(true);
+        server.answerOnce("custom/addSaleLater",
+                          ScriptedAnswer::fromJson({{"message", "Sale Item Saved"}}));
+        pressSave();
+        const RecordedRequest added = sent("custom/addSaleLater");
+        EXPECT_EQ(added.body, R"({"productId":"u9",)" + c.amounts +
+                                  R"(,"hideSku":true,"currentStatus":"soldOut",)"
+                                  R"("saleContact":"9000000001","useUpdateWhere":"b1",)"
+                                  R"("skipMiddleWare":true})");
+        EXPECT_TRUE(reloaded());
+        EXPECT_EQ(banners.lines().back(), "success: Sale Item Saved");
+        EXPECT_FALSE(sale->selectedStock());
+        EXPECT_EQ(sale->formEditReference(), "b1");
+        EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
+    }
+}
+
+// No unit, or a unit other than the box names (its own look-up failed), is refused before
+// anything is sent; a failed save keeps the form and the unit.
+TEST_F(SavedBillTest, OnlyTheNamedUnitIsAdded)
+{
+    sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b2"));
+    ASSERT_TRUE(formShown("New Sale Item"));
+    formField("skuHelp")->typed(QStringLiteral("356789012345699"));
+    formField("sellingPrice")->setValue(QStringLiteral("1180"));
+    pressSave();
+    EXPECT_EQ(formField("skuHelp")->error(), "This is Required") << "typed, never picked";
+    ASSERT_NO_FATAL_FAILURE(pickInAddForm(spare, "356789012345699"));
+    server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", nullptr}}));
+    formField("skuHelp")->pickSuggestion(QStringLiteral("356789012345698"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.requestsTo("common/getOne").size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banners.lines().size() == 1; }, 3000));
+    EXPECT_EQ(banners.lines().back(), "warning: 356789012345698 SKU Not Found");
+    pressSave();
+    EXPECT_EQ(banners.lines().back(), "error: No Product Selected");
+    EXPECT_TRUE(server.noRequestWithin(100ms, "custom/addSaleLater"));
+
+    ASSERT_NO_FATAL_FAILURE(pickInAddForm(spare, "356789012345699"));
+    server.answerOnce("custom/addSaleLater", ScriptedAnswer::error(400, "Stock Not Available"));
+    pressSave();
+    sent("custom/addSaleLater");
+    EXPECT_EQ(banners.lines().back(), "error: Stock Not Available");
+    EXPECT_TRUE(sale->selectedStock());
+    EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "New Sale Item");
+    EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll"));
+}
+
+// The payment form of a paid bill: each field the first log entry of its key, "0" for none,
+// read-only; Save only closes.
+TEST_F(SavedBillTest, ThePaymentFormShowsTheLoggedAmounts)
+{
+    sale->myFormPayment(QStringLiteral("b2"));
+    ASSERT_TRUE(formShown("New Payment Info : Total : ₹29,998.00"));
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const FormField *f : openForm()->fields()) {
+        EXPECT_TRUE(f->readOnly());
+        shown.emplace_back(f->label().toStdString(), f->text().toStdString());
+    }
+    EXPECT_EQ(
+        shown,
+        (std::vector<std::pair<std::string, std::string>>{
+            {"Credit Amount", "0"}, {"Second Hand", "5000.0"}, {"Cash", "0"}, {"UPI", "24998.5"}}));
+    EXPECT_EQ(sale->selectedInvoice(), "b2");
+    pressSave();
+    EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    sale->myFormPayment(QStringLiteral("b1"));
+    ASSERT_TRUE(formShown("New Payment Info : Total : ₹29,998.00"));
+    for (const FormField *f : openForm()->fields())
+        EXPECT_EQ(f->text(), "0") << f->key().toStdString();
+}
+
+// A line of a bill of two is deleted alone, a bill's only line cancels the bill; a second
+// press while one runs is ignored, a refused answer reloads nothing.
+TEST_F(SavedBillTest, LineDeletes)
+{
+    struct Case
+    {
+        const char *billId;
+        const char *stockId;
+        std::string action;
+        std::string command;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"b2", "u2", "Delete Item", "custom/deleteSaleSingle",
+         R"({"skipMiddleWare":true,"invId":"b2","stockId":"u2"})"},
+        {"b1", "u1", "Cancel Invoice", "custom/cancelInvoice",
+         R"({"skipMiddleWare":true,"invId":"b1","stockIds":["u1"]})"},
+    };
+    server.answer("common/getAll", support::listAnswer(bills));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        server.clearRequests();
+        server.answerOnce(c.command, ScriptedAnswer::fromJson({{"message", "Done"}}).after(200ms));
+        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
+        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
+        EXPECT_EQ(confirm(), c.action);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(c.command).empty(); }, 3000));
+        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
+        EXPECT_EQ(ConfirmationService::instance()->current(), nullptr);
+        const RecordedRequest removed = sent(c.command);
+        EXPECT_EQ(removed.body, c.body);
+        EXPECT_EQ(server.requestsTo(c.command).size(), 1u);
+        EXPECT_TRUE(reloaded());
+        EXPECT_EQ(banners.lines().back(), "success: Done");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
+    }
+    server.clearRequests();
+    server.answerOnce("custom/deleteSaleSingle", ScriptedAnswer::error(400, "Refused"));
+    sale->deleteSaleLine(QStringLiteral("b2"), QStringLiteral("u1"));
+    EXPECT_EQ(confirm(), "Delete Item");
+    sent("custom/deleteSaleSingle");
+    EXPECT_EQ(banners.lines().back(), "error: Refused");
+    EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll"));
+    sale->deleteSaleLine(QStringLiteral("b2"), QStringLiteral("u1"));
+    EXPECT_EQ(confirm(false), "Delete Item");
+    EXPECT_TRUE(server.noRequestWithin(100ms));
 }
 
 } // namespace

@@ -352,6 +352,8 @@ void AllSaleController::myFormPayment(const QString &billId)
             const auto found = log.is_object() ? log.find(key) : log.end();
             if (found == log.end())
                 continue;
+            if (found->is_number_integer())
+                return QString::number(found->get<std::int64_t>());
             if (found->is_number())
                 return decimalText(found->get<double>());
             return found->is_string() ? textOf(found->get<std::string>())
