@@ -296,6 +296,7 @@ QCoro::Task<> HoldPurchaseController::fetchSecondDropData()
     if (!m_selectedInvoice)
         co_return;
     const int generation = ++m_secondPurchaseGeneration;
+    m_secondPurchaseUnits.clear();
     m_secondPurchaseChoices.clear();
     if (FormField *picker =
             currentForm() ? currentForm()->field(QStringLiteral("secondPurchase")) : nullptr)
