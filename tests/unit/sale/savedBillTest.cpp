@@ -227,8 +227,9 @@ TEST_F(SavedBillTest, AnAddedUnitIsSplitToTwoDecimals)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.price);
         server.clearRequests();
-        // The cart's look-up found a unit before the form opened.
-        openCartUnit();
+        // The cart's look-up found a unit before the first form opened.
+        if (&c == &cases.front())
+            openCartUnit();
         sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b1"));
         ASSERT_TRUE(formShown("New Sale Item"));
         EXPECT_EQ(item(QStringLiteral("deleteButton")), nullptr);

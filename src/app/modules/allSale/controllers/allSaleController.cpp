@@ -606,13 +606,18 @@ FormModel *AllSaleController::makeItemForm()
         // Each change has its own timer; the box's text when it ends is looked up.
         QTimer::singleShot(skuLookUpDelay, this, [this, skuBox] {
             if (skuBox)
-                searchStockData(skuBox->text());
+                lookUpStock(skuBox->text(), qobject_cast<FormModel *>(skuBox->parent()));
         });
     });
     return form;
 }
 
 QCoro::Task<> AllSaleController::searchStockData(QString sku)
+{
+    co_await lookUpStock(std::move(sku), m_skuForm);
+}
+
+QCoro::Task<> AllSaleController::lookUpStock(QString sku, QPointer<FormModel> form)
 {
     if (isMissingText(sku))
         co_return;
@@ -623,7 +628,7 @@ QCoro::Task<> AllSaleController::searchStockData(QString sku)
     QPointer<AllSaleController> self(this);
     const ApiResult result =
         co_await BasicApiProvider::jsonApi(QStringLiteral("common/getOne"), post, body, true);
-    if (!self || generation != m_stockGeneration || !result)
+    if (!self || generation != m_stockGeneration || !result || !form)
         co_return; // gone, superseded by a newer look-up, or the client showed the failure
     const Json &answer = result.answer();
     const auto data = answer.find("data");
@@ -645,8 +650,8 @@ QCoro::Task<> AllSaleController::searchStockData(QString sku)
         notFound(); // only a part of another unit's SKU
         co_return;
     }
+    // Only the form whose box asked is filled: a look-up of a closed form fills no other.
     m_selectedStock = std::move(unit).value();
-    FormModel *form = m_skuForm;
     const auto &product = m_selectedStock->product;
     setField(form, "brand", textOf(product.brand.valueName));
     setField(form, "model",

@@ -129,6 +129,7 @@ private:
     void saveInvoiceEdit(const QString &billId);
     void cancelInvoice(const QString &billId, const std::vector<std::string> &stockIds);
     QCoro::Task<> saveLaterUnit(QString memberContact, QString billId);
+    QCoro::Task<> lookUpStock(QString sku, QPointer<FormModel> form);
     QCoro::Task<> removeSaleLine(QString billId, QString stockId);
 
     QPointer<GlobalController> m_global;
