@@ -1,5 +1,6 @@
 #include "saleFixture.h"
 
+#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/dynamicFiles/print/controllers/printController.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
@@ -90,6 +91,7 @@ Json listOf(const std::vector<Json> &docs)
 void SaleTest::SetUp()
 {
     registry.lazyPut<ShoppingController>();
+    registry.lazyPut<CommonAreaController>();
     registry.lazyPut<PrintController>();
     Json business = support::recordFixture("businessInfo");
     ASSERT_TRUE(SignedInApp::signIn(support::recordFixture("singleStaffInfo"), business));
@@ -186,6 +188,15 @@ void SaleTest::typeParty(const char *contact, const char *name, const char *city
     sideField("memberNameHelp")->typed(QString::fromLatin1(name));
     sideField("memberCityHelp")->typed(QString::fromLatin1(city));
     sideField("memberAddress")->setValue(QString::fromLatin1(address));
+}
+
+void SaleTest::grantRights(const Json &activityControls)
+{
+    Json staff = support::recordFixture("singleStaffInfo");
+    staff["accessLevel"]["activityControls"] = activityControls;
+    server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", staff}}));
+    ASSERT_TRUE(waitForTask(global->fetchUserData()));
+    server.clearRequests();
 }
 
 void SaleTest::loadBills(const std::vector<Json> &bills, bool hasNextPage)

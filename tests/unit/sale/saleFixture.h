@@ -57,6 +57,8 @@ protected:
     // Types the party's three boxes and the address.
     void typeParty(const char *contact, const char *name, const char *city,
                    const char *address = "MG Road");
+    // The signed-in staff member's activity rights become these.
+    void grantRights(const Json &activityControls);
     // Loads the list once (onReady) with these bills and waits.
     void loadBills(const std::vector<Json> &bills, bool hasNextPage = false);
 

@@ -80,6 +80,15 @@ private:
     Json saveOtherSale(const Json &body, const Session *session);
     // The lines of a stored other-sale bill on its PDF (nothing for an unknown id).
     std::vector<std::string> otherSalePdfLines(const std::string &id) const;
+    // savedSaleCommands.cpp
+    Json returnOnHold(const Json &body, const Session *session);
+    Json addSaleLater(const Json &body, const Session *session);
+    Json deleteSaleSingle(const Json &body, const Session *session);
+    Json cancelInvoice(const Json &body, const Session *session);
+    Json savePayment(const Json &body, const Session *session);
+    Json billTotalsOf(const std::vector<std::string> &unitIds) const;
+    void restock(const std::string &unitId);
+    const Json &liveBill(const Json &body);
     // memberCommands.cpp
     Json saveNewMember(const Json &body, const Session *session);
     // stockCommands.cpp

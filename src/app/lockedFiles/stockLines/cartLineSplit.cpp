@@ -11,11 +11,11 @@ double cartRound(double x)
 }
 } // namespace
 
-GstSplit splitGstIncluded(double price, std::int64_t percent)
+GstSplit splitGstIncluded(double price, std::int64_t percent, int decimals)
 {
     const double p = double(percent);
     const double gst = price * p / (p + 100);
-    return {cartRound(price - gst), cartRound(gst), cartRound(price)};
+    return {roundTo(price - gst, decimals), roundTo(gst, decimals), roundTo(price, decimals)};
 }
 
 GstSplit splitGstExcluded(double price, std::int64_t percent)

@@ -16,8 +16,9 @@ struct GstSplit
 };
 
 // A price that includes GST: GST = price × p ÷ (100 + p) (multiplied first),
-// basic = price − GST, total = price.
-GstSplit splitGstIncluded(double price, std::int64_t percent);
+// basic = price − GST, total = price; each rounded once to `decimals` (a unit added to a
+// saved bill takes 2).
+GstSplit splitGstIncluded(double price, std::int64_t percent, int decimals = 3);
 // A price without GST: basic = price, GST = price × p ÷ 100, total = price + GST.
 GstSplit splitGstExcluded(double price, std::int64_t percent);
 

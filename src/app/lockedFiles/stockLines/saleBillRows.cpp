@@ -19,8 +19,9 @@ QString joined(std::initializer_list<QString> parts)
 }
 } // namespace
 
-SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill)
+SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill, SaleBillRowUse use)
 {
+    const bool pending = use == SaleBillRowUse::pending;
     SaleBillRowTexts row;
     row.billId = textOf(bill.id);
     row.serverDate = textOf(bill.invDate.toString());
@@ -35,12 +36,18 @@ SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill)
     row.quantity = QString::number(bill.finalQty) + QStringLiteral(" PC");
     row.netAmount = indianPriceFormat(decimalText(bill.finalNetAmount)).value_or(QString());
     row.finance = bill.financeCompany ? textOf(bill.financeCompany->valueName) : QString();
-    row.totals = QStringLiteral("%1 + %2 - %3 = %4")
-                     .arg(decimalText(bill.finalBasicPrice), decimalText(bill.finalGstAmount),
-                          decimalText(bill.invDiscount), decimalText(bill.finalSubTotal));
-    row.showsPaymentInfo = bill.isPaymentReceived;
-    const QString tooltip =
-        bill.stock.size() > 1 ? QStringLiteral("Delete Item") : QStringLiteral("Cancel Invoice");
+    row.totals = pending
+                     ? QStringLiteral("%1 + %2 = %3")
+                           .arg(decimalText(bill.finalBasicPrice), decimalText(bill.finalGstAmount),
+                                decimalText(bill.finalSubTotal))
+                     : QStringLiteral("%1 + %2 - %3 = %4")
+                           .arg(decimalText(bill.finalBasicPrice), decimalText(bill.finalGstAmount),
+                                decimalText(bill.invDiscount), decimalText(bill.finalSubTotal));
+    row.showsPaymentInfo = pending || bill.isPaymentReceived;
+    row.editable = !pending;
+    const QString tooltip = pending                 ? QString()
+                            : bill.stock.size() > 1 ? QStringLiteral("Delete Item")
+                                                    : QStringLiteral("Cancel Invoice");
     for (const auto &line : bill.stock) {
         const QString brand = textOf(line.product.brand.valueName);
         const QString colour = textOf(line.pcolor.valueName);
@@ -83,5 +90,6 @@ QVariantMap saleBillRowMap(const SaleBillRowTexts &row)
             {QStringLiteral("finance"), row.finance},
             {QStringLiteral("totals"), row.totals},
             {QStringLiteral("showsPaymentInfo"), row.showsPaymentInfo},
+            {QStringLiteral("editable"), row.editable},
             {QStringLiteral("lines"), lines}};
 }

@@ -10,14 +10,15 @@
 // pending bills of Hold & Pending). Rows only lay these out.
 struct SaleBillLineTexts
 {
-    QString stockId;       // the unit's "_id"
-    QString title;         // the model name
-    QString imageName;     // the model's picture; empty: a text avatar of the title
-    QString sku;           // as stored (a tap copies it)
-    QString brandColour;   // "Samsung | Blue"
-    QString amounts;       // "12711.02 + 2287.98[18%] - 0.0 = 14999.0"
-    QString deleteTooltip; // "Delete Item", or "Cancel Invoice" for a bill's only line
-    QString info;          // "Samsung | Galaxy A15 | Blue | 18%" (after "sku | ")
+    QString stockId;     // the unit's "_id"
+    QString title;       // the model name
+    QString imageName;   // the model's picture; empty: a text avatar of the title
+    QString sku;         // as stored (a tap copies it)
+    QString brandColour; // "Samsung | Blue"
+    QString amounts;     // "12711.02 + 2287.98[18%] - 0.0 = 14999.0"
+    // "Delete Item", or "Cancel Invoice" for a bill's only line; empty: no delete button.
+    QString deleteTooltip;
+    QString info; // "Samsung | Galaxy A15 | Blue | 18%" (after "sku | ")
 };
 
 struct SaleBillRowTexts
@@ -35,11 +36,17 @@ struct SaleBillRowTexts
     QString quantity;  // "2 PC"
     QString netAmount; // "₹29,998.00"
     QString finance;   // the finance company's name; empty for none
-    QString totals;    // "25422.04 + 4575.96 - 0.0 = 29998.0"
+    QString totals;    // "25422.04 + 4575.96 - 0.0 = 29998.0" ("... = 29998.0" for pending)
     bool showsPaymentInfo = false;
+    bool editable = false; // "Add New" and "Edit" of a saved bill
     std::vector<SaleBillLineTexts> lines;
 };
 
-SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill);
+// Where the bill is listed: the sale list corrects saved bills (line deletes, "Add New",
+// "Edit", "Payment Info" once paid); a pending bill only opens its payment form.
+enum class SaleBillRowUse { saleList, pending };
+
+SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill,
+                                  SaleBillRowUse use = SaleBillRowUse::saleList);
 // The same as a map for QML; "lines" a list of maps with the line keys above.
 QVariantMap saleBillRowMap(const SaleBillRowTexts &row);

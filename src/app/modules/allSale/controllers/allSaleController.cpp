@@ -12,6 +12,7 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/listPage/dateBrandFilters.h"
+#include "app/lockedFiles/listPage/formPages.h"
 #include "app/lockedFiles/listPage/listLog.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
@@ -22,8 +23,11 @@
 #include "app/lockedFiles/stockLines/saleBillRows.h"
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/gstType.h"
+#include "app/lockedFiles/utils/indianPriceFormat.h"
+#include "app/lockedFiles/utils/roundTo.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/strictNumber.h"
+#include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
 #include "app/modules/shopping/controllers/partyLookup.h"
 #include "app/routes/navigator.h"
@@ -332,23 +336,225 @@ void AllSaleController::copySku(const QString &sku) const
     ::copySku(sku);
 }
 
-// The saved-bill corrections fill these in; until then they only note the bill.
+// ---------------------------------------------------------------------------------------
+// Saved bills
+
 void AllSaleController::myFormPayment(const QString &billId)
 {
+    const SaleInvoice *bill = recordsOf<SaleInvoice>(0)->findById(billId);
+    if (!bill)
+        return;
     m_selectedInvoice = billId;
+    // Each field shows the first log entry holding its key; a key never logged shows "0".
+    const auto logged = [bill](const std::string &key) {
+        for (const auto &entry : bill->paymentLogs) {
+            const Json &log = entry.get();
+            const auto found = log.is_object() ? log.find(key) : log.end();
+            if (found == log.end())
+                continue;
+            if (found->is_number_integer())
+                return QString::number(found->get<std::int64_t>());
+            if (found->is_number())
+                return decimalText(found->get<double>());
+            return found->is_string() ? textOf(found->get<std::string>())
+                                      : QString::fromStdString(found->dump());
+        }
+        return QStringLiteral("0");
+    };
+    const auto shown = [&logged](const std::string &key, const QString &label) {
+        return field(textOf(key), label)
+            .withValue(logged(key))
+            .readOnly()
+            .span(CellSpans::of(12, 6, 4));
+    };
+    auto *form = new FormModel;
+    form->add(shown("credit", QStringLiteral("Credit Amount")));
+    form->add(shown("second", QStringLiteral("Second Hand")));
+    if (m_global) {
+        for (const auto &method : m_global->paymentMethods())
+            form->add(shown(method.id, textOf(method.methodName)));
+    }
+    QPointer<AllSaleController> self(this);
+    RecordFormOptions options;
+    options.right = FormRight::none;
+    options.showDelete = false;
+    options.formTitle = QStringLiteral("Payment Info : Total : ") +
+                        indianPriceFormat(decimalText(bill->finalNetAmount)).value_or(QString());
+    options.save = [self] {
+        if (QObject *page = self ? self->formPageOnTop() : nullptr; page)
+            FormPages::current().close();
+    };
+    openRecordForm(0, QStringLiteral("NEW"), QString(), form, std::move(options));
 }
 
-void AllSaleController::addItemLater(const QString &, const QString &)
+void AllSaleController::addItemLater(const QString &memberContact, const QString &billId)
 {
-    setFormEditReference(QStringLiteral("0"));
+    if (!recordsOf<SaleInvoice>(0)->findById(billId))
+        return;
+    QPointer<AllSaleController> self(this);
+    RecordFormOptions options;
+    options.right = FormRight::edit;
+    options.showDelete = false;
+    options.formTitle = QStringLiteral("Sale Item");
+    options.save = [self, memberContact, billId] {
+        if (self)
+            self->saveLaterUnit(memberContact, billId);
+    };
+    if (!openRecordForm(0, QStringLiteral("NEW"), QString(), makeItemForm(), std::move(options)))
+        return;
+    setFormEditReference(billId);
+    // The cart's last unit is not this form's: the form starts with none.
+    m_selectedStock.reset();
 }
 
-void AllSaleController::myFormInvoice(const QString &)
+QCoro::Task<> AllSaleController::saveLaterUnit(QString memberContact, QString billId)
 {
-    setFormEditReference(QStringLiteral("0"));
+    FormModel *form = currentForm();
+    if (!form || isProcessing())
+        co_return;
+    // Only the unit the box names: a look-up of another SKU that failed leaves the old one.
+    const FormField *skuBox = form->field(QStringLiteral("skuHelp"));
+    const QString named = skuBox ? skuBox->value().toString().trimmed() : QString();
+    if (!m_selectedStock || textOf(m_selectedStock->sku).toCaseFolded() != named.toCaseFolded()) {
+        myMaterialBanner(QStringLiteral("No Product Selected"), QStringLiteral("error"));
+        co_return;
+    }
+    constexpr int billDecimals = 2;
+    const std::int64_t percent = m_selectedStock->product.productType.gstPercent;
+    const double price = parseStrictNumber(fieldText(form, "sellingPrice")).value_or(0);
+    const QString discountText = fieldText(form, "discount");
+    const double discount = roundTo(
+        discountText.isEmpty() ? 0.0 : parseStrictNumber(discountText).value_or(0), billDecimals);
+    const GstSplit split = splitGstIncluded(price, percent, billDecimals);
+    const Json body{{"productId", m_selectedStock->id},
+                    {"saleBasicPrice", split.basic},
+                    {"saleGstAmount", split.gst},
+                    {"saleDiscount", discount},
+                    {"sellingPrice", roundTo(price - discount, billDecimals)},
+                    {"hideSku", form->field(QStringLiteral("hideSku"))->value().toBool()},
+                    {"currentStatus", "soldOut"},
+                    {"saleContact", memberContact.toStdString()},
+                    {"useUpdateWhere", billId.toStdString()},
+                    {"skipMiddleWare", true}};
+    QPointer<AllSaleController> self(this);
+    const bool saved = co_await submitFormData(this, selectedTab(),
+                                               QStringLiteral("custom/addSaleLater"), post, body);
+    if (self && saved)
+        self->m_selectedStock.reset();
 }
 
-void AllSaleController::deleteSaleLine(const QString &, const QString &) {}
+void AllSaleController::myFormInvoice(const QString &billId)
+{
+    const SaleInvoice *bill = recordsOf<SaleInvoice>(0)->findById(billId);
+    if (!bill)
+        return;
+    QVariantList companies;
+    if (m_global) {
+        for (const auto &company : m_global->financeCompanies())
+            companies.append(dropDownItem(textOf(company.id), textOf(company.valueName)));
+    }
+    const std::optional<QDateTime> day = readServerDate(textOf(bill->invDate.toString()));
+    const CellSpans whole = CellSpans::full();
+    auto *form = new FormModel;
+    form->add(field(QStringLiteral("invDate"), QStringLiteral("Sale Date"), FieldKind::date)
+                  .withValue(day ? myDateForInput(*day) : QString())
+                  .required()
+                  .span(whole));
+    form->add(
+        field(QStringLiteral("financeCompany"), QStringLiteral("Finance"), FieldKind::dropDown)
+            .withValue(bill->financeCompany ? textOf(bill->financeCompany->id) : QString())
+            .options(companies)
+            .span(whole));
+    form->add(
+        field(QStringLiteral("isGstBilling"), QStringLiteral("Gst Billing"), FieldKind::tickBox)
+            .withValue(bill->isGstBilling)
+            .span(whole));
+    std::vector<std::string> stockIds;
+    for (const auto &line : bill->stock)
+        stockIds.push_back(line.id);
+
+    QPointer<AllSaleController> self(this);
+    RecordFormOptions options;
+    options.right = FormRight::edit;
+    options.fillFromRecord = false; // the nested finance company must land as its id
+    options.formTitle = QStringLiteral("Sale Invoice");
+    options.save = [self, billId] {
+        if (self)
+            self->saveInvoiceEdit(billId);
+    };
+    options.remove = [self, billId, stockIds] {
+        if (self)
+            self->cancelInvoice(billId, stockIds);
+    };
+    openRecordForm(0, QStringLiteral("EDIT"), billId, form, std::move(options));
+}
+
+void AllSaleController::saveInvoiceEdit(const QString &billId)
+{
+    const FormModel *form = currentForm();
+    if (!form)
+        return;
+    Json values = form->heldValuesJson();
+    const auto finance = values.find("financeCompany");
+    if (finance != values.end() &&
+        (!finance->is_string() || isMissingText(textOf(finance->get<std::string>()))))
+        values.erase("financeCompany");
+    Json body = tab(0)->baseQuery();
+    body["useData"] = std::move(values);
+    body["useUpdateWhere"] = billId.toStdString();
+    body["skipMiddleWare"] = true;
+    submitFormData(this, selectedTab(), QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
+                   std::move(body));
+}
+
+void AllSaleController::cancelInvoice(const QString &billId,
+                                      const std::vector<std::string> &stockIds)
+{
+    const Json body{
+        {"skipMiddleWare", true}, {"invId", billId.toStdString()}, {"stockIds", stockIds}};
+    submitFormData(this, 0, QStringLiteral("custom/cancelInvoice"), post, body);
+}
+
+void AllSaleController::deleteSaleLine(const QString &billId, const QString &stockId)
+{
+    removeSaleLine(billId, stockId);
+}
+
+QCoro::Task<> AllSaleController::removeSaleLine(QString billId, QString stockId)
+{
+    const SaleInvoice *bill = recordsOf<SaleInvoice>(0)->findById(billId);
+    if (!bill || m_lineDeleting)
+        co_return;
+    const bool listed = std::any_of(bill->stock.begin(), bill->stock.end(),
+                                    [&](const auto &line) { return textOf(line.id) == stockId; });
+    if (!listed)
+        co_return;
+    // The bill's only line goes with the bill.
+    const bool onlyLine = bill->stock.size() == 1;
+    m_lineDeleting = true;
+    QPointer<AllSaleController> self(this);
+    const bool yes = co_await ConfirmationService::instance()->confirm(
+        onlyLine ? QStringLiteral("Cancel Invoice") : QStringLiteral("Delete Item"),
+        QStringLiteral("You won't be able to revert this!"), ConfirmationRequest::Style::Delete);
+    if (!self)
+        co_return;
+    if (yes) {
+        const Json id = stockId.toStdString();
+        const Json body =
+            onlyLine
+                ? Json{{"skipMiddleWare", true},
+                       {"invId", billId.toStdString()},
+                       {"stockIds", Json::array({id})}}
+                : Json{{"skipMiddleWare", true}, {"invId", billId.toStdString()}, {"stockId", id}};
+        co_await submitFormData(this, 0,
+                                onlyLine ? QStringLiteral("custom/cancelInvoice")
+                                         : QStringLiteral("custom/deleteSaleSingle"),
+                                post, body);
+        if (!self)
+            co_return;
+    }
+    m_lineDeleting = false;
+}
 
 // ---------------------------------------------------------------------------------------
 // The cart
@@ -390,6 +596,7 @@ FormModel *AllSaleController::makeItemForm()
                   .withValue(false)
                   .span(CellSpans::of(12, 4, 4)));
 
+    m_skuForm = form;
     FormField *sku = form->field(QStringLiteral("skuHelp"));
     QPointer<FormField> skuBox(sku);
     connect(sku, &FormField::valueChanged, this, [this, skuBox] {
@@ -399,13 +606,18 @@ FormModel *AllSaleController::makeItemForm()
         // Each change has its own timer; the box's text when it ends is looked up.
         QTimer::singleShot(skuLookUpDelay, this, [this, skuBox] {
             if (skuBox)
-                searchStockData(skuBox->text());
+                lookUpStock(skuBox->text(), qobject_cast<FormModel *>(skuBox->parent()));
         });
     });
     return form;
 }
 
 QCoro::Task<> AllSaleController::searchStockData(QString sku)
+{
+    co_await lookUpStock(std::move(sku), m_skuForm);
+}
+
+QCoro::Task<> AllSaleController::lookUpStock(QString sku, QPointer<FormModel> form)
 {
     if (isMissingText(sku))
         co_return;
@@ -416,7 +628,7 @@ QCoro::Task<> AllSaleController::searchStockData(QString sku)
     QPointer<AllSaleController> self(this);
     const ApiResult result =
         co_await BasicApiProvider::jsonApi(QStringLiteral("common/getOne"), post, body, true);
-    if (!self || generation != m_stockGeneration || !result)
+    if (!self || generation != m_stockGeneration || !result || !form)
         co_return; // gone, superseded by a newer look-up, or the client showed the failure
     const Json &answer = result.answer();
     const auto data = answer.find("data");
@@ -438,8 +650,8 @@ QCoro::Task<> AllSaleController::searchStockData(QString sku)
         notFound(); // only a part of another unit's SKU
         co_return;
     }
+    // Only the form whose box asked is filled: a look-up of a closed form fills no other.
     m_selectedStock = std::move(unit).value();
-    FormModel *form = itemForm();
     const auto &product = m_selectedStock->product;
     setField(form, "brand", textOf(product.brand.valueName));
     setField(form, "model",

@@ -68,7 +68,9 @@ public:
     // The blue badge: the print page of that bill.
     Q_INVOKABLE void openPrint(const QString &billId);
     Q_INVOKABLE void copySku(const QString &sku) const;
-    // The saved-bill actions of a row; they open the bill's correction forms.
+    // The saved-bill actions of a row of "Sale Records" (a bill gone from the rows opens
+    // nothing): the read-only payment form, a unit added to the bill, the bill's date,
+    // finance and GST flag (its delete cancels the bill), and one line removed.
     Q_INVOKABLE void myFormPayment(const QString &billId);
     Q_INVOKABLE void addItemLater(const QString &memberContact, const QString &billId);
     Q_INVOKABLE void myFormInvoice(const QString &billId);
@@ -124,6 +126,11 @@ private:
     QCoro::Task<> saveBill();
     FormModel *makeItemForm();
     FormModel *makeSideForm();
+    void saveInvoiceEdit(const QString &billId);
+    void cancelInvoice(const QString &billId, const std::vector<std::string> &stockIds);
+    QCoro::Task<> saveLaterUnit(QString memberContact, QString billId);
+    QCoro::Task<> lookUpStock(QString sku, QPointer<FormModel> form);
+    QCoro::Task<> removeSaleLine(QString billId, QString stockId);
 
     QPointer<GlobalController> m_global;
     QString m_startDate;
@@ -139,6 +146,10 @@ private:
     CartList<SaleCart> m_baseCart;
     std::optional<kovanta::records::StockProduct> m_selectedStock;
     int m_stockGeneration = 0;
+    // The form whose SKU box the look-up fills: the cart's item form or the add form.
+    QPointer<FormModel> m_skuForm;
+    // A line delete is being confirmed or sent: another press is ignored.
+    bool m_lineDeleting = false;
     QString m_memberType = QStringLiteral("Customer");
     QString m_billType = QStringLiteral("soldOut");
     QString m_defaultCity;

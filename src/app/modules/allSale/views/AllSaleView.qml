@@ -44,12 +44,19 @@ RoutePage {
             showFilter: true
             filterAction: () => filters.open()
             rowDelegate: SaleRecordRow {
+                id: recordRow
+
                 required property int index
 
                 objectName: "saleRecordRow" + index
                 width: ListView.view ? ListView.view.width : 0
-                controller: page.ctl
                 texts: page.ctl ? page.ctl.billRow(0, index) : ({})
+                onPrintPressed: page.ctl.openPrint(recordRow.texts.billId)
+                onCopyPressed: sku => page.ctl.copySku(sku)
+                onDeleteLinePressed: stockId => page.ctl.deleteSaleLine(recordRow.texts.billId, stockId)
+                onPaymentPressed: page.ctl.myFormPayment(recordRow.texts.billId)
+                onAddPressed: page.ctl.addItemLater(recordRow.texts.contact, recordRow.texts.billId)
+                onEditPressed: page.ctl.myFormInvoice(recordRow.texts.billId)
             }
         }
 

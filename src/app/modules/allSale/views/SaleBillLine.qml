@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Kovanta
 
 // One line of a saved bill: the model's picture (or initials), model, SKU, brand and colour,
-// the amounts, and the line's delete button.
+// the amounts, and the line's delete button where the bill's list offers one.
 Pane {
     id: line
 
@@ -75,6 +75,7 @@ Pane {
 
         ToolButton {
             objectName: "deleteLine"
+            visible: (line.line.deleteTooltip || "") !== ""
             icon.source: CommonActions.assetUrl("assets/widgetIcons/remove.svg")
             ToolTip.text: line.line.deleteTooltip || ""
             ToolTip.visible: hovered

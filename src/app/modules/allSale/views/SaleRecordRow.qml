@@ -5,12 +5,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kovanta
 
-// A bill of "Sale Records": date tile, party, badges and the net amount; a tap opens its
-// lines with the bill's actions.
+// A saved sale bill: date tile, party, badges and the net amount; a tap opens its lines with
+// the bill's actions. The sale list and the pending bills of Hold & Pending both list bills
+// so; the texts say which actions show, the page answers the signals.
 Pane {
     id: row
 
-    property AllSaleController controller: null
     property var texts: ({})
     property bool expanded: false
     readonly property bool desktop: AppResponsiveWidget.isDesktop
@@ -19,6 +19,13 @@ Pane {
     padding: 8
     // The list hands scrolled-out rows to other bills: a bill starts with its items folded.
     ListView.onReused: row.expanded = false
+
+    signal printPressed
+    signal copyPressed(string sku)
+    signal deleteLinePressed(string stockId)
+    signal paymentPressed
+    signal addPressed
+    signal editPressed
 
     ColumnLayout {
         anchors.left: parent.left
@@ -70,7 +77,7 @@ Pane {
                 SaleBadges {
                     texts: row.texts
                     desktop: row.desktop
-                    onPrintPressed: row.controller.openPrint(row.texts.billId)
+                    onPrintPressed: row.printPressed()
                     Layout.fillWidth: true
                 }
             }
@@ -113,8 +120,8 @@ Pane {
                     required property var modelData
 
                     line: modelData
-                    onCopyPressed: row.controller.copySku(modelData.sku)
-                    onDeletePressed: row.controller.deleteSaleLine(row.texts.billId, modelData.stockId)
+                    onCopyPressed: row.copyPressed(modelData.sku)
+                    onDeletePressed: row.deleteLinePressed(modelData.stockId)
                     Layout.fillWidth: true
                 }
             }
@@ -127,23 +134,19 @@ Pane {
                     objectName: "paymentInfo"
                     visible: row.texts.showsPaymentInfo || false
                     text: "Payment Info"
-                    onClicked: row.controller.myFormPayment(row.texts.billId)
+                    onClicked: row.paymentPressed()
                 }
                 Button {
                     objectName: "addNew"
+                    visible: row.texts.editable || false
                     text: "Add New"
-                    onClicked: {
-                        row.controller.formEditReference = "0";
-                        row.controller.addItemLater(row.texts.contact, row.texts.billId);
-                    }
+                    onClicked: row.addPressed()
                 }
                 Button {
                     objectName: "editBill"
+                    visible: row.texts.editable || false
                     text: "Edit"
-                    onClicked: {
-                        row.controller.formEditReference = "0";
-                        row.controller.myFormInvoice(row.texts.billId);
-                    }
+                    onClicked: row.editPressed()
                 }
             }
         }

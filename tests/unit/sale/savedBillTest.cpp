@@ -1,0 +1,366 @@
+// The saved-bill actions of "Sale Records": the edit and its cancel, a unit added later, the
+// read-only payment form and the line delete, against the loopback server and the real form
+// page.
+#include "app/lockedFiles/forms/formField.h"
+#include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/utils/appClock.h"
+#include "app/lockedFiles/widgets/confirmationService.h"
+#include "saleFixture.h"
+
+namespace {
+
+using saleRecords::bill;
+using saleRecords::unit;
+
+const Json first = unit("u1", "356789012345601");
+const Json second = unit("u2", "356789012345602");
+const Json spare = unit("u9", "356789012345699");
+
+std::string textOf(const QQuickItem *item)
+{
+    return item ? item->property("text").toString().toStdString() : std::string();
+}
+
+class SavedBillTest : public SaleTest
+{
+protected:
+    void SetUp() override
+    {
+        AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+        SaleTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(grantRights({{"edit_data", true}}));
+        Json one = bill("b1", "RM1", {first});
+        one["isPaymentReceived"] = false;
+        one["paymentLogs"] = Json::array();
+        Json two = bill("b2", "RM2", {first, second}, "fc1");
+        two["invDate"] = "2024-03-04T00:00:00.000Z";
+        two["isGstBilling"] = false;
+        two["paymentLogs"] = Json::array(
+            {{{"second", 5000.0}}, {{"credit", 0}}, {{"pm2", 24998.5}}, {{"pm2", 1.0}}});
+        bills = {one, two};
+        ASSERT_NO_FATAL_FAILURE(loadBills(bills));
+        server.clearRequests();
+    }
+    void TearDown() override
+    {
+        SaleTest::TearDown();
+        AppClock::reset();
+    }
+
+    std::vector<Json> bills;
+
+    void openCartUnit()
+    {
+        ASSERT_NO_FATAL_FAILURE(openCart());
+        ASSERT_NO_FATAL_FAILURE(pickUnit(first));
+        navigator.back();
+        ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("skuHelp")) == nullptr; }));
+    }
+
+    FormModel *openForm() const { return sale->currentForm(); }
+    FormField *formField(const char *key) const
+    {
+        return openForm() ? openForm()->field(QString::fromLatin1(key)) : nullptr;
+    }
+    bool formShown(const std::string &title) const
+    {
+        const bool shown =
+            view.waitFor([&] { return textOf(item(QStringLiteral("pageTitle"))) == title; }, 3000);
+        if (!shown) {
+            ADD_FAILURE() << "title " << textOf(item(QStringLiteral("pageTitle"))) << " form "
+                          << (sale->currentForm() != nullptr) << " routes " << routes.size();
+            for (const auto &w : view.warnings())
+                ADD_FAILURE() << w;
+        }
+        return shown;
+    }
+    void pressSave() { view.click(QStringLiteral("saveButton")); }
+    // Waits for the request, then for the busy flag to drop.
+    RecordedRequest sent(const std::string &command)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(command).empty(); }, 3000))
+            << command;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !global->isProcessing(); }, 3000));
+        const auto requests = server.requestsTo(command);
+        return requests.empty() ? RecordedRequest{} : requests.back();
+    }
+    bool reloaded() const
+    {
+        return QTest::qWaitFor([&] { return !server.requestsTo("common/getAll").empty(); }, 3000);
+    }
+    // Answers the confirmation dialog as a person would; its question's action.
+    std::string confirm(bool yes = true)
+    {
+        if (!view.waitFor(QStringLiteral("confirmButton")))
+            return "no question";
+        ConfirmationRequest *asked = ConfirmationService::instance()->current();
+        const std::string action = asked ? asked->action().toStdString() : std::string();
+        EXPECT_EQ(textOf(item(QStringLiteral("subText"))), "You won't be able to revert this!");
+        view.click(yes ? QStringLiteral("confirmButton") : QStringLiteral("cancelButton"));
+        EXPECT_TRUE(
+            view.waitFor([this] { return item(QStringLiteral("confirmButton")) == nullptr; }));
+        return action;
+    }
+    // Picks a SKU in the add form and answers its look-up with the unit.
+    void pickInAddForm(const Json &found, const char *typed)
+    {
+        server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", found}}));
+        const std::size_t before = server.requestsTo("common/getOne").size();
+        formField("skuHelp")->pickSuggestion(QString::fromLatin1(typed));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return server.requestsTo("common/getOne").size() == before + 1; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !formField("sku")->text().isEmpty() || banners.lines().size() > 0; },
+            3000));
+    }
+};
+
+// The edit form starts from the bill; its save sends the base query, the values (the blank
+// finance left out) and reloads.
+TEST_F(SavedBillTest, TheEditSavesDateFinanceAndFlag)
+{
+    struct Case
+    {
+        const char *billId;
+        const char *finance; // picked before saving; nullptr keeps the bill's
+        std::string useData;
+    };
+    const std::vector<Case> cases = {
+        {"b1", nullptr, R"({"invDate":"2024-03-05","isGstBilling":true})"},
+        {"b2", nullptr, R"({"invDate":"2024-03-04","financeCompany":"fc1","isGstBilling":false})"},
+        {"b2", "", R"({"invDate":"2024-03-04","isGstBilling":false})"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.useData);
+        server.clearRequests();
+        server.answerOnce("common/updateOne", ScriptedAnswer::fromJson(
+                                                  {{"message", "Sale Info Updated Successfully"}}));
+        server.answer("common/getAll", support::listAnswer(bills));
+        sale->myFormInvoice(QString::fromLatin1(c.billId));
+        ASSERT_TRUE(formShown("Edit Sale Invoice"));
+        EXPECT_NE(item(QStringLiteral("deleteButton")), nullptr);
+        if (c.finance)
+            formField("financeCompany")->setValue(QString::fromLatin1(c.finance));
+        pressSave();
+        const RecordedRequest put = sent("common/updateOne");
+        EXPECT_EQ(put.method, "PUT");
+        EXPECT_EQ(put.header("authorization").rfind("Bearer ", 0), 0u);
+        EXPECT_EQ(put.body, R"({"useModel":"SaleInvoice","useWhere":{},"useSort":"invNumber",)"
+                            R"("useLimit":1500,"useMessage":"Sale Info","useData":)" +
+                                c.useData + R"(,"useUpdateWhere":")" + c.billId +
+                                R"(","skipMiddleWare":true})");
+        EXPECT_TRUE(reloaded());
+        EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+        EXPECT_EQ(banners.lines().back(), "success: Sale Info Updated Successfully");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
+    }
+}
+
+// The edit's delete cancels the bill with every line, after the page's confirmation; a
+// failed cancel keeps the form open and reloads nothing.
+TEST_F(SavedBillTest, TheEditsDeleteCancelsTheBill)
+{
+    sale->myFormInvoice(QStringLiteral("b2"));
+    ASSERT_TRUE(formShown("Edit Sale Invoice"));
+    server.answerOnce("custom/cancelInvoice", ScriptedAnswer::error(400, "ValidationError: No"));
+    view.click(QStringLiteral("deleteButton"));
+    EXPECT_EQ(confirm(), "Delete");
+    RecordedRequest cancel = sent("custom/cancelInvoice");
+    EXPECT_EQ(cancel.method, "POST");
+    EXPECT_EQ(cancel.body, R"({"skipMiddleWare":true,"invId":"b2","stockIds":["u1","u2"]})");
+    EXPECT_EQ(banners.lines().back(), "error: No");
+    EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll"));
+    EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "Edit Sale Invoice");
+
+    server.clearRequests();
+    server.answerOnce("custom/cancelInvoice",
+                      ScriptedAnswer::fromJson({{"message", "Sale Invoice Cancelled"}}));
+    server.answer("common/getAll", support::listAnswer({}));
+    view.click(QStringLiteral("deleteButton"));
+    EXPECT_EQ(confirm(), "Delete");
+    sent("custom/cancelInvoice");
+    EXPECT_TRUE(reloaded());
+    EXPECT_EQ(banners.lines().back(), "success: Sale Invoice Cancelled");
+    EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+}
+
+// Nothing opens for a bill gone from the rows, nor without the edit right.
+TEST_F(SavedBillTest, NothingOpensForAGoneBillOrWithoutTheRight)
+{
+    sale->myFormInvoice(QStringLiteral("gone"));
+    sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("gone"));
+    sale->myFormPayment(QStringLiteral("gone"));
+    sale->deleteSaleLine(QStringLiteral("gone"), QStringLiteral("u1"));
+    sale->deleteSaleLine(QStringLiteral("b2"), QStringLiteral("not-a-line"));
+    EXPECT_EQ(sale->currentForm(), nullptr);
+    EXPECT_EQ(ConfirmationService::instance()->current(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(grantRights({{"edit_data", false}}));
+    sale->myFormInvoice(QStringLiteral("b1"));
+    sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b1"));
+    EXPECT_EQ(sale->currentForm(), nullptr);
+    EXPECT_EQ(banners.lines().back(), "warning: Limited Access!");
+    sale->myFormPayment(QStringLiteral("b2"));
+    EXPECT_NE(sale->currentForm(), nullptr) << "the payment needs no right";
+}
+
+// The added unit: its split rounded once to 2 decimals, the bill party's contact, the reload;
+// the form starts with no unit.
+TEST_F(SavedBillTest, AnAddedUnitIsSplitToTwoDecimals)
+{
+    struct Case
+    {
+        const char *price;
+        const char *discount;
+        std::int64_t percent;
+        std::string amounts; // the four amounts as sent
+    };
+    const std::vector<Case> cases = {
+        {"1180", "0", 18,
+         R"("saleBasicPrice":1000.0,"saleGstAmount":180.0,"saleDiscount":0.0,"sellingPrice":1180.0)"},
+        {"999", "9.999", 18,
+         R"("saleBasicPrice":846.61,"saleGstAmount":152.39,"saleDiscount":10.0,"sellingPrice":989.0)"},
+        {"100", "0", 0,
+         R"("saleBasicPrice":100.0,"saleGstAmount":0.0,"saleDiscount":0.0,"sellingPrice":100.0)"},
+    };
+    server.answer("common/getAll", support::listAnswer(bills));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.price);
+        server.clearRequests();
+        // The cart's look-up found a unit before the first form opened.
+        if (&c == &cases.front())
+            openCartUnit();
+        sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b1"));
+        ASSERT_TRUE(formShown("New Sale Item"));
+        EXPECT_EQ(item(QStringLiteral("deleteButton")), nullptr);
+        EXPECT_FALSE(sale->selectedStock()) << "the cart's unit is not the form's";
+        Json found = spare;
+        found["product"]["productType"]["gstPercent"] = c.percent;
+        ASSERT_NO_FATAL_FAILURE(pickInAddForm(found, "356789012345699"));
+        EXPECT_EQ(formField("sku")->text(), "356789012345699");
+        formField("sellingPrice")->setValue(QString::fromLatin1(c.price));
+        formField("discount")->setValue(QString::fromLatin1(c.discount));
+        formField("hideSku")->setValue(true);
+        server.answerOnce("custom/addSaleLater",
+                          ScriptedAnswer::fromJson({{"message", "Sale Item Saved"}}));
+        pressSave();
+        const RecordedRequest added = sent("custom/addSaleLater");
+        EXPECT_EQ(added.body, R"({"productId":"u9",)" + c.amounts +
+                                  R"(,"hideSku":true,"currentStatus":"soldOut",)"
+                                  R"("saleContact":"9000000001","useUpdateWhere":"b1",)"
+                                  R"("skipMiddleWare":true})");
+        EXPECT_TRUE(reloaded());
+        EXPECT_EQ(banners.lines().back(), "success: Sale Item Saved");
+        EXPECT_FALSE(sale->selectedStock());
+        EXPECT_EQ(sale->formEditReference(), "b1");
+        EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
+    }
+}
+
+// No unit, or a unit other than the box names (its own look-up failed), is refused before
+// anything is sent; a failed save keeps the form and the unit.
+TEST_F(SavedBillTest, OnlyTheNamedUnitIsAdded)
+{
+    sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b2"));
+    ASSERT_TRUE(formShown("New Sale Item"));
+    formField("skuHelp")->typed(QStringLiteral("356789012345699"));
+    formField("sellingPrice")->setValue(QStringLiteral("1180"));
+    pressSave();
+    EXPECT_EQ(formField("skuHelp")->error(), "This is Required") << "typed, never picked";
+    ASSERT_NO_FATAL_FAILURE(pickInAddForm(spare, "356789012345699"));
+    server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", nullptr}}));
+    formField("skuHelp")->pickSuggestion(QStringLiteral("356789012345698"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.requestsTo("common/getOne").size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banners.lines().size() == 1; }, 3000));
+    EXPECT_EQ(banners.lines().back(), "warning: 356789012345698 SKU Not Found");
+    pressSave();
+    EXPECT_EQ(banners.lines().back(), "error: No Product Selected");
+    EXPECT_TRUE(server.noRequestWithin(100ms, "custom/addSaleLater"));
+
+    ASSERT_NO_FATAL_FAILURE(pickInAddForm(spare, "356789012345699"));
+    server.answerOnce("custom/addSaleLater", ScriptedAnswer::error(400, "Stock Not Available"));
+    pressSave();
+    sent("custom/addSaleLater");
+    EXPECT_EQ(banners.lines().back(), "error: Stock Not Available");
+    EXPECT_TRUE(sale->selectedStock());
+    EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "New Sale Item");
+    EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll"));
+}
+
+// The payment form of a paid bill: each field the first log entry of its key, "0" for none,
+// read-only; Save only closes.
+TEST_F(SavedBillTest, ThePaymentFormShowsTheLoggedAmounts)
+{
+    sale->myFormPayment(QStringLiteral("b2"));
+    ASSERT_TRUE(formShown("New Payment Info : Total : ₹29,998.00"));
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const FormField *f : openForm()->fields()) {
+        EXPECT_TRUE(f->readOnly());
+        shown.emplace_back(f->label().toStdString(), f->text().toStdString());
+    }
+    EXPECT_EQ(
+        shown,
+        (std::vector<std::pair<std::string, std::string>>{
+            {"Credit Amount", "0"}, {"Second Hand", "5000.0"}, {"Cash", "0"}, {"UPI", "24998.5"}}));
+    EXPECT_EQ(sale->selectedInvoice(), "b2");
+    pressSave();
+    EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    sale->myFormPayment(QStringLiteral("b1"));
+    ASSERT_TRUE(formShown("New Payment Info : Total : ₹29,998.00"));
+    for (const FormField *f : openForm()->fields())
+        EXPECT_EQ(f->text(), "0") << f->key().toStdString();
+}
+
+// A line of a bill of two is deleted alone, a bill's only line cancels the bill; a second
+// press while one runs is ignored, a refused answer reloads nothing.
+TEST_F(SavedBillTest, LineDeletes)
+{
+    struct Case
+    {
+        const char *billId;
+        const char *stockId;
+        std::string action;
+        std::string command;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"b2", "u2", "Delete Item", "custom/deleteSaleSingle",
+         R"({"skipMiddleWare":true,"invId":"b2","stockId":"u2"})"},
+        {"b1", "u1", "Cancel Invoice", "custom/cancelInvoice",
+         R"({"skipMiddleWare":true,"invId":"b1","stockIds":["u1"]})"},
+    };
+    server.answer("common/getAll", support::listAnswer(bills));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        server.clearRequests();
+        server.answerOnce(c.command, ScriptedAnswer::fromJson({{"message", "Done"}}).after(200ms));
+        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
+        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
+        EXPECT_EQ(confirm(), c.action);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(c.command).empty(); }, 3000));
+        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
+        EXPECT_EQ(ConfirmationService::instance()->current(), nullptr);
+        const RecordedRequest removed = sent(c.command);
+        EXPECT_EQ(removed.body, c.body);
+        EXPECT_EQ(server.requestsTo(c.command).size(), 1u);
+        EXPECT_TRUE(reloaded());
+        EXPECT_EQ(banners.lines().back(), "success: Done");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
+    }
+    server.clearRequests();
+    server.answerOnce("custom/deleteSaleSingle", ScriptedAnswer::error(400, "Refused"));
+    sale->deleteSaleLine(QStringLiteral("b2"), QStringLiteral("u1"));
+    EXPECT_EQ(confirm(), "Delete Item");
+    sent("custom/deleteSaleSingle");
+    EXPECT_EQ(banners.lines().back(), "error: Refused");
+    EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll"));
+    sale->deleteSaleLine(QStringLiteral("b2"), QStringLiteral("u1"));
+    EXPECT_EQ(confirm(false), "Delete Item");
+    EXPECT_TRUE(server.noRequestWithin(100ms));
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// Corrections of saved sale bills and the settling of pending ones: "custom/returnOnHold",
+// "custom/addSaleLater", "custom/deleteSaleSingle", "custom/cancelInvoice" and
+// "custom/savePayment".
+#include "apiError.h"
+#include "shopBackend.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace kovanta::devserver {
+
+namespace {
+
+const Json &valueAt(const Json &body, const char *key)
+{
+    static const Json missing;
+    const auto found = body.is_object() ? body.find(key) : body.end();
+    return found == body.end() ? missing : *found;
+}
+
+std::string textAt(const Json &body, const char *key)
+{
+    const Json &value = valueAt(body, key);
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+double numberAt(const Json &record, const char *key)
+{
+    const Json &value = valueAt(record, key);
+    return value.is_number() ? value.get<double>() : 0.0;
+}
+
+double round2(double x)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", x);
+    return std::strtod(text, nullptr);
+}
+
+// The round-off as the app writes it: shortest decimal text, "+" before a positive one.
+std::string roundOffText(double net, double total)
+{
+    double difference = round2(net - total);
+    if (difference == 0)
+        difference = 0; // no "-0"
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, difference);
+    std::string shown(text, written.ptr);
+    if (shown.find('.') == std::string::npos)
+        shown += ".0";
+    return difference > 0 ? "+" + shown : shown;
+}
+
+bool isLive(const Json *record)
+{
+    return record != nullptr && valueAt(*record, "status") == 1;
+}
+
+std::vector<std::string> idsOf(const Json &list)
+{
+    std::vector<std::string> ids;
+    if (list.is_array()) {
+        for (const auto &item : list) {
+            if (item.is_string())
+                ids.push_back(item.get<std::string>());
+            else if (item.is_object() && item.contains("_id"))
+                ids.push_back(item["_id"].get<std::string>());
+        }
+    }
+    return ids;
+}
+
+Json message(const std::string &text)
+{
+    return {{"message", text}};
+}
+
+} // namespace
+
+// The bill's quantity, sums, net amount and round-off from its units' sale amounts.
+Json ShopBackend::billTotalsOf(const std::vector<std::string> &unitIds) const
+{
+    double basic = 0, gst = 0, discount = 0, sub = 0;
+    for (const auto &id : unitIds) {
+        if (const Json *unit = m_store.findById("PurchaseStock", id)) {
+            basic += numberAt(*unit, "saleBasicPrice");
+            gst += numberAt(*unit, "saleGstAmount");
+            discount += numberAt(*unit, "saleDiscount");
+            sub += numberAt(*unit, "sellingPrice");
+        }
+    }
+    const double total = round2(sub);
+    const double net = std::round(total);
+    return {{"stock", unitIds},
+            {"finalQty", std::int64_t(unitIds.size())},
+            {"finalBasicPrice", round2(basic)},
+            {"finalGstAmount", round2(gst)},
+            {"finalSubTotal", total},
+            {"invDiscount", round2(discount)},
+            {"finalNetAmount", net},
+            {"finalRoundOff", roundOffText(net, total)}};
+}
+
+// A unit leaves a bill: back in stock, its holds closed.
+void ShopBackend::restock(const std::string &unitId)
+{
+    if (m_store.findById("PurchaseStock", unitId) == nullptr)
+        return;
+    m_store.update("PurchaseStock", unitId, {{"currentStatus", "inStock"}}, "");
+    for (const auto &hold : m_store.find("OnHold", {{"stock", unitId}, {"status", 1}}))
+        m_store.update("OnHold", hold["_id"].get<std::string>(), {{"status", 0}}, "");
+}
+
+const Json &ShopBackend::liveBill(const Json &body)
+{
+    const Json *bill = m_store.findById("SaleInvoice", textAt(body, "invId"));
+    if (!isLive(bill))
+        throw validationError("Sale Invoice Not Found");
+    return *bill;
+}
+
+Json ShopBackend::returnOnHold(const Json &body, const Session *)
+{
+    const std::string holdId = textAt(body, "useId");
+    const Json *hold = m_store.findById("OnHold", holdId);
+    if (!isLive(hold))
+        throw validationError("OnHold Not Found");
+    const std::string unitId = textAt(body, "stockId");
+    if (unitId.empty() || valueAt(*hold, "stock") != unitId)
+        throw validationError("Stock Not On Hold");
+    m_store.update("OnHold", holdId, {{"status", 0}}, "");
+    m_store.update("PurchaseStock", unitId, {{"currentStatus", "inStock"}}, "");
+    return message("Stock Returned Successfully");
+}
+
+Json ShopBackend::addSaleLater(const Json &body, const Session *)
+{
+    const std::string billId = textAt(body, "useUpdateWhere");
+    const Json *bill = m_store.findById("SaleInvoice", billId);
+    if (!isLive(bill))
+        throw validationError("Sale Invoice Not Found");
+    const std::string unitId = textAt(body, "productId");
+    const Json *unit = unitId.empty() ? nullptr : m_store.findById("PurchaseStock", unitId);
+    if (!isLive(unit) || valueAt(*unit, "currentStatus") != "inStock")
+        throw validationError("Stock Not Available");
+    std::vector<std::string> lines = idsOf(valueAt(*bill, "stock"));
+    const std::string invDate = textAt(*bill, "invDate");
+    const std::string status = textAt(body, "currentStatus");
+    m_store.update("PurchaseStock", unitId,
+                   {{"currentStatus", status.empty() ? "soldOut" : status},
+                    {"saleDate", invDate},
+                    {"saleBasicPrice", valueAt(body, "saleBasicPrice")},
+                    {"saleGstAmount", valueAt(body, "saleGstAmount")},
+                    {"saleDiscount", valueAt(body, "saleDiscount")},
+                    {"sellingPrice", valueAt(body, "sellingPrice")},
+                    {"hideSku", valueAt(body, "hideSku") == true}},
+                   "");
+    lines.push_back(unitId);
+    m_store.update("SaleInvoice", billId, billTotalsOf(lines), "");
+    return message("Sale Item Saved Successfully");
+}
+
+Json ShopBackend::deleteSaleSingle(const Json &body, const Session *)
+{
+    const Json &bill = liveBill(body);
+    const std::string billId = textAt(bill, "_id");
+    std::vector<std::string> lines = idsOf(valueAt(bill, "stock"));
+    const std::string unitId = textAt(body, "stockId");
+    const auto found = std::find(lines.begin(), lines.end(), unitId);
+    if (found == lines.end())
+        throw validationError("Stock Not In Invoice");
+    if (lines.size() == 1)
+        throw validationError("Cancel The Invoice Instead");
+    lines.erase(found);
+    restock(unitId);
+    m_store.update("SaleInvoice", billId, billTotalsOf(lines), "");
+    return message("Sale Item Deleted Successfully");
+}
+
+Json ShopBackend::cancelInvoice(const Json &body, const Session *)
+{
+    const Json &bill = liveBill(body);
+    const std::string billId = textAt(bill, "_id");
+    const std::vector<std::string> lines = idsOf(valueAt(bill, "stock"));
+    for (const auto &id : idsOf(valueAt(body, "stockIds"))) {
+        if (std::find(lines.begin(), lines.end(), id) == lines.end())
+            throw validationError("Stock Not In Invoice");
+    }
+    // Every unit of the bill goes back, whichever were named.
+    for (const auto &id : lines)
+        restock(id);
+    m_store.update("SaleInvoice", billId, {{"status", 0}}, "");
+    return message("Sale Invoice Cancelled Successfully");
+}
+
+Json ShopBackend::savePayment(const Json &body, const Session *)
+{
+    const Json &bill = liveBill(body);
+    if (valueAt(bill, "isPaymentReceived") == true)
+        throw validationError("Payment Already Received");
+    const std::string billId = textAt(bill, "_id");
+    const Json &info = valueAt(body, "invInfo");
+    if (!info.is_object())
+        throw validationError("invInfo is Required");
+    const Json &entries = valueAt(body, "paymentLogs");
+    if (!entries.is_null() && !entries.is_array())
+        throw validationError("paymentLogs Must Be a List");
+    Json written = Json::object();
+    for (const char *key : {"invDiscount", "finalSubTotal", "finalNetAmount", "finalRoundOff",
+                            "isPaymentReceived", "paymentLogs"}) {
+        if (info.contains(key))
+            written[key] = info[key];
+    }
+    written["isPaymentReceived"] = true;
+    if (entries.is_array()) {
+        for (const auto &entry : entries) {
+            Json ledger = entry;
+            ledger["profileImage"] = "";
+            m_store.insert("MemberTransaction", ledger, "");
+        }
+    }
+    m_store.update("SaleInvoice", billId, written, "");
+    return message("Payment Info Saved Successfully");
+}
+
+} // namespace kovanta::devserver
