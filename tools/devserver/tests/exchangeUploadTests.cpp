@@ -180,9 +180,13 @@ TEST_F(ShopCommands, TheSkuSearchMatchesThePartiesOfBillsAndExchanges)
         std::vector<std::string> skus;
     };
     const std::vector<Case> cases = {
-        {"metro mobile", {"356938035643801", "356938035643802"}},              // purchase bill
-        {"city phone", {"356938035643821", "356938035643822", "ZT10SN00777"}}, // exchanges
-        {"9895011122", {"356938035643821", "356938035643822", "ZT10SN00777"}},
+        // purchase bills
+        {"metro mobile",
+         {"356938035643801", "356938035643802", "356938035643805", "356938035643807",
+          "356938035643811", "356938035643812", "356938035643813"}},
+        // exchanges, and a purchase bill of the same firm
+        {"city phone", {"NB2SN00990", "356938035643821", "356938035643822", "ZT10SN00777"}},
+        {"9895011122", {"NB2SN00990", "356938035643821", "356938035643822", "ZT10SN00777"}},
         {"arun", {"356938035643805", "ZT10SN00778", "356938035643824"}}, // sale bills
         {"643824", {"356938035643824"}},                                 // the SKU itself
     };

@@ -85,8 +85,8 @@ TEST_F(PreOwnedShop, APurchaseMakesTheCustomerAndAnUnsoldUnitInStockWithItsLedge
     ASSERT_EQ(saved.status, 200) << saved.body.dump();
     EXPECT_EQ(saved.body["message"], "Purchase Info Saved Successfully");
     const Json made = unit(saved.body["data"]["_id"].get<std::string>());
-    EXPECT_EQ(made["invNumber"], 6); // after the five seeded units
-    EXPECT_EQ(made["invNumberDisplay"], "P-6");
+    EXPECT_EQ(made["invNumber"], 8); // after the seven seeded units
+    EXPECT_EQ(made["invNumberDisplay"], "P-8");
     EXPECT_EQ(made["currentStatus"], "inStock");
     EXPECT_EQ(made["costPrice"], 7000.0);
     EXPECT_EQ(made["sellingPrice"], 0.0);
@@ -120,7 +120,7 @@ TEST_F(PreOwnedShop, ACorrectionUpdatesTheUnitItsCustomerAndItsLedgerEntry)
     ASSERT_EQ(updated.status, 200) << updated.body.dump();
     const Json now = unit(made["_id"].get<std::string>());
     EXPECT_EQ(now["costPrice"], 6500.0);
-    EXPECT_EQ(now["invNumberDisplay"], "P-6");
+    EXPECT_EQ(now["invNumberDisplay"], "P-8");
     EXPECT_EQ(now["purchaseMember"]["memberName"], "Ravi K");
     EXPECT_EQ(now["purchaseTransaction"]["transAmount"], 6500.0);
 
@@ -168,9 +168,10 @@ TEST_F(PreOwnedShop, SearchKeysOfTheCustomersMatchTheUnitsMembers)
         const char *pattern;
         std::size_t found;
     };
-    // Meera sold P-1 and P-3 to the shop and bought P-4 and P-5; Arun the other way round.
+    // Meera sold P-1, P-3, P-6 and P-7 to the shop and bought P-4 and P-5; Arun the other
+    // way round.
     const Case cases[] = {
-        {"purchaseContact", "98470", 2}, {"purchaseName", "meera", 2},  {"saleContact", "98470", 2},
+        {"purchaseContact", "98470", 4}, {"purchaseName", "meera", 4},  {"saleContact", "98470", 2},
         {"saleName", "ARUN", 1},         {"purchaseName", "nobody", 0},
     };
     for (const Case &c : cases) {

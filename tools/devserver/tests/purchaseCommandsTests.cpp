@@ -66,6 +66,7 @@ struct SavePurchase : ::testing::Test
 
 TEST_F(SavePurchase, StoresTheUnitsTheBillAndItsLedgerEntry)
 {
+    const size_t seededExchanges = all("Barter", Json::object()).size();
     const auto answer = shop.post("custom/savePurchase",
                                   body({"PQR900001", "PQR900002"}, "Vendor", "9812345678"), token);
     ASSERT_EQ(answer.status, 200) << answer.body.dump();
@@ -89,11 +90,12 @@ TEST_F(SavePurchase, StoresTheUnitsTheBillAndItsLedgerEntry)
     EXPECT_EQ(unit["trueValue"], 14800.0);
     const auto &product = unit["product"];
     EXPECT_EQ(std::prev(product.end()).key(), "pcolors") << "pcolors last beside a bill";
-    EXPECT_TRUE(all("Barter", Json::object()).empty());
+    EXPECT_EQ(all("Barter", Json::object()).size(), seededExchanges) << "a vendor bill";
 }
 
 TEST_F(SavePurchase, AnExchangeInMakesItsPartyAndItsExchangeRecord)
 {
+    const size_t seededExchanges = all("Barter", Json::object()).size();
     const auto answer =
         shop.post("custom/savePurchase", body({"PQR900003"}, "Barter", "9000099999"), token);
     ASSERT_EQ(answer.status, 200) << answer.body.dump();
@@ -103,9 +105,10 @@ TEST_F(SavePurchase, AnExchangeInMakesItsPartyAndItsExchangeRecord)
     EXPECT_EQ(members[0]["memberName"], "New Traders");
     EXPECT_EQ(members[0]["memberState"], "Kerala");
     const Json exchanges = all("Barter", Json::object());
-    ASSERT_EQ(exchanges.size(), 1u);
-    EXPECT_EQ(exchanges[0]["barterType"], "IN");
-    EXPECT_EQ(exchanges[0]["stock"]["sku"], "PQR900003");
+    ASSERT_EQ(exchanges.size(), seededExchanges + 1);
+    const Json &made = exchanges.back();
+    EXPECT_EQ(made["barterType"], "IN");
+    EXPECT_EQ(made["stock"]["sku"], "PQR900003");
 }
 
 TEST_F(SavePurchase, TemporaryUnitsAndRefusals)

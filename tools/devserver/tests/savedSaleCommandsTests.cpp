@@ -171,8 +171,10 @@ TEST_F(SavedSale, TheCustomersTradeInsAnswerByTheirSeller)
                    {"useSort", "invNumber"}},
                   token)
             .body["data"]["docs"];
-    ASSERT_EQ(units.size(), 2u);
-    EXPECT_EQ(units[0]["invNumberDisplay"], "PO-1");
+    // P-1 and P-3 bought for the pre-owned trade, P-6 and P-7 taken in against new phones.
+    ASSERT_EQ(units.size(), 4u);
+    EXPECT_EQ(units[0]["invNumberDisplay"], "P-1");
+    EXPECT_EQ(units[2]["invNumberDisplay"], "P-6");
     EXPECT_EQ(units[0]["purchaseMember"]["memberName"], "Meera Nair");
 }
 

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Pdf
 
-// The pages of the shown PDF, one under the other at the view's width. The app's one import
-// of QtQuick.Pdf lives alone in this folder, so the folder's .qmllint.ini can silence that
+// The pages of the shown PDF, one under the other at the view's width. The app's imports of
+// QtQuick.Pdf live alone in this folder, so the folder's .qmllint.ini can silence that
 // module's packaging warning and hide no other.
 //
 // Pages are drawn on this thread: a bill has a page or two, and Qt 6.4's threaded page
@@ -12,37 +12,24 @@ ListView {
     id: pages
 
     property url pdfSource
-
-    objectName: "pdfPages"
-    clip: true
-    spacing: 8
-    model: document.status === PdfDocument.Ready ? document.pageCount : 0
-    ScrollBar.vertical: ScrollBar {}
-
-    PdfDocument {
-        id: document
-
+    readonly property PdfDocument document: PdfDocument {
         objectName: "pdfDocument"
         source: pages.pdfSource
     }
 
-    delegate: Rectangle {
-        id: sheet
+    objectName: "pdfPages"
+    clip: true
+    spacing: 8
+    // One entry per page, each the document itself: the page is drawn from what its row holds.
+    model: document.status === PdfDocument.Ready ? Array(document.pageCount).fill(document) : []
+    ScrollBar.vertical: ScrollBar {}
 
+    delegate: PrintPdfSheet {
         required property int index
-        readonly property size pointSize: document.pagePointSize(index)
+        required property var modelData
 
-        width: pages.width
-        height: pointSize.width > 0 ? width * pointSize.height / pointSize.width : 0
-        color: "white"
-
-        PdfPageImage {
-            anchors.fill: parent
-            document: document
-            currentFrame: sheet.index
-            asynchronous: false
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: sheet.width * Screen.devicePixelRatio
-        }
+        width: ListView.view.width
+        document: modelData
+        page: index
     }
 }
