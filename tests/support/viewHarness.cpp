@@ -27,12 +27,25 @@ std::string callerFrames()
     return text;
 }
 
+// Qt 6.4's PdfDocument calls deleteLater() on its absent carrier file each time its source
+// is set, so every PDF shown logs this warning; it deletes nothing and drops nothing. Only
+// that exact warning from that exact place is passed over.
+bool isPdfSourceNullReceiver(const QString &message, const std::string &frames)
+{
+    return message == QLatin1String("QCoreApplication::postEvent: Unexpected null receiver") &&
+           frames.find("QQuickPdfDocument9setSource") != std::string::npos;
+}
+
 void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
         std::string text = message.toStdString();
-        if (!context.file)
-            text += callerFrames();
+        if (!context.file) {
+            const std::string frames = callerFrames();
+            if (isPdfSourceNullReceiver(message, frames))
+                return;
+            text += frames;
+        }
         std::lock_guard lock(warningsMutex);
         recordedWarnings.push_back(std::move(text));
     }

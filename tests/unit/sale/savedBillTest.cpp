@@ -106,11 +106,16 @@ protected:
     {
         server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", found}}));
         const std::size_t before = server.requestsTo("common/getOne").size();
+        // Banners of earlier steps do not count: only this look-up's own answer ends the wait.
+        const std::size_t bannersBefore = banners.lines().size();
         formField("skuHelp")->pickSuggestion(QString::fromLatin1(typed));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return server.requestsTo("common/getOne").size() == before + 1; }, 3000));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !formField("sku")->text().isEmpty() || banners.lines().size() > 0; },
+            [&] {
+                return !formField("sku")->text().isEmpty() ||
+                       banners.lines().size() > bannersBefore;
+            },
             3000));
     }
 };
