@@ -30,6 +30,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
 #include "app/modules/shopping/controllers/partyLookup.h"
+#include "app/modules/shopping/controllers/saleSideForm.h"
 #include "app/routes/navigator.h"
 #include "saleSheet.h"
 
@@ -703,8 +704,6 @@ void AllSaleController::sideBarDisplay(const QString &memberType, const QString 
 {
     m_memberType = memberType;
     m_billType = billType;
-    const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
-    m_defaultCity = business ? textOf(business->city) : QString();
     FormModel *form = makeSideForm();
     m_party->attach(form, memberType);
     finalCalculation();
@@ -713,49 +712,7 @@ void AllSaleController::sideBarDisplay(const QString &memberType, const QString 
 
 FormModel *AllSaleController::makeSideForm()
 {
-    const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
-    QVariantList companies;
-    if (m_global) {
-        for (const auto &company : m_global->financeCompanies())
-            companies.append(dropDownItem(textOf(company.id), textOf(company.valueName)));
-    }
-    const CellSpans whole = CellSpans::full();
-    auto *form = new FormModel;
-    form->add(field(QStringLiteral("invDate"), QStringLiteral("Sale Date"), FieldKind::date)
-                  .withValue(myTodayDate())
-                  .required()
-                  .span(whole));
-    form->add(
-        field(QStringLiteral("financeCompany"), QStringLiteral("Finance"), FieldKind::dropDown)
-            .withValue(QString())
-            .options(companies)
-            .span(whole));
-    form->add(
-        field(QStringLiteral("isGstBilling"), QStringLiteral("Gst Billing"), FieldKind::tickBox)
-            .withValue(false)
-            .span(whole));
-    form->add(PartyLookup::contactField(m_memberType).span(whole));
-    form->add(PartyLookup::nameField(m_memberType).span(whole));
-    form->add(field(QStringLiteral("memberEmail"), QStringLiteral("Email-Id"))
-                  .withHint(QStringLiteral("name@example.com"))
-                  .withValue(QString())
-                  .email()
-                  .set(QStringLiteral("email"), true)
-                  .span(whole));
-    form->add(field(QStringLiteral("memberGst"), QStringLiteral("GST Number"))
-                  .withValue(QString())
-                  .set(QStringLiteral("capitalise"), true)
-                  .span(whole));
-    form->add(field(QStringLiteral("memberAddress"), QStringLiteral("Address"))
-                  .withValue(QString())
-                  .required()
-                  .set(QStringLiteral("capitalise"), true)
-                  .span(whole));
-    form->add(PartyLookup::cityField(m_defaultCity).span(whole));
-    const bool indian = business && business->countryCode == "91";
-    form->add(stateField(QStringLiteral("memberState"), indian)
-                  .withValue(business ? textOf(business->state) : QString())
-                  .span(whole));
+    FormModel *form = makeSaleSideForm(m_global, m_memberType);
     connect(form->field(QStringLiteral("memberState")), &FormField::valueChanged, this,
             &AllSaleController::finalCalculation);
     return form;

@@ -152,7 +152,6 @@ private:
     bool m_lineDeleting = false;
     QString m_memberType = QStringLiteral("Customer");
     QString m_billType = QStringLiteral("soldOut");
-    QString m_defaultCity;
     PartyLookup *m_party;
     SaleTotals m_totals;
     std::vector<nlohmann::ordered_json> m_finalCart;
