@@ -120,27 +120,6 @@ void OtherSaleTest::openCart()
     ASSERT_NE(shop(), nullptr);
 }
 
-ShoppingController *OtherSaleTest::shop() const
-{
-    return other->cartPage();
-}
-
-FormField *OtherSaleTest::itemField(const char *key) const
-{
-    FormModel *form = shop() ? shop()->formFields() : nullptr;
-    return form ? form->field(QString::fromLatin1(key)) : nullptr;
-}
-
-FormModel *OtherSaleTest::sideForm() const
-{
-    return shop() ? shop()->sideFormFields() : nullptr;
-}
-
-FormField *OtherSaleTest::sideField(const char *key) const
-{
-    return sideForm() ? sideForm()->field(QString::fromLatin1(key)) : nullptr;
-}
-
 void OtherSaleTest::addLine(const char *sku, const char *price, const char *discount,
                             const char *gst)
 {

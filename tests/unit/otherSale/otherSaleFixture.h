@@ -2,6 +2,7 @@
 
 #include "app/modules/otherAllSale/controllers/otherAllSaleController.h"
 #include "app/routes/navigator.h"
+#include "support/cartPageFields.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
@@ -35,20 +36,17 @@ Json member(const std::string &id, const std::string &contact, const std::string
 // A signed-in app whose shop is in Pune, Maharashtra ("91", prefix "RM") with the finance
 // company "fc1" "Bajaj Finance"; the app's page stack in a real window (offscreen) and the
 // other-sale controller. The clock stands at 5 March 2024, 10:00.
-class OtherSaleTest : public ::testing::Test, protected SignedInApp
+class OtherSaleTest : public ::testing::Test, protected SignedInApp, protected CartPageFields
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    CartHostController *cartHost() const override { return other; }
     // The signed-in staff member (an administrator unless a test says otherwise).
     virtual Json staff() const;
 
     // Opens the cart with "Add New" and waits for its item form.
     void openCart();
-    ShoppingController *shop() const;
-    FormField *itemField(const char *key) const;
-    FormField *sideField(const char *key) const;
-    FormModel *sideForm() const;
     // Fills and adds one line.
     void addLine(const char *sku, const char *price, const char *discount = "0",
                  const char *gst = "18");

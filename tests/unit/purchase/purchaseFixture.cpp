@@ -118,31 +118,6 @@ void PurchaseTest::openCart()
     ASSERT_NE(shop(), nullptr);
 }
 
-ShoppingController *PurchaseTest::shop() const
-{
-    return purchase->cartPage();
-}
-
-FormModel *PurchaseTest::itemForm() const
-{
-    return shop() ? shop()->formFields() : nullptr;
-}
-
-FormModel *PurchaseTest::sideForm() const
-{
-    return shop() ? shop()->sideFormFields() : nullptr;
-}
-
-FormField *PurchaseTest::itemField(const char *key) const
-{
-    return itemForm() ? itemForm()->field(QString::fromLatin1(key)) : nullptr;
-}
-
-FormField *PurchaseTest::sideField(const char *key) const
-{
-    return sideForm() ? sideForm()->field(QString::fromLatin1(key)) : nullptr;
-}
-
 void PurchaseTest::pickType(const std::vector<Json> &models)
 {
     server.answerOnce("common/getAll", support::listAnswer(models));

@@ -2,6 +2,7 @@
 
 #include "app/modules/allPurchase/controllers/allPurchaseController.h"
 #include "app/routes/navigator.h"
+#include "support/cartPageFields.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
@@ -37,19 +38,15 @@ Json member(const std::string &id, const std::string &contact, const std::string
 // "Mobile Phone" (18 %), colours "sv1" Black, "sv2" Blue, "sv3" Silver and brand "sv5"
 // Samsung; the app's page stack in a real window (offscreen) and the purchase controller.
 // The clock stands on 5 March 2024.
-class PurchaseTest : public ::testing::Test, protected SignedInApp
+class PurchaseTest : public ::testing::Test, protected SignedInApp, protected CartPageFields
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    CartHostController *cartHost() const override { return purchase; }
 
     // Opens the purchase cart and waits for its item form.
     void openCart();
-    ShoppingController *shop() const;
-    FormModel *itemForm() const;
-    FormModel *sideForm() const;
-    FormField *itemField(const char *key) const;
-    FormField *sideField(const char *key) const;
     // Picks the product type, answers its model load with these models and waits for them.
     void pickType(const std::vector<Json> &models);
     // Picks a model of the loaded ones, then (after the colour reset) a colour.

@@ -129,31 +129,6 @@ void SaleTest::openCart()
     ASSERT_NE(shop(), nullptr);
 }
 
-ShoppingController *SaleTest::shop() const
-{
-    return sale->cartPage();
-}
-
-FormModel *SaleTest::itemForm() const
-{
-    return shop() ? shop()->formFields() : nullptr;
-}
-
-FormModel *SaleTest::sideForm() const
-{
-    return shop() ? shop()->sideFormFields() : nullptr;
-}
-
-FormField *SaleTest::itemField(const char *key) const
-{
-    return itemForm() ? itemForm()->field(QString::fromLatin1(key)) : nullptr;
-}
-
-FormField *SaleTest::sideField(const char *key) const
-{
-    return sideForm() ? sideForm()->field(QString::fromLatin1(key)) : nullptr;
-}
-
 void SaleTest::pickUnit(const Json &unit)
 {
     server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", unit}}));

@@ -2,6 +2,7 @@
 
 #include "app/modules/allSale/controllers/allSaleController.h"
 #include "app/routes/navigator.h"
+#include "support/cartPageFields.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
@@ -35,19 +36,15 @@ Json member(const std::string &id, const std::string &contact, const std::string
 // A signed-in app whose shop is in Pune, Maharashtra ("91", prefix "RM"), with brands
 // Samsung "sv5" and Apple "sv6", finance company "fc1" and payment methods "pm1" "Cash" and
 // "pm2" "UPI"; the app's page stack in a real window (offscreen) and the sale controller.
-class SaleTest : public ::testing::Test, protected SignedInApp
+class SaleTest : public ::testing::Test, protected SignedInApp, protected CartPageFields
 {
 protected:
     void SetUp() override;
     void TearDown() override;
+    CartHostController *cartHost() const override { return sale; }
 
     // Opens the sale cart and waits for its item form.
     void openCart();
-    ShoppingController *shop() const;
-    FormModel *itemForm() const;
-    FormModel *sideForm() const;
-    FormField *itemField(const char *key) const;
-    FormField *sideField(const char *key) const;
     // Picks the SKU in the search box, answers its look-up with the unit and waits for it.
     void pickUnit(const Json &unit);
     // Picks, prices and adds one unit.
