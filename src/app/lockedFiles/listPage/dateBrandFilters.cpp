@@ -3,6 +3,7 @@
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/utils/stdText.h"
 
 #include <QDate>
 
@@ -10,10 +11,6 @@ namespace {
 const QString rangeKey = QStringLiteral("date_range_1");
 const QString brandKey = QStringLiteral("filter1Brand");
 
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 } // namespace
 
 FieldSpec dateRangeFilterField(const QString &start, const QString &end)

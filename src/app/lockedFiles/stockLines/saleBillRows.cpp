@@ -3,16 +3,12 @@
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/indianPriceFormat.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "stockLineTexts.h"
 
 #include <QVariantList>
 
 namespace {
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QString joined(std::initializer_list<QString> parts)
 {
     return QStringList(parts).join(QStringLiteral(" | "));

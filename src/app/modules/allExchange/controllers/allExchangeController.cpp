@@ -15,6 +15,7 @@
 #include "app/lockedFiles/utils/indianPriceFormat.h"
 #include "app/lockedFiles/utils/launcher.h"
 #include "app/lockedFiles/utils/skuCopy.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 
 #include <QPointer>
@@ -27,11 +28,6 @@ using kovanta::records::MemberInfo;
 
 const QString rangeKey = QStringLiteral("date_range_1");
 const QString firmKey = QStringLiteral("filter1Barter");
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 QString dateTextOf(const Json &record, const char *key)
 {

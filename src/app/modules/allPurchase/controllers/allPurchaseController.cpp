@@ -27,6 +27,7 @@
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/gstType.h"
 #include "app/lockedFiles/utils/skuCopy.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/utils/strictNumber.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
@@ -47,11 +48,6 @@ using kovanta::records::StockProduct;
 const QString post = QStringLiteral("POST");
 const QString save = QStringLiteral("Save");
 constexpr int pageSize = 1000;
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 FormField *fieldOf(const FormModel *form, const char *key)
 {

@@ -2,13 +2,9 @@
 
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/indianPriceFormat.h"
+#include "app/lockedFiles/utils/stdText.h"
 
 namespace {
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 QString rupees(double amount)
 {

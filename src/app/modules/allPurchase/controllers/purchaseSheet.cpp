@@ -2,13 +2,9 @@
 
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/utils/roundTo.h"
+#include "app/lockedFiles/utils/stdText.h"
 
 namespace {
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 QString shownDay(const QString &serverDate)
 {

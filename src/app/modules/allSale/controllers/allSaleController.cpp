@@ -26,6 +26,7 @@
 #include "app/lockedFiles/utils/indianPriceFormat.h"
 #include "app/lockedFiles/utils/roundTo.h"
 #include "app/lockedFiles/utils/skuCopy.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/utils/strictNumber.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
@@ -45,11 +46,6 @@ using kovanta::records::StockProduct;
 
 const QString post = QStringLiteral("POST");
 constexpr int pageSize = 1500;
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 Json regexOf(const QString &text)
 {

@@ -2,17 +2,13 @@
 
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/utils/roundTo.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/utils/strictNumber.h"
 
 #include <nlohmann/json.hpp>
 
 namespace {
 using kovanta::records::SaleInvoice;
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 QString shownDay(const QString &serverDate)
 {

@@ -19,6 +19,7 @@
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/indianPriceFormat.h"
 #include "app/lockedFiles/utils/skuCopy.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/lockedFiles/widgets/snackBarService.h"
 #include "app/routes/navigator.h"
@@ -36,11 +37,6 @@ using kovanta::records::StockProduct;
 const QString uploadBrandKey = QStringLiteral("filter2Brand");
 const QString uploadMonthKey = QStringLiteral("filter2Month");
 const QString uploadStatusKey = QStringLiteral("filter2Status");
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 QString money(double amount)
 {

@@ -3,13 +3,9 @@
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/indianPriceFormat.h"
+#include "app/lockedFiles/utils/stdText.h"
 
 namespace {
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QString money(double amount)
 {
     return indianPriceFormat(decimalText(amount)).value_or(QString());

@@ -12,6 +12,7 @@
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/utils/assetUrl.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "saleBrandWiseList.h"
 #include "saleValueSums.h"
 
@@ -25,11 +26,6 @@ using kovanta::records::StockProduct;
 
 const QString post = QStringLiteral("POST");
 const QString getAll = QStringLiteral("common/getAll");
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 SaleBrandWiseList *sumsOf(const ListPageController &controller, int tabIndex)
 {

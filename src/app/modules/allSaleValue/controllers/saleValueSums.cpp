@@ -1,11 +1,8 @@
 #include "saleValueSums.h"
 
-namespace {
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
+#include "app/lockedFiles/utils/stdText.h"
 
+namespace {
 // The units whose key (brand or model "_id") is id, summed under name; none when no unit.
 template <class KeyOf>
 void appendSum(std::vector<SaleBrandWise> &rows,

@@ -18,6 +18,7 @@
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/indianPriceFormat.h"
 #include "app/lockedFiles/utils/skuCopy.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/utils/strictNumber.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/routes/navigator.h"
@@ -32,11 +33,6 @@ using kovanta::records::SecondStock;
 
 const QString post = QStringLiteral("POST");
 constexpr int pageSize = 1000;
-
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 QString money(double amount)
 {

@@ -18,6 +18,7 @@
 #include "app/lockedFiles/stockLines/cartLineSplit.h"
 #include "app/lockedFiles/utils/gstType.h"
 #include "app/lockedFiles/utils/skuCopy.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/utils/strictNumber.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
 #include "app/modules/shopping/controllers/partyLookup.h"
@@ -38,11 +39,6 @@ constexpr int pageSize = 1000;
 const QString soldOut = QStringLiteral("soldOut");
 const QString customer = QStringLiteral("Customer");
 
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QString fieldText(const FormModel *form, const char *key)
 {
     const FormField *f = form ? form->field(QString::fromLatin1(key)) : nullptr;
@@ -51,10 +47,10 @@ QString fieldText(const FormModel *form, const char *key)
 
 FieldSpec textField(const char *key, const QString &label, bool capitalise = false)
 {
-    FieldSpec spec = field(QString::fromLatin1(key), label).withValue(QString()).required();
+    FieldSpec text = field(QString::fromLatin1(key), label).withValue(QString()).required();
     if (capitalise)
-        spec.set(QStringLiteral("capitalise"), true);
-    return spec.span(CellSpans::of(12, 6, 6));
+        text.set(QStringLiteral("capitalise"), true);
+    return text.span(CellSpans::of(12, 6, 6));
 }
 
 // A money field as typed: "Invalid Number" for a negative amount as for a non-number.

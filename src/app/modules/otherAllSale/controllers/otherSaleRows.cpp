@@ -6,6 +6,7 @@
 #include "app/lockedFiles/stockLines/stockLineTexts.h"
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/indianPriceFormat.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/routes/navigator.h"
 
@@ -13,11 +14,6 @@
 #include <QVariantList>
 
 namespace {
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QCoro::Task<> confirmThenDelete(QPointer<ListPageController> controller)
 {
     const bool yes = co_await ConfirmationService::instance()->confirm(

@@ -1,13 +1,9 @@
 #include "otherSaleSheet.h"
 
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
+#include "app/lockedFiles/utils/stdText.h"
 
 namespace {
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QString shownDay(const QString &serverDate)
 {
     return myNowDateForUser(serverDate).value_or(QString());

@@ -9,6 +9,7 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/listLog.h"
 #include "app/lockedFiles/listPage/regexEscape.h"
+#include "app/lockedFiles/utils/stdText.h"
 
 #include <QTimer>
 #include <nlohmann/json.hpp>
@@ -44,10 +45,6 @@ FieldSpec lookUpBox(const char *key, const QString &label, TypeAheadSpec lookUp)
         .typeAhead(std::move(lookUp));
 }
 
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 } // namespace
 
 PartyLookup::PartyLookup(QObject *parent)

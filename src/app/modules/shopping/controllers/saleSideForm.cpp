@@ -4,14 +4,8 @@
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/utils/stdText.h"
 #include "partyLookup.h"
-
-namespace {
-QString textOf(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-} // namespace
 
 FormModel *makeSaleSideForm(const GlobalController *global, const QString &memberType,
                             std::vector<FieldSpec> leading)
@@ -24,8 +18,8 @@ FormModel *makeSaleSideForm(const GlobalController *global, const QString &membe
     }
     const CellSpans whole = CellSpans::full();
     auto *form = new FormModel;
-    for (FieldSpec &spec : leading)
-        form->add(spec.span(whole));
+    for (FieldSpec &first : leading)
+        form->add(first.span(whole));
     form->add(field(QStringLiteral("invDate"), QStringLiteral("Sale Date"), FieldKind::date)
                   .withValue(myTodayDate())
                   .required()
