@@ -93,6 +93,16 @@ SignedInApp::~SignedInApp()
     BasicApiProvider::setTransferTimeout(60s);
 }
 
+bool SignedInApp::grantActivityControls(const nlohmann::ordered_json &activityControls)
+{
+    nlohmann::ordered_json staff = support::recordFixture("singleStaffInfo");
+    staff["accessLevel"]["activityControls"] = activityControls;
+    server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", staff}}));
+    const bool arrived = waitForTask(global->fetchUserData());
+    server.clearRequests();
+    return arrived;
+}
+
 void SignedInApp::recordFormPages()
 {
     FormPages::install(pages);

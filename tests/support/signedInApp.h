@@ -82,6 +82,9 @@ public:
     // Runs the start-up loading for this staff member and business record (the catalogue
     // lists empty); true when both arrived. Clears the requests and banners after it.
     bool signIn(const nlohmann::ordered_json &staff, const nlohmann::ordered_json &business);
+    // The signed-in staff member's rights become these activity controls ({"edit_data": true}),
+    // as a reload of the staff record brings them; true when it arrived.
+    bool grantActivityControls(const nlohmann::ordered_json &activityControls);
     // Installs the recorded form page (instead of the navigator) until the end of the test.
     void recordFormPages();
 

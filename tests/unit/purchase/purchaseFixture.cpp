@@ -1,5 +1,6 @@
 #include "purchaseFixture.h"
 
+#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/utils/appClock.h"
@@ -82,6 +83,7 @@ void PurchaseTest::SetUp()
 {
     AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     registry.lazyPut<ShoppingController>();
+    registry.lazyPut<CommonAreaController>();
     ASSERT_TRUE(SignedInApp::signIn(support::recordFixture("singleStaffInfo"),
                                     support::recordFixture("businessInfo")));
     Json type = support::recordFixture("productType");

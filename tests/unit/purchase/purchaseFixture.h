@@ -3,6 +3,7 @@
 #include "app/modules/allPurchase/controllers/allPurchaseController.h"
 #include "app/routes/navigator.h"
 #include "support/cartPageFields.h"
+#include "support/pageSteps.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
@@ -65,5 +66,6 @@ protected:
 
     Navigator navigator{&registry};
     ViewHarness view;
+    PageSteps steps{view, server, global};
     AllPurchaseController *purchase = nullptr;
 };

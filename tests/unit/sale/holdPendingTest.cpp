@@ -94,26 +94,6 @@ protected:
         for (const auto &[key, value] : values)
             formField(key)->setValue(QString::fromLatin1(value));
     }
-    RecordedRequest sent(const std::string &command)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(command).empty(); }, 3000))
-            << command;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !global->isProcessing(); }, 3000));
-        const auto requests = server.requestsTo(command);
-        return requests.empty() ? RecordedRequest{} : requests.back();
-    }
-    std::string confirm(bool yes = true)
-    {
-        if (!view.waitFor(QStringLiteral("confirmButton")))
-            return "no question";
-        ConfirmationRequest *asked = ConfirmationService::instance()->current();
-        const std::string action = asked ? asked->action().toStdString() : std::string();
-        EXPECT_EQ(textOf(item(QStringLiteral("subText"))), "You won't be able to revert this!");
-        view.click(yes ? QStringLiteral("confirmButton") : QStringLiteral("cancelButton"));
-        EXPECT_TRUE(
-            view.waitFor([this] { return item(QStringLiteral("confirmButton")) == nullptr; }));
-        return action;
-    }
 
     HoldPurchaseController *hold = nullptr;
     std::vector<Json> pending;
@@ -169,12 +149,12 @@ TEST_F(HoldPendingTest, ReturningAHeldUnit)
     server.answerOnce("custom/returnOnHold",
                       ScriptedAnswer::fromJson({{"message", "Stock Returned"}}).after(200ms));
     hold->askReturn(QStringLiteral("h1"), QStringLiteral("st9"));
-    EXPECT_EQ(confirm(), "Return");
+    EXPECT_EQ(steps.confirm(), "Return");
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !server.requestsTo("custom/returnOnHold").empty(); }, 3000));
     hold->askReturn(QStringLiteral("h1"), QStringLiteral("st9"));
     EXPECT_EQ(ConfirmationService::instance()->current(), nullptr);
-    const RecordedRequest returned = sent("custom/returnOnHold");
+    const RecordedRequest returned = steps.sent("custom/returnOnHold");
     EXPECT_EQ(returned.method, "POST");
     EXPECT_EQ(returned.body, R"({"useId":"h1","stockId":"st9","skipMiddleWare":true})");
     EXPECT_EQ(server.requestsTo("custom/returnOnHold").size(), 1u);
@@ -186,12 +166,12 @@ TEST_F(HoldPendingTest, ReturningAHeldUnit)
     server.clearRequests();
     server.answerOnce("custom/returnOnHold", ScriptedAnswer::error(400, "OnHold Not Found"));
     hold->askReturn(QStringLiteral("h1"), QStringLiteral("st9"));
-    EXPECT_EQ(confirm(), "Return");
-    sent("custom/returnOnHold");
+    EXPECT_EQ(steps.confirm(), "Return");
+    steps.sent("custom/returnOnHold");
     EXPECT_EQ(banners.lines().back(), "error: OnHold Not Found");
     EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll"));
     hold->askReturn(QStringLiteral("h1"), QStringLiteral("st9"));
-    EXPECT_EQ(confirm(false), "Return");
+    EXPECT_EQ(steps.confirm(false), "Return");
     EXPECT_TRUE(server.noRequestWithin(100ms));
 }
 
@@ -266,7 +246,7 @@ TEST_F(HoldPendingTest, SavingThePayment)
                       ScriptedAnswer::fromJson({{"message", "Payment Saved"}}).after(200ms));
     innerPageValidation(*hold);
     innerPageValidation(*hold);
-    const RecordedRequest saved = sent("custom/savePayment");
+    const RecordedRequest saved = steps.sent("custom/savePayment");
     EXPECT_EQ(server.requestsTo("custom/savePayment").size(), 1u);
     EXPECT_EQ(
         saved.body,
@@ -294,7 +274,7 @@ TEST_F(HoldPendingTest, SavingThePayment)
           {"emiRemarks", "Six Months"}});
     server.answerOnce("custom/savePayment", ScriptedAnswer::error(400, "Payment Refused"));
     innerPageValidation(*hold);
-    const Json body = sent("custom/savePayment").json();
+    const Json body = steps.sent("custom/savePayment").json();
     EXPECT_EQ(
         body["formData"].dump(),
         R"({"creditAmount":"0","additionalDiscount":"0","pm1":"0","pm2":"23998",)"
@@ -335,7 +315,7 @@ TEST_F(HoldPendingTest, APaymentThroughThePage)
                       ScriptedAnswer::fromJson({{"message", "Payment Saved"}}));
     server.answerOnce("common/getAll", support::listAnswer({pending[1]}));
     view.click(QStringLiteral("saveButton"));
-    sent("custom/savePayment");
+    steps.sent("custom/savePayment");
     ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("pageTitle")) == nullptr; }));
     ASSERT_TRUE(view.waitFor(
         [this] { return tabTitle(item(QStringLiteral("tab2"))) == "Pending Sale [1 Bills]"; }));

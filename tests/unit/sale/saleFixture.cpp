@@ -167,11 +167,7 @@ void SaleTest::typeParty(const char *contact, const char *name, const char *city
 
 void SaleTest::grantRights(const Json &activityControls)
 {
-    Json staff = support::recordFixture("singleStaffInfo");
-    staff["accessLevel"]["activityControls"] = activityControls;
-    server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", staff}}));
-    ASSERT_TRUE(waitForTask(global->fetchUserData()));
-    server.clearRequests();
+    ASSERT_TRUE(grantActivityControls(activityControls));
 }
 
 void SaleTest::loadBills(const std::vector<Json> &bills, bool hasNextPage)

@@ -3,6 +3,7 @@
 #include "app/modules/allSale/controllers/allSaleController.h"
 #include "app/routes/navigator.h"
 #include "support/cartPageFields.h"
+#include "support/pageSteps.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
@@ -63,6 +64,7 @@ protected:
 
     Navigator navigator{&registry};
     ViewHarness view;
+    PageSteps steps{view, server, global};
     AllSaleController *sale = nullptr;
     std::vector<QString> routes; // the routes pushed
 };

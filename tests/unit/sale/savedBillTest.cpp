@@ -62,44 +62,10 @@ protected:
     {
         return openForm() ? openForm()->field(QString::fromLatin1(key)) : nullptr;
     }
-    bool formShown(const std::string &title) const
-    {
-        const bool shown =
-            view.waitFor([&] { return textOf(item(QStringLiteral("pageTitle"))) == title; }, 3000);
-        if (!shown) {
-            ADD_FAILURE() << "title " << textOf(item(QStringLiteral("pageTitle"))) << " form "
-                          << (sale->currentForm() != nullptr) << " routes " << routes.size();
-            for (const auto &w : view.warnings())
-                ADD_FAILURE() << w;
-        }
-        return shown;
-    }
     void pressSave() { view.click(QStringLiteral("saveButton")); }
-    // Waits for the request, then for the busy flag to drop.
-    RecordedRequest sent(const std::string &command)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(command).empty(); }, 3000))
-            << command;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !global->isProcessing(); }, 3000));
-        const auto requests = server.requestsTo(command);
-        return requests.empty() ? RecordedRequest{} : requests.back();
-    }
     bool reloaded() const
     {
         return QTest::qWaitFor([&] { return !server.requestsTo("common/getAll").empty(); }, 3000);
-    }
-    // Answers the confirmation dialog as a person would; its question's action.
-    std::string confirm(bool yes = true)
-    {
-        if (!view.waitFor(QStringLiteral("confirmButton")))
-            return "no question";
-        ConfirmationRequest *asked = ConfirmationService::instance()->current();
-        const std::string action = asked ? asked->action().toStdString() : std::string();
-        EXPECT_EQ(textOf(item(QStringLiteral("subText"))), "You won't be able to revert this!");
-        view.click(yes ? QStringLiteral("confirmButton") : QStringLiteral("cancelButton"));
-        EXPECT_TRUE(
-            view.waitFor([this] { return item(QStringLiteral("confirmButton")) == nullptr; }));
-        return action;
     }
     // Picks a SKU in the add form and answers its look-up with the unit.
     void pickInAddForm(const Json &found, const char *typed)
@@ -142,12 +108,12 @@ TEST_F(SavedBillTest, TheEditSavesDateFinanceAndFlag)
                                                   {{"message", "Sale Info Updated Successfully"}}));
         server.answer("common/getAll", support::listAnswer(bills));
         sale->myFormInvoice(QString::fromLatin1(c.billId));
-        ASSERT_TRUE(formShown("Edit Sale Invoice"));
+        ASSERT_TRUE(steps.titleShown("Edit Sale Invoice"));
         EXPECT_NE(item(QStringLiteral("deleteButton")), nullptr);
         if (c.finance)
             formField("financeCompany")->setValue(QString::fromLatin1(c.finance));
         pressSave();
-        const RecordedRequest put = sent("common/updateOne");
+        const RecordedRequest put = steps.sent("common/updateOne");
         EXPECT_EQ(put.method, "PUT");
         EXPECT_EQ(put.header("authorization").rfind("Bearer ", 0), 0u);
         EXPECT_EQ(put.body, R"({"useModel":"SaleInvoice","useWhere":{},"useSort":"invNumber",)"
@@ -166,11 +132,11 @@ TEST_F(SavedBillTest, TheEditSavesDateFinanceAndFlag)
 TEST_F(SavedBillTest, TheEditsDeleteCancelsTheBill)
 {
     sale->myFormInvoice(QStringLiteral("b2"));
-    ASSERT_TRUE(formShown("Edit Sale Invoice"));
+    ASSERT_TRUE(steps.titleShown("Edit Sale Invoice"));
     server.answerOnce("custom/cancelInvoice", ScriptedAnswer::error(400, "ValidationError: No"));
     view.click(QStringLiteral("deleteButton"));
-    EXPECT_EQ(confirm(), "Delete");
-    RecordedRequest cancel = sent("custom/cancelInvoice");
+    EXPECT_EQ(steps.confirm(), "Delete");
+    RecordedRequest cancel = steps.sent("custom/cancelInvoice");
     EXPECT_EQ(cancel.method, "POST");
     EXPECT_EQ(cancel.body, R"({"skipMiddleWare":true,"invId":"b2","stockIds":["u1","u2"]})");
     EXPECT_EQ(banners.lines().back(), "error: No");
@@ -182,8 +148,8 @@ TEST_F(SavedBillTest, TheEditsDeleteCancelsTheBill)
                       ScriptedAnswer::fromJson({{"message", "Sale Invoice Cancelled"}}));
     server.answer("common/getAll", support::listAnswer({}));
     view.click(QStringLiteral("deleteButton"));
-    EXPECT_EQ(confirm(), "Delete");
-    sent("custom/cancelInvoice");
+    EXPECT_EQ(steps.confirm(), "Delete");
+    steps.sent("custom/cancelInvoice");
     EXPECT_TRUE(reloaded());
     EXPECT_EQ(banners.lines().back(), "success: Sale Invoice Cancelled");
     EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
@@ -236,7 +202,7 @@ TEST_F(SavedBillTest, AnAddedUnitIsSplitToTwoDecimals)
         if (&c == &cases.front())
             openCartUnit();
         sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b1"));
-        ASSERT_TRUE(formShown("New Sale Item"));
+        ASSERT_TRUE(steps.titleShown("New Sale Item"));
         EXPECT_EQ(item(QStringLiteral("deleteButton")), nullptr);
         EXPECT_FALSE(sale->selectedStock()) << "the cart's unit is not the form's";
         Json found = spare;
@@ -249,7 +215,7 @@ TEST_F(SavedBillTest, AnAddedUnitIsSplitToTwoDecimals)
         server.answerOnce("custom/addSaleLater",
                           ScriptedAnswer::fromJson({{"message", "Sale Item Saved"}}));
         pressSave();
-        const RecordedRequest added = sent("custom/addSaleLater");
+        const RecordedRequest added = steps.sent("custom/addSaleLater");
         EXPECT_EQ(added.body, R"({"productId":"u9",)" + c.amounts +
                                   R"(,"hideSku":true,"currentStatus":"soldOut",)"
                                   R"("saleContact":"9000000001","useUpdateWhere":"b1",)"
@@ -268,7 +234,7 @@ TEST_F(SavedBillTest, AnAddedUnitIsSplitToTwoDecimals)
 TEST_F(SavedBillTest, OnlyTheNamedUnitIsAdded)
 {
     sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b2"));
-    ASSERT_TRUE(formShown("New Sale Item"));
+    ASSERT_TRUE(steps.titleShown("New Sale Item"));
     formField("skuHelp")->typed(QStringLiteral("356789012345699"));
     formField("sellingPrice")->setValue(QStringLiteral("1180"));
     pressSave();
@@ -287,7 +253,7 @@ TEST_F(SavedBillTest, OnlyTheNamedUnitIsAdded)
     ASSERT_NO_FATAL_FAILURE(pickInAddForm(spare, "356789012345699"));
     server.answerOnce("custom/addSaleLater", ScriptedAnswer::error(400, "Stock Not Available"));
     pressSave();
-    sent("custom/addSaleLater");
+    steps.sent("custom/addSaleLater");
     EXPECT_EQ(banners.lines().back(), "error: Stock Not Available");
     EXPECT_TRUE(sale->selectedStock());
     EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "New Sale Item");
@@ -299,7 +265,7 @@ TEST_F(SavedBillTest, OnlyTheNamedUnitIsAdded)
 TEST_F(SavedBillTest, ThePaymentFormShowsTheLoggedAmounts)
 {
     sale->myFormPayment(QStringLiteral("b2"));
-    ASSERT_TRUE(formShown("New Payment Info : Total : ₹29,998.00"));
+    ASSERT_TRUE(steps.titleShown("New Payment Info : Total : ₹29,998.00"));
     std::vector<std::pair<std::string, std::string>> shown;
     for (const FormField *f : openForm()->fields()) {
         EXPECT_TRUE(f->readOnly());
@@ -315,7 +281,7 @@ TEST_F(SavedBillTest, ThePaymentFormShowsTheLoggedAmounts)
     EXPECT_EQ(server.requestCount(), 0u);
 
     sale->myFormPayment(QStringLiteral("b1"));
-    ASSERT_TRUE(formShown("New Payment Info : Total : ₹29,998.00"));
+    ASSERT_TRUE(steps.titleShown("New Payment Info : Total : ₹29,998.00"));
     for (const FormField *f : openForm()->fields())
         EXPECT_EQ(f->text(), "0") << f->key().toStdString();
 }
@@ -345,11 +311,11 @@ TEST_F(SavedBillTest, LineDeletes)
         server.answerOnce(c.command, ScriptedAnswer::fromJson({{"message", "Done"}}).after(200ms));
         sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
         sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
-        EXPECT_EQ(confirm(), c.action);
+        EXPECT_EQ(steps.confirm(), c.action);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(c.command).empty(); }, 3000));
         sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
         EXPECT_EQ(ConfirmationService::instance()->current(), nullptr);
-        const RecordedRequest removed = sent(c.command);
+        const RecordedRequest removed = steps.sent(c.command);
         EXPECT_EQ(removed.body, c.body);
         EXPECT_EQ(server.requestsTo(c.command).size(), 1u);
         EXPECT_TRUE(reloaded());
@@ -359,12 +325,12 @@ TEST_F(SavedBillTest, LineDeletes)
     server.clearRequests();
     server.answerOnce("custom/deleteSaleSingle", ScriptedAnswer::error(400, "Refused"));
     sale->deleteSaleLine(QStringLiteral("b2"), QStringLiteral("u1"));
-    EXPECT_EQ(confirm(), "Delete Item");
-    sent("custom/deleteSaleSingle");
+    EXPECT_EQ(steps.confirm(), "Delete Item");
+    steps.sent("custom/deleteSaleSingle");
     EXPECT_EQ(banners.lines().back(), "error: Refused");
     EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll"));
     sale->deleteSaleLine(QStringLiteral("b2"), QStringLiteral("u1"));
-    EXPECT_EQ(confirm(false), "Delete Item");
+    EXPECT_EQ(steps.confirm(false), "Delete Item");
     EXPECT_TRUE(server.noRequestWithin(100ms));
 }
 

@@ -27,6 +27,11 @@ QVariant backFrontMenuItem(const QVariantMap &item)
                         item.value(QStringLiteral("front")).toString());
 }
 
+FieldSpec moneyField(const QString &key, const QString &label)
+{
+    return field(key, label).required().amount().set(QStringLiteral("decimal"), true);
+}
+
 FieldSpec stateField(const QString &key, bool indianStates)
 {
     if (!indianStates)

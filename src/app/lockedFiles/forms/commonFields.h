@@ -20,6 +20,10 @@ QVariant dropDownItem(const QString &value, const QString &text);
 // A drop-down option from {"back": value, "front": text}.
 QVariant backFrontMenuItem(const QVariantMap &item);
 
+// A required money text as typed, on the decimal keyboard: "Invalid Number" for a negative
+// amount as for a non-number.
+FieldSpec moneyField(const QString &key, const QString &label);
+
 // The State of an address under `key`: a required pick of the state list where the shop is
 // in India, a required text elsewhere.
 FieldSpec stateField(const QString &key, bool indianStates);

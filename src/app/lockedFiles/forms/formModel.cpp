@@ -108,6 +108,18 @@ nlohmann::ordered_json FormModel::heldValuesJson() const
     return map;
 }
 
+void FormModel::trimTexts(const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        FormField *f = field(key);
+        if (!f)
+            continue;
+        const QString text = f->value().toString();
+        if (text.trimmed() != text)
+            f->setValue(text.trimmed());
+    }
+}
+
 void FormModel::reset()
 {
     for (FormField *f : m_fields)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -61,6 +62,9 @@ public:
     // ("0.0"), or as the field declares; a nested record in a pick as its "_id"; dates as
     // their day. Secret keys (passwords, codes) are never filled.
     void fillFrom(const nlohmann::ordered_json &record);
+    // The texts of these fields without leading and trailing blanks (a padded SKU must be
+    // checked and sent as the code it is).
+    void trimTexts(const QStringList &keys);
     // Every field back to its declared start, silently (FormField::reset).
     Q_INVOKABLE void reset();
 

@@ -186,7 +186,8 @@ bool ListPageController::openRecordForm(int tabIndex, const QString &formMode,
     QPointer<FormModel> thisForm(form);
     m_formSave = options.save;
     auto *save = new FormAction(
-        [self, thisForm, uploads = options.uploads, ownSave = std::move(options.save)] {
+        [self, thisForm, uploads = options.uploads, ownSave = std::move(options.save),
+         trimmed = options.trimmedFields] {
             if (!self || !thisForm)
                 return;
             if (uploads && uploads->isFileUploading()) {
@@ -194,6 +195,7 @@ bool ListPageController::openRecordForm(int tabIndex, const QString &formMode,
                                  QStringLiteral("warning"));
                 return;
             }
+            thisForm->trimTexts(trimmed);
             if (!ownSave) {
                 innerPageValidation(*self);
                 return;

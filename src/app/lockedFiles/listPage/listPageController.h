@@ -65,6 +65,8 @@ struct RecordFormOptions
     std::function<void()> save;
     // The confirmed delete of this form; none runs the tab's soft delete.
     std::function<void()> remove;
+    // Fields whose texts are trimmed before the checks of a save.
+    QStringList trimmedFields;
     // The form's pictures: a save while one uploads is refused ("Image Upload In Progress").
     QPointer<UploadTarget> uploads;
 };

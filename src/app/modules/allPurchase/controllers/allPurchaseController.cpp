@@ -66,15 +66,6 @@ void setField(FormModel *form, const char *key, const QVariant &value)
         f->setValue(value);
 }
 
-// A money field as typed: "Invalid Number" for a negative amount as for a non-number.
-FieldSpec moneyField(const char *key, const QString &label)
-{
-    return field(QString::fromLatin1(key), label)
-        .required()
-        .amount()
-        .set(QStringLiteral("decimal"), true);
-}
-
 QVariant modelEntry(const ProductModel &model)
 {
     const QString name = textOf(model.modelName);
@@ -301,7 +292,9 @@ FormModel *AllPurchaseController::makeItemForm()
             .withValue(QStringLiteral("IN"))
             .required()
             .span(half));
-    form->add(moneyField("dealerPrice", QStringLiteral("Price")).withValue(QString()).span(half));
+    form->add(moneyField(QStringLiteral("dealerPrice"), QStringLiteral("Price"))
+                  .withValue(QString())
+                  .span(half));
 
     QPointer<FormModel> guarded(form);
     connect(fieldOf(form, "productType"), &FormField::valueChanged, this, [this, guarded] {
@@ -497,10 +490,10 @@ FormModel *AllPurchaseController::makeSideForm()
                   .required()
                   .set(QStringLiteral("capitalise"), true)
                   .span(whole));
-    form->add(moneyField("invDiscount", QStringLiteral("Discount - If Any"))
+    form->add(moneyField(QStringLiteral("invDiscount"), QStringLiteral("Discount - If Any"))
                   .withValue(QStringLiteral("0"))
                   .span(whole));
-    form->add(moneyField("invAddCharges", QStringLiteral("Charges - If Any"))
+    form->add(moneyField(QStringLiteral("invAddCharges"), QStringLiteral("Charges - If Any"))
                   .withValue(QStringLiteral("0"))
                   .span(whole));
     form->add(PartyLookup::contactField(m_memberType).span(whole));

@@ -23,6 +23,9 @@
 
 class FormModel;
 class GlobalController;
+namespace kovanta::records::purchaseInvoice {
+struct PurchaseInvoice;
+}
 class PartyLookup;
 
 // The purchase page: the saved purchase bills of a date range ("Vendor Purchase") and the
@@ -67,6 +70,16 @@ public:
     Q_INVOKABLE QVariantMap billRow(int row) const;
     Q_INVOKABLE QVariantMap unitRow(int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
+    // The body of a saved bill by its id (purchaseBillBody); empty once it is not loaded.
+    Q_INVOKABLE QVariantMap billBody(const QString &billId) const;
+    // "Edit" of a saved bill: its date, number, discount and charges; the form's delete
+    // cancels the bill while every unit is in stock. Needs the edit right.
+    Q_INVOKABLE void myFormInvoice(const QString &billId);
+    // "Add New" of a saved bill: one more unit bought on it. Needs the edit right.
+    Q_INVOKABLE void addItemLater(const QString &billId);
+    // A unit line's delete: asks, then takes the unit out of the bill, or cancels the bill
+    // when it is its only unit. Needs no right.
+    Q_INVOKABLE void removeUnitLine(const QString &billId, const QString &lineId);
 
     void fetchDataTab(int tabIndex, const QString &reason) override;
     std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const override;
@@ -133,6 +146,11 @@ private:
     QCoro::Task<> saveBill();
     QCoro::Task<> saveTempData();
     void savedCart(const nlohmann::ordered_json &answer);
+    const kovanta::records::purchaseInvoice::PurchaseInvoice *
+    loadedBill(const QString &billId) const;
+    void saveInvoiceEdit();
+    QCoro::Task<> confirmLineRemoval(QString billId, QString lineId);
+    QCoro::Task<> saveLaterUnit();
 
     QPointer<GlobalController> m_global;
     QString m_fromDate;
@@ -160,4 +178,5 @@ private:
     PartyLookup *m_party;
     PurchaseTotals m_totals;
     std::vector<nlohmann::ordered_json> m_finalCart;
+    bool m_lineRemoving = false;
 };

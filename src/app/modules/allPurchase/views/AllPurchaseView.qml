@@ -50,6 +50,11 @@ RoutePage {
                 objectName: "purchaseBillRow" + index
                 width: ListView.view ? ListView.view.width : 0
                 texts: page.ctl ? page.ctl.billRow(index) : ({})
+                body: expanded && page.ctl ? page.ctl.billBody(texts.billId || "") : ({})
+                onCopyPressed: sku => page.ctl.copySku(sku)
+                onDeleteLinePressed: stockId => page.ctl.removeUnitLine(texts.billId, stockId)
+                onAddPressed: page.ctl.addItemLater(texts.billId)
+                onEditPressed: page.ctl.myFormInvoice(texts.billId)
             }
         }
 

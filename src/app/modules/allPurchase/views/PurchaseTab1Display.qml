@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Kovanta
 
 // A saved purchase bill: date block, vendor, contact, invoice and quantity badges and the net
-// amount (a button that does nothing).
+// amount (a button that does nothing); opened, its body with the unit lines.
 Pane {
     id: row
 
@@ -24,66 +24,101 @@ Pane {
     }
 
     property var texts: ({})
+    property bool expanded: false
+    // The opened bill's body (the page asks the controller by the bill's id).
+    property var body: ({})
+
+    signal copyPressed(string sku)
+    signal deleteLinePressed(string stockId)
+    signal addPressed
+    signal editPressed
 
     padding: 8
     Accessible.name: row.texts.name || ""
+    // The list hands scrolled-out rows to other bills: a bill starts folded.
+    ListView.onReused: row.expanded = false
 
-    RowLayout {
+    ColumnLayout {
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: 10
+        spacing: 6
 
-        DateBlock {
-            serverDate: row.texts.serverDate || ""
-            Layout.alignment: Qt.AlignTop
-        }
-
-        ColumnLayout {
-            spacing: 4
+        RowLayout {
+            spacing: 10
             Layout.fillWidth: true
 
-            Label {
-                objectName: "billName"
-                text: row.texts.name || ""
-                textFormat: Text.PlainText
-                font.bold: true
-                font.pixelSize: 16
-                elide: Text.ElideRight
+            DateBlock {
+                serverDate: row.texts.serverDate || ""
+                Layout.alignment: Qt.AlignTop
+            }
+
+            ColumnLayout {
+                spacing: 4
                 Layout.fillWidth: true
-            }
 
-            Label {
-                objectName: "billContact"
-                text: "☎ " + (row.texts.contact || "")
-                textFormat: Text.PlainText
-                Accessible.name: row.texts.contact || ""
-                TapHandler {
-                    onTapped: CommonActions.makePhoneCall(row.texts.contact || "")
+                Label {
+                    objectName: "billName"
+                    text: row.texts.name || ""
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+
+                Label {
+                    objectName: "billContact"
+                    text: "☎ " + (row.texts.contact || "")
+                    textFormat: Text.PlainText
+                    Accessible.name: row.texts.contact || ""
+                    TapHandler {
+                        onTapped: CommonActions.makePhoneCall(row.texts.contact || "")
+                    }
+                }
+
+                Row {
+                    spacing: 6
+
+                    Badge {
+                        objectName: "invoiceBadge"
+                        text: row.texts.invoice || ""
+                        fill: "#1976d2"
+                    }
+                    Badge {
+                        objectName: "quantityBadge"
+                        text: row.texts.quantity || ""
+                        fill: "#388e3c"
+                    }
                 }
             }
 
-            Row {
-                spacing: 6
+            Button {
+                objectName: "billNetAmount"
+                flat: true
+                text: row.texts.netAmount || ""
+                palette.button: "#eeeeee"
+                Accessible.name: text
+            }
 
-                Badge {
-                    objectName: "invoiceBadge"
-                    text: row.texts.invoice || ""
-                    fill: "#1976d2"
-                }
-                Badge {
-                    objectName: "quantityBadge"
-                    text: row.texts.quantity || ""
-                    fill: "#388e3c"
-                }
+            ToolButton {
+                objectName: "expandBill"
+                text: row.expanded ? "\u25B2" : "\u25BC"
+                ToolTip.text: row.expanded ? "Hide Items" : "Show Items"
+                ToolTip.visible: hovered
+                Accessible.name: ToolTip.text
+                onClicked: row.expanded = !row.expanded
             }
         }
 
-        Button {
-            objectName: "billNetAmount"
-            flat: true
-            text: row.texts.netAmount || ""
-            palette.button: "#eeeeee"
-            Accessible.name: text
+        ExpandedTilePurchase {
+            objectName: "billBody"
+            visible: row.expanded
+            body: row.body
+            onCopyPressed: sku => row.copyPressed(sku)
+            onDeleteLinePressed: stockId => row.deleteLinePressed(stockId)
+            onAddPressed: row.addPressed()
+            onEditPressed: row.editPressed()
+            Layout.fillWidth: true
         }
     }
 }

@@ -72,14 +72,9 @@ void setField(FormModel *form, const char *key, const QString &value)
         f->setValue(value);
 }
 
-// A money field as typed: "Invalid Number" for a negative amount as for a non-number.
-FieldSpec moneyField(const char *key, const QString &label)
+FieldSpec itemMoneyField(const char *key, const QString &label)
 {
-    return field(QString::fromLatin1(key), label)
-        .required()
-        .amount()
-        .set(QStringLiteral("decimal"), true)
-        .span(CellSpans::of(12, 4, 4));
+    return moneyField(QString::fromLatin1(key), label).span(CellSpans::of(12, 4, 4));
 }
 } // namespace
 
@@ -587,8 +582,9 @@ FormModel *AllSaleController::makeItemForm()
                       .readOnly()
                       .span(CellSpans::of(12, 6, 6)));
     }
-    form->add(moneyField("sellingPrice", QStringLiteral("Price")).withValue(QString()));
-    form->add(moneyField("discount", QStringLiteral("Discount")).withValue(QStringLiteral("0")));
+    form->add(itemMoneyField("sellingPrice", QStringLiteral("Price")).withValue(QString()));
+    form->add(
+        itemMoneyField("discount", QStringLiteral("Discount")).withValue(QStringLiteral("0")));
     form->add(field(QStringLiteral("hideSku"), QStringLiteral("Hide SKU"), FieldKind::tickBox)
                   .withValue(false)
                   .span(CellSpans::of(12, 4, 4)));

@@ -116,7 +116,7 @@ Pane {
             Repeater {
                 model: row.expanded ? row.lines : []
 
-                SaleBillLine {
+                BillUnitLine {
                     required property var modelData
 
                     line: modelData

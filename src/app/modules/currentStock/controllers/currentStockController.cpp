@@ -159,6 +159,8 @@ void CurrentStockController::myFormTab1(bool isDemo, const QString &pcolorId, co
     options.needsListedRecord = false; // a unit inside a group, not a row of its own
     options.showDelete = false;
     options.remove = [] {};
+    // A padded SKU is checked and saved as trimmed: a blank must not make a second unit.
+    options.trimmedFields = {skuKey};
     options.save = [this] { saveUnit(); };
     openRecordForm(0, QStringLiteral("EDIT"), id, form, std::move(options));
 }
@@ -168,14 +170,6 @@ void CurrentStockController::saveUnit()
     FormModel *form = currentForm();
     if (!form)
         return;
-    // A padded SKU is checked and saved as trimmed: a blank must not make a second unit.
-    FormField *sku = form->field(skuKey);
-    const QString trimmed = sku->value().toString().trimmed();
-    if (trimmed != sku->value().toString()) {
-        sku->setValue(trimmed);
-        if (!form->validate())
-            return;
-    }
     Json body = baseQuery();
     body["skipMiddleWare"] = true;
     body["useData"] = form->heldValuesJson();

@@ -6,6 +6,7 @@
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
+#include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
@@ -48,12 +49,7 @@ double amountOf(const FormModel &form, const QString &key)
 
 FieldSpec amountField(const QString &key, const QString &label, const CellSpans &spans)
 {
-    return field(key, label)
-        .withValue(QStringLiteral("0"))
-        .required()
-        .amount()
-        .set(QStringLiteral("decimal"), true)
-        .span(spans);
+    return moneyField(key, label).withValue(QStringLiteral("0")).span(spans);
 }
 
 QVariant pickerEntry(const SecondStock &unit)
@@ -235,11 +231,8 @@ void HoldPurchaseController::myFormPayment()
     }
     if (bill.financeCompany) {
         const auto emiAmount = [](const char *key, const char *label) {
-            return field(QString::fromLatin1(key), QString::fromLatin1(label))
-                .withValue(QString())
-                .required()
-                .amount()
-                .set(QStringLiteral("decimal"), true);
+            return moneyField(QString::fromLatin1(key), QString::fromLatin1(label))
+                .withValue(QString());
         };
         form->add(
             group(textOf(bill.financeCompany->valueName) + QStringLiteral(" Info"),

@@ -54,13 +54,10 @@ FieldSpec textField(const char *key, const QString &label, bool capitalise = fal
 }
 
 // A money field as typed: "Invalid Number" for a negative amount as for a non-number.
-FieldSpec moneyField(const char *key, const QString &label, const QString &start)
+FieldSpec itemMoneyField(const char *key, const QString &label, const QString &start)
 {
-    return field(QString::fromLatin1(key), label)
+    return moneyField(QString::fromLatin1(key), label)
         .withValue(start)
-        .required()
-        .amount()
-        .set(QStringLiteral("decimal"), true)
         .span(CellSpans::of(12, 6, 6));
 }
 
@@ -241,8 +238,8 @@ FormModel *OtherAllSaleController::makeItemForm()
     form->add(textField("otherSku", QStringLiteral("SKU"))
                   .withHint(QStringLiteral("IMEI/Unique Code"))
                   .minLength(6, QStringLiteral("Invalid SKU")));
-    form->add(moneyField("otherSellingPrice", QStringLiteral("Price"), QString()));
-    form->add(moneyField("otherDiscount", QStringLiteral("Discount"), QStringLiteral("0")));
+    form->add(itemMoneyField("otherSellingPrice", QStringLiteral("Price"), QString()));
+    form->add(itemMoneyField("otherDiscount", QStringLiteral("Discount"), QStringLiteral("0")));
     return form;
 }
 

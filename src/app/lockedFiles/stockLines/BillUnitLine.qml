@@ -3,12 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kovanta
 
-// One line of a saved bill: the model's picture (or initials), model, SKU, brand and colour,
-// the amounts, and the line's delete button where the bill's list offers one.
+// One unit line of a saved bill (sale or purchase): the model's picture (or initials), model,
+// SKU, brand and colour with the unit's stock status where the bill shows it, the amounts,
+// and the line's delete button where the bill's list offers one.
 Pane {
     id: line
 
     property var line: ({})
+    // A tap anywhere on the line copies its SKU; off: only a tap on the SKU does.
+    property bool copiesOnLineTap: true
 
     signal copyPressed
     signal deletePressed
@@ -17,6 +20,7 @@ Pane {
     Accessible.name: line.line.title || ""
 
     TapHandler {
+        enabled: line.copiesOnLineTap
         onTapped: line.copyPressed()
     }
 
@@ -57,11 +61,28 @@ Pane {
                 text: line.line.sku || ""
                 textFormat: Text.PlainText
                 font.pixelSize: 12
+                Accessible.role: line.copiesOnLineTap ? Accessible.StaticText : Accessible.Button
+                Accessible.name: text
+
+                TapHandler {
+                    enabled: !line.copiesOnLineTap
+                    onTapped: line.copyPressed()
+                }
             }
-            Label {
-                text: line.line.brandColour || ""
-                textFormat: Text.PlainText
-                font.pixelSize: 12
+            Row {
+                spacing: 0
+
+                Label {
+                    text: line.line.brandColour || ""
+                    textFormat: Text.PlainText
+                    font.pixelSize: 12
+                }
+                StockCurrentStatus {
+                    objectName: "lineStatus"
+                    visible: (line.line.currentStatus || "") !== ""
+                    status: line.line.currentStatus || ""
+                    font.pixelSize: 12
+                }
             }
             Label {
                 objectName: "lineAmounts"

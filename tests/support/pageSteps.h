@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/testServer.h"
+
+#include <string>
+
+class GlobalController;
+class ViewHarness;
+
+// Steps on the real page stack that page tests share: a confirmation answered as a person
+// would, the request a press sent, a page title waited for.
+class PageSteps
+{
+public:
+    // `global` is read at each step (it is made when the test signs in).
+    PageSteps(ViewHarness &view, TestServer &server, GlobalController *const &global)
+        : m_view(view)
+        , m_server(server)
+        , m_global(global)
+    {}
+
+    // Answers the shared confirmation dialog (checking its "You won't be able to revert
+    // this!"); its question's action, or "no question" when none showed.
+    std::string confirm(bool yes = true);
+    // Waits for a request to `command`, then for the busy flag to drop; the last such
+    // request (empty when none came).
+    RecordedRequest sent(const std::string &command);
+    // True once the page title reads `title`; else a failure naming what shows.
+    bool titleShown(const std::string &title);
+
+private:
+    ViewHarness &m_view;
+    TestServer &m_server;
+    GlobalController *const &m_global;
+};
