@@ -1,23 +1,11 @@
 // "custom/saveOtherSale": a bill of typed goods that are not stock units, and its PDF lines.
 #include "apiError.h"
+#include "recordValues.h"
 #include "shopBackend.h"
 
 namespace kovanta::devserver {
 
 namespace {
-
-const Json &valueAt(const Json &body, const char *key)
-{
-    static const Json missing;
-    const auto found = body.find(key);
-    return found == body.end() ? missing : *found;
-}
-
-std::string textAt(const Json &body, const char *key)
-{
-    const Json &value = valueAt(body, key);
-    return value.is_string() ? value.get<std::string>() : "";
-}
 
 // A line as the bill keeps it: the record's keys in order, values as sent.
 Json storedLine(const Json &line)

@@ -4,6 +4,7 @@
 #include "apiError.h"
 #include "dateTimeText.h"
 #include "modelSchemas.h"
+#include "recordValues.h"
 #include "shopBackend.h"
 
 #include <algorithm>
@@ -15,19 +16,6 @@ namespace {
 const std::string unitModel = "SecondStock";
 const std::string memberModel = "MemberInfo";
 const std::string transactionModel = "MemberTransaction";
-
-const Json &valueAt(const Json &body, const char *key)
-{
-    static const Json missing;
-    const auto found = body.find(key);
-    return found == body.end() ? missing : *found;
-}
-
-std::string textAt(const Json &body, const char *key)
-{
-    const Json &value = valueAt(body, key);
-    return value.is_string() ? value.get<std::string>() : "";
-}
 
 std::string requiredAt(const Json &body, const char *key)
 {

@@ -1,6 +1,7 @@
 // "custom/savePurchase" and "custom/saveTempPurchase": units bought into stock.
 #include "apiError.h"
 #include "dateTimeText.h"
+#include "recordValues.h"
 #include "shopBackend.h"
 
 #include <algorithm>
@@ -9,19 +10,6 @@
 namespace kovanta::devserver {
 
 namespace {
-
-const Json &valueAt(const Json &body, const char *key)
-{
-    static const Json missing;
-    const auto found = body.find(key);
-    return found == body.end() ? missing : *found;
-}
-
-std::string textAt(const Json &body, const char *key)
-{
-    const Json &value = valueAt(body, key);
-    return value.is_string() ? value.get<std::string>() : "";
-}
 
 // An amount sent as a number or as typed text ("" counts as 0).
 double amountAt(const Json &body, const char *key)
@@ -40,6 +28,11 @@ double amountAt(const Json &body, const char *key)
 }
 
 } // namespace
+
+std::string ShopBackend::purchaseEntryText(const std::string &invNumber)
+{
+    return "Purchase Invoice # " + invNumber;
+}
 
 std::vector<Json> ShopBackend::checkedPurchaseLines(const Json &body) const
 {
@@ -140,7 +133,7 @@ Json ShopBackend::savePurchase(const Json &body, const Session *)
                        {{"memberId", memberId},
                         {"transDate", invDate},
                         {"transAmount", amountAt(body, "finalNetAmount")},
-                        {"transDescription", "Purchase Invoice # " + invNumber},
+                        {"transDescription", purchaseEntryText(invNumber)},
                         {"transType", "Credit"},
                         {"transSource", memberType == "Barter" ? "Barter" : "Purchase"},
                         {"entryType", "Goods"},

@@ -1,5 +1,6 @@
 // "custom/saveSale": a sale bill, a hold or an exchange out of in-stock units.
 #include "apiError.h"
+#include "recordValues.h"
 #include "shopBackend.h"
 
 #include <algorithm>
@@ -7,19 +8,6 @@
 namespace kovanta::devserver {
 
 namespace {
-
-const Json &valueAt(const Json &body, const char *key)
-{
-    static const Json missing;
-    const auto found = body.find(key);
-    return found == body.end() ? missing : *found;
-}
-
-std::string textAt(const Json &body, const char *key)
-{
-    const Json &value = valueAt(body, key);
-    return value.is_string() ? value.get<std::string>() : "";
-}
 
 bool isBillType(const std::string &type)
 {

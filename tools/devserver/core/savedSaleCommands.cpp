@@ -2,75 +2,15 @@
 // "custom/addSaleLater", "custom/deleteSaleSingle", "custom/cancelInvoice" and
 // "custom/savePayment".
 #include "apiError.h"
+#include "moneyRounding.h"
+#include "recordValues.h"
 #include "shopBackend.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 
 namespace kovanta::devserver {
 
 namespace {
-
-const Json &valueAt(const Json &body, const char *key)
-{
-    static const Json missing;
-    const auto found = body.is_object() ? body.find(key) : body.end();
-    return found == body.end() ? missing : *found;
-}
-
-std::string textAt(const Json &body, const char *key)
-{
-    const Json &value = valueAt(body, key);
-    return value.is_string() ? value.get<std::string>() : "";
-}
-
-double numberAt(const Json &record, const char *key)
-{
-    const Json &value = valueAt(record, key);
-    return value.is_number() ? value.get<double>() : 0.0;
-}
-
-double round2(double x)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", x);
-    return std::strtod(text, nullptr);
-}
-
-// The round-off as the app writes it: shortest decimal text, "+" before a positive one.
-std::string roundOffText(double net, double total)
-{
-    double difference = round2(net - total);
-    if (difference == 0)
-        difference = 0; // no "-0"
-    char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, difference);
-    std::string shown(text, written.ptr);
-    if (shown.find('.') == std::string::npos)
-        shown += ".0";
-    return difference > 0 ? "+" + shown : shown;
-}
-
-bool isLive(const Json *record)
-{
-    return record != nullptr && valueAt(*record, "status") == 1;
-}
-
-std::vector<std::string> idsOf(const Json &list)
-{
-    std::vector<std::string> ids;
-    if (list.is_array()) {
-        for (const auto &item : list) {
-            if (item.is_string())
-                ids.push_back(item.get<std::string>());
-            else if (item.is_object() && item.contains("_id"))
-                ids.push_back(item["_id"].get<std::string>());
-        }
-    }
-    return ids;
-}
 
 Json message(const std::string &text)
 {
@@ -91,14 +31,14 @@ Json ShopBackend::billTotalsOf(const std::vector<std::string> &unitIds) const
             sub += numberAt(*unit, "sellingPrice");
         }
     }
-    const double total = round2(sub);
-    const double net = std::round(total);
+    const double total = roundTo(sub, 2);
+    const double net = roundTo(total, 0);
     return {{"stock", unitIds},
             {"finalQty", std::int64_t(unitIds.size())},
-            {"finalBasicPrice", round2(basic)},
-            {"finalGstAmount", round2(gst)},
+            {"finalBasicPrice", roundTo(basic, 2)},
+            {"finalGstAmount", roundTo(gst, 2)},
             {"finalSubTotal", total},
-            {"invDiscount", round2(discount)},
+            {"invDiscount", roundTo(discount, 2)},
             {"finalNetAmount", net},
             {"finalRoundOff", roundOffText(net, total)}};
 }

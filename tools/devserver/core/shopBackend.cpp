@@ -87,6 +87,8 @@ const std::vector<ShopBackend::Command> &ShopBackend::commands()
         {"custom/saveSale", "POST", true, &ShopBackend::saveSale},
         {"custom/savePurchase", "POST", true, &ShopBackend::savePurchase},
         {"custom/saveTempPurchase", "POST", true, &ShopBackend::saveTempPurchase},
+        {"custom/modifyPurchase", "POST", true, &ShopBackend::modifyPurchase},
+        {"custom/cancelPurchaseInvoice", "POST", true, &ShopBackend::cancelPurchaseInvoice},
         {"custom/saveOtherSale", "POST", true, &ShopBackend::saveOtherSale},
         {"custom/returnOnHold", "POST", true, &ShopBackend::returnOnHold},
         {"custom/addSaleLater", "POST", true, &ShopBackend::addSaleLater},

@@ -73,6 +73,8 @@ private:
     std::vector<Json> checkedPurchaseLines(const Json &body) const;
     std::vector<std::string> storePurchaseUnits(const std::vector<Json> &lines,
                                                 const std::string &purchaseDate);
+    // The ledger text of a purchase bill's entry.
+    static std::string purchaseEntryText(const std::string &invNumber);
     // The "_id" of the bill's party: the live member of that type with the body's
     // "memberContact", or a new one from the body's member keys.
     std::string billParty(const Json &body, const std::string &memberType);
@@ -89,6 +91,22 @@ private:
     Json billTotalsOf(const std::vector<std::string> &unitIds) const;
     void restock(const std::string &unitId);
     const Json &liveBill(const Json &body);
+    // savedPurchaseCommands.cpp
+    Json modifyPurchase(const Json &body, const Session *session);
+    Json cancelPurchaseInvoice(const Json &body, const Session *session);
+    Json editPurchaseInvoice(const Json &bill, const Json &body);
+    Json deletePurchaseUnit(const Json &bill, const Json &body);
+    Json addPurchaseUnit(const Json &bill, const Json &body);
+    // The live bill of the body's "invId", as stored.
+    const Json &livePurchaseBill(const Json &body) const;
+    // Writes the fields given and what follows from the bill's units: the sums, the net
+    // amount and round-off, each unit's true value and the bill's ledger entry.
+    void restatePurchaseBill(const std::string &billId, const std::vector<std::string> &unitIds,
+                             Json fields);
+    void retireExchangeIn(const std::string &unitId);
+    // Takes a retired unit out of its live purchase bill: the bill is restated, or cancelled
+    // with its ledger entry when the unit was its last.
+    void dropFromPurchaseBill(const std::string &unitId);
     // memberCommands.cpp
     Json saveNewMember(const Json &body, const Session *session);
     // stockCommands.cpp

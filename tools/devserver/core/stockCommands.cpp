@@ -93,8 +93,8 @@ Json ShopBackend::currentStock(const Json &body, const Session *)
 }
 
 // Undoes an exchange. "In": the unit taken in must still be in stock; the exchange, its
-// transaction and the unit are retired. "Out": the exchange and its transaction are
-// retired and the unit given out is back in stock.
+// transaction and the unit are retired, and the unit leaves its purchase bill. "Out": the
+// exchange and its transaction are retired and the unit given out is back in stock.
 Json ShopBackend::cancelExchange(const Json &body, const Session *)
 {
     const Json &invId = at(body, {"invId"});
@@ -121,11 +121,16 @@ Json ShopBackend::cancelExchange(const Json &body, const Session *)
     const std::string unitId = stockId.get<std::string>();
 
     m_store.update("Barter", invId.get<std::string>(), {{"status", 0}}, "");
-    if (transaction.is_string() &&
-        m_store.findById("MemberTransaction", transaction.get<std::string>()))
-        m_store.update("MemberTransaction", transaction.get<std::string>(), {{"status", 0}}, "");
     m_store.update("PurchaseStock", unitId,
                    takenIn ? Json{{"status", 0}} : Json{{"currentStatus", "inStock"}}, "");
+    // A unit taken in on a purchase bill leaves that bill too; the entry it shares with the
+    // bill stays while the bill has other units.
+    if (takenIn)
+        dropFromPurchaseBill(unitId);
+    if (transaction.is_string() &&
+        m_store.findById("MemberTransaction", transaction.get<std::string>()) &&
+        m_store.find("PurchaseInvoice", {{"transaction", transaction}, {"status", 1}}).empty())
+        m_store.update("MemberTransaction", transaction.get<std::string>(), {{"status", 0}}, "");
     Json answer;
     answer["message"] = "Exchange Cancelled";
     answer["data"] = Json{{"_id", invId}};

@@ -10,7 +10,8 @@ namespace {
 
 const char *const nova = "6ad5f83000000000a11ce00c";
 const char *const orbit = "6ad5f86c00000000a11ce00d";
-// The seeded exchanges: in (unit in stock), in (unit since sold), out.
+// The seeded exchanges: in (unit in stock), in (unit since sold), out; and the exchange in
+// of the barter bill "-" (its unit in stock).
 const char *const inStockIn = "6b2a1d0000000000a11ce821";
 const char *const soldIn = "6b2a1d3c00000000a11ce822";
 const char *const givenOut = "6b2a1d7800000000a11ce823";
@@ -73,7 +74,7 @@ TEST_F(ShopCommands, TheSeededExchangesAreOfToday)
                                    {"useSort", "barterDate"}},
                                   token);
     ASSERT_EQ(answer.status, 200) << answer.body.dump();
-    ASSERT_EQ(answer.body["data"]["docs"].size(), 3u);
+    ASSERT_EQ(answer.body["data"]["docs"].size(), 4u);
     // The unit of an exchange is answered as it is now: the one taken in since sold shows so.
     EXPECT_EQ(exchange(soldIn)["stock"]["currentStatus"], "soldOut");
 }
@@ -183,7 +184,8 @@ TEST_F(ShopCommands, TheSkuSearchMatchesThePartiesOfBillsAndExchanges)
         // purchase bills
         {"metro mobile",
          {"356938035643801", "356938035643802", "356938035643805", "356938035643807",
-          "356938035643811", "356938035643812", "356938035643813"}},
+          "356938035643811", "356938035643812", "356938035643813", "356938035643823",
+          "356938035643824"}},
         // exchanges, and a purchase bill of the same firm
         {"city phone", {"NB2SN00990", "356938035643821", "356938035643822", "ZT10SN00777"}},
         {"9895011122", {"NB2SN00990", "356938035643821", "356938035643822", "ZT10SN00777"}},

@@ -337,6 +337,59 @@ TEST(SeedRecords, AnsweredListsReadAndWriteBackUnchanged)
     }
 }
 
+TEST(SeedRecords, CorrectedPurchaseBillsReadBack)
+{
+    TestShop shop;
+    const std::string token = shop.signInDemo();
+    const Json seeded = demoShopSeed().collections;
+    const auto bill = [&](const char *number) {
+        for (const auto &record : seeded["PurchaseInvoice"]) {
+            if (record["invNumber"] == number)
+                return record;
+        }
+        throw std::runtime_error(std::string("seed lacks bill ") + number);
+    };
+    const Json charged = bill("MMD-2291");
+    const Json discounted = bill("MMD-2292");
+    const Json older = bill("MMD-2107");
+    const std::vector<Json> corrections = {
+        {{"actionType", "editInvoice"},
+         {"invId", charged["_id"]},
+         {"stockId", ""},
+         {"skipMiddleWare", true},
+         {"invDate", "2026-12-14"},
+         {"invNumber", "MMD-2291A"},
+         {"invDiscount", "11.5"},
+         {"invAddCharges", "0.0"}},
+        {{"actionType", "addSingle"},
+         {"product", older["stock"][0]["product"]["_id"]},
+         {"pcolor", older["stock"][0]["pcolor"]["_id"]},
+         {"sku", "NV12READ001"},
+         {"gstPercent", 18},
+         {"basicPrice", 12500.0},
+         {"gstAmount", 2250.0},
+         {"costPrice", 14750.0},
+         {"purchaseSource", "Vendor"},
+         {"invId", discounted["_id"]},
+         {"stockId", ""},
+         {"skipMiddleWare", true}},
+        {{"actionType", "deleteSingle"},
+         {"skipMiddleWare", true},
+         {"invId", older["_id"]},
+         {"stockId", older["stock"][0]["_id"]}},
+    };
+    for (const Json &body : corrections) {
+        const auto answer = shop.post("custom/modifyPurchase", body, token);
+        ASSERT_EQ(answer.status, 200) << body["actionType"] << " " << answer.body.dump();
+    }
+    for (const char *model : {"PurchaseInvoice", "PurchaseStock", "MemberTransaction"}) {
+        const auto answer =
+            shop.post("common/getAll", {{"useModel", model}, {"useWhere", Json::object()}}, token);
+        ASSERT_EQ(answer.status, 200) << model;
+        expectReadsBack(model, answer.body["data"]["docs"]);
+    }
+}
+
 TEST(SeedRecords, SignedInStaffAndBusinessReadAsTheStartUpLoadingDoes)
 {
     TestShop shop;
