@@ -74,6 +74,8 @@ protected:
         formField("productType")->setValue(QStringLiteral("pt1"));
         ASSERT_TRUE(QTest::qWaitFor([this] { return purchase->modelEntries().size() == 1; }, 3000));
         QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 100);
+        ASSERT_EQ(formField("model")->filteredOptions(QString()).size(), 1)
+            << "offered in the form";
         formField("model")->setValue(QStringLiteral("m1"));
         QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 100);
         formField("pcolor")->setValue(QStringLiteral("sv1"));
@@ -294,6 +296,16 @@ TEST_F(SavedPurchaseBillTest, AUnitAddedLater)
     EXPECT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
     EXPECT_FALSE(purchase->chosenModel().has_value());
     reloadSettled();
+}
+
+// The models loaded for the picked type are offered as soon as the picker opens, before
+// anything is typed in its search box.
+TEST_F(SavedPurchaseBillTest, TheAddFormOffersTheLoadedModels)
+{
+    ASSERT_NO_FATAL_FAILURE(openAddForm());
+    view.click(QStringLiteral("model"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("pickerEntry0")));
+    EXPECT_EQ(item(QStringLiteral("pickerEntry1")), nullptr);
 }
 
 // A padded SKU too short once trimmed, or a model the loaded models do not hold, sends

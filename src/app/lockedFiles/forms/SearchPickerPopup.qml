@@ -14,7 +14,9 @@ Popup {
     property FormField field: null
     property string searchText
     readonly property bool asDialog: AppResponsiveWidget.isDesktop
-    readonly property var shown: field ? field.filteredOptions(searchText) : []
+    // Reads field.options so that options set after the popup was made (models loaded for
+    // a picked type) are offered too.
+    readonly property var shown: field && field.options ? field.filteredOptions(searchText) : []
 
     parent: Overlay.overlay
     modal: true
@@ -58,9 +60,11 @@ Popup {
                 id: row
 
                 required property var modelData
+                required property int index
                 readonly property bool isEntry: typeof modelData === "object" && modelData !== null
                 readonly property bool picked: picker.field ? picker.field.isPicked(modelData) : false
 
+                objectName: "pickerEntry" + index
                 width: ListView.view.width
                 Accessible.name: isEntry ? modelData.mainValue : String(modelData)
                 background: Rectangle {
