@@ -32,11 +32,13 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
 #include "app/modules/shopping/controllers/partyLookup.h"
+#include "modelPickerEntry.h"
 #include "purchaseRows.h"
 #include "purchaseSheet.h"
 
 #include <QColor>
 #include <QTimer>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -68,11 +70,7 @@ void setField(FormModel *form, const char *key, const QVariant &value)
 
 QVariant modelEntry(const ProductModel &model)
 {
-    const QString name = textOf(model.modelName);
-    const QString brand = textOf(model.brand.valueName);
-    return QVariant::fromValue(SearchableDropDown{
-        textOf(model.id), name.toLower() + brand.toLower(), name,
-        brand + QStringLiteral(" [") + textOf(model.modelNumber) + QStringLiteral("]")});
+    return QVariant::fromValue(modelPickerEntry(model));
 }
 } // namespace
 
@@ -252,8 +250,13 @@ CartListModel *AllPurchaseController::baseCart()
     return &m_baseCart;
 }
 
-void AllPurchaseController::myFormTab(int, const QString &, const QString &)
+void AllPurchaseController::myFormTab(int tabIndex, const QString &formMode,
+                                      const QString &editReference)
 {
+    if (tabIndex == 1 && formMode != QLatin1String("NEW")) {
+        myFormTempUnit(editReference);
+        return;
+    }
     if (!m_global || !m_global->isAddAllowed())
         return; // "Limited Access!" is shown by the check
     openCartPage(tab(0)->message(), makeItemForm());
@@ -308,11 +311,11 @@ FormModel *AllPurchaseController::makeItemForm()
     return form;
 }
 
-void AllPurchaseController::typePicked(FormModel *form)
+void AllPurchaseController::typePicked(FormModel *form, const QString &modelPreset)
 {
     m_selectedTypeId = fieldOf(form, "productType")->pickedId();
     emit modelPickerChanged();
-    fetchDropData(form);
+    fetchDropData(form, modelPreset);
 }
 
 void AllPurchaseController::setModelsLoading(FormModel *form, bool loading)
@@ -362,6 +365,10 @@ QCoro::Task<> AllPurchaseController::fetchDropData(QPointer<FormModel> form, QSt
     if (!form)
         co_return;
     fieldOf(form, "model")->setOptions(m_modelEntries);
+    // A preset that is not among the type's live models leaves the pick empty.
+    if (std::none_of(m_typeModels.begin(), m_typeModels.end(),
+                     [&preset](const ProductModel &m) { return textOf(m.id) == preset; }))
+        preset.clear();
     // The follow-up belongs to this form and this load only.
     QTimer::singleShot(fieldResetDelay, form, [this, form, preset, generation] {
         if (!form || generation != m_modelGeneration)
@@ -371,7 +378,7 @@ QCoro::Task<> AllPurchaseController::fetchDropData(QPointer<FormModel> form, QSt
     });
 }
 
-void AllPurchaseController::modelPicked(FormModel *form)
+void AllPurchaseController::modelPicked(FormModel *form, const QString &colourPreset)
 {
     m_colorItems.clear();
     m_chosenModel.reset();
@@ -408,9 +415,14 @@ void AllPurchaseController::modelPicked(FormModel *form)
     colour->setBusy(false);
     emit modelPickerChanged();
     QPointer<FormModel> guarded(form);
-    QTimer::singleShot(fieldResetDelay, form, [guarded] {
-        if (guarded)
-            setField(guarded, "pcolor", QString());
+    QTimer::singleShot(fieldResetDelay, form, [guarded, colourPreset] {
+        FormField *pcolor = fieldOf(guarded, "pcolor");
+        if (!pcolor)
+            return;
+        pcolor->setValue(colourPreset);
+        // A colour the model does not list, or the catalogue lacks, stays unpicked.
+        if (pcolor->pickedIndex() < 0)
+            pcolor->setValue(QString());
     });
 }
 

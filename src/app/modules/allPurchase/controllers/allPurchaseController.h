@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/lockedFiles/export/sheetRows.h"
+#include "app/lockedFiles/models/searchableDropDown.h"
 #include "app/modules/shopping/controllers/cartHostController.h"
 // moc cannot parse the records' C++20 headers; it needs none of their types.
 #ifndef Q_MOC_RUN
@@ -93,7 +94,8 @@ public:
     void saveFormData1() override;
 
     // Loads the models of selectedTypeId into the picker; ends by resetting the form's model
-    // field to `preset` (or clearing it) and its colour field. Only the newest load fills.
+    // field to `preset` (or clearing it, also when the type does not list it) and its colour
+    // field. Only the newest load fills.
     QCoro::Task<> fetchDropData(QPointer<FormModel> form, QString preset = QString());
     // A speed-dial action: the billing side form for "Vendor" or "Barter".
     void sideBarDisplay(const QString &memberType);
@@ -102,6 +104,10 @@ public:
     void finalCalculation(const QString &clickType = QStringLiteral("Other"));
     // "Temporary": asks first; ignored while a save runs.
     QCoro::Task<> confirmTemporary();
+
+    // The temporary unit's form (tab 2, "EDIT"): its save, "common/updateOne" of the unit's
+    // model, colour and SKU. Other forms keep their own saves.
+    void saveFormData2() override;
 
     QString fromDate() const { return m_fromDate; }
     QString toDate() const { return m_toDate; }
@@ -126,6 +132,12 @@ public:
     const PurchaseTotals &totals() const { return m_totals; }
     const std::vector<nlohmann::ordered_json> &finalCart() const { return m_finalCart; }
     PartyLookup *partyLookup() const { return m_party; }
+    // The temporary unit's form: its presets and the changes of its type and model fields
+    // since it opened.
+    int typeChangeCount() const { return m_typeChangeCount; }
+    int modelChangeCount() const { return m_modelChangeCount; }
+    const std::optional<SearchableDropDown> &presetModelEntry() const { return m_presetModelEntry; }
+    QString presetColorId() const { return m_presetColorId; }
 
 signals:
     void filtersChanged();
@@ -139,8 +151,9 @@ private:
     void rangeEdited();
     FormModel *makeItemForm();
     FormModel *makeSideForm();
-    void typePicked(FormModel *form);
-    void modelPicked(FormModel *form);
+    // A model preset (an id) or a colour preset to set once loaded; none clears the field.
+    void typePicked(FormModel *form, const QString &modelPreset = {});
+    void modelPicked(FormModel *form, const QString &colourPreset = {});
     void amountEdited(FormModel *form, const char *key, double &kept);
     void setModelsLoading(FormModel *form, bool loading);
     QCoro::Task<> saveBill();
@@ -151,6 +164,11 @@ private:
     void saveInvoiceEdit();
     QCoro::Task<> confirmLineRemoval(QString billId, QString lineId);
     QCoro::Task<> saveLaterUnit();
+    void myFormTempUnit(const QString &unitId);
+    FormModel *makeTempUnitForm(const QString &sku, bool skuEditable);
+    void tempTypePicked(FormModel *form, int opening);
+    void tempModelPicked(FormModel *form, int opening);
+    QCoro::Task<> saveTempUnit();
 
     QPointer<GlobalController> m_global;
     QString m_fromDate;
@@ -179,4 +197,13 @@ private:
     PurchaseTotals m_totals;
     std::vector<nlohmann::ordered_json> m_finalCart;
     bool m_lineRemoving = false;
+
+    // The temporary unit's form. Each opening has its number: handlers and timers of an
+    // older opening do nothing.
+    QPointer<FormModel> m_tempForm;
+    int m_tempFormOpening = 0;
+    int m_typeChangeCount = 0;
+    int m_modelChangeCount = 0;
+    std::optional<SearchableDropDown> m_presetModelEntry;
+    QString m_presetColorId;
 };

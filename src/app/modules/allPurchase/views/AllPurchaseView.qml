@@ -70,6 +70,7 @@ RoutePage {
                 width: ListView.view ? ListView.view.width : 0
                 texts: page.ctl ? page.ctl.unitRow(index) : ({})
                 onSkuPressed: page.ctl.copySku(texts.sku)
+                onClicked: page.ctl.openForm("EDIT", texts.unitId || "")
             }
         }
     }

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Kovanta
 
 // A unit bought without a bill: date block, model, brand and colour with its status, and
-// the SKU (a tap copies it) with its true value.
-Pane {
+// the SKU (a tap copies it) with its true value. A tap elsewhere opens the unit's form.
+ItemDelegate {
     id: row
 
     property var texts: ({})
@@ -15,9 +15,12 @@ Pane {
     padding: 8
     Accessible.name: row.texts.title || ""
 
-    RowLayout {
-        anchors.left: parent.left
-        anchors.right: parent.right
+    background: Rectangle {
+        color: row.hovered ? "#f5f5f5" : "white"
+        radius: 6
+    }
+
+    contentItem: RowLayout {
         spacing: 10
 
         DateBlock {
@@ -60,8 +63,10 @@ Pane {
                     text: (row.texts.sku || "") + " | "
                     textFormat: Text.PlainText
                     Accessible.name: row.texts.sku || ""
-                    TapHandler {
-                        onTapped: row.skuPressed()
+                    // Takes the press from the row, so copying does not open the form too.
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: row.skuPressed()
                     }
                 }
                 Label {
