@@ -395,7 +395,7 @@ TEST_F(TempUnitTest, TheSkuIsTrimmedAndASecondPressSendsNothing)
     server.clearRequests();
 
     formField("sku")->setValue(QStringLiteral("  AB12  "));
-    innerPageValidation(*purchase);
+    view.click(QStringLiteral("saveButton"));
     EXPECT_EQ(formField("sku")->error(), "Invalid SKU");
     EXPECT_TRUE(server.noRequestWithin(200ms, "common/updateOne"));
 
@@ -403,8 +403,8 @@ TEST_F(TempUnitTest, TheSkuIsTrimmedAndASecondPressSendsNothing)
                       ScriptedAnswer::fromJson({{"message", "Updated"}}).after(400ms));
     server.answerOnce("common/getAll", support::listAnswer(units));
     formField("sku")->setValue(QStringLiteral("  NEWSKU123  "));
-    innerPageValidation(*purchase);
-    innerPageValidation(*purchase);
+    view.click(QStringLiteral("saveButton"));
+    view.click(QStringLiteral("saveButton"));
     purchase->saveFormData2();
     const auto sent = updates();
     ASSERT_EQ(sent.size(), 1u);
