@@ -4,6 +4,7 @@
 #include "apiLog.h"
 #include "app/dataModels/core/jsonDepth.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "piecewiseParse.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>
@@ -22,12 +23,16 @@ struct ParsedBody
     const char *refusal = nullptr;
 };
 
-ParsedBody parseBody(const QByteArray &body)
+// piecewise: a long list's records are parsed on several threads (see piecewiseParse.h);
+// the answer is the same either way.
+ParsedBody parseBody(const QByteArray &body, bool piecewise = false)
 {
-    if (!kovanta::records::jsonDepthWithin(std::string_view(body.constData(), size_t(body.size()))))
+    const std::string_view text(body.constData(), size_t(body.size()));
+    if (!kovanta::records::jsonDepthWithin(text))
         return {{}, "nested too deep"};
-    auto answer = nlohmann::ordered_json::parse(body.constBegin(), body.constEnd(), nullptr,
-                                                /*allow_exceptions=*/false);
+    auto answer = piecewise ? parseAnswerPiecewise(text)
+                            : nlohmann::ordered_json::parse(text, nullptr,
+                                                            /*allow_exceptions=*/false);
     if (!answer.is_object())
         return {{}, "not a JSON object"};
     return {std::move(answer), nullptr};
@@ -55,7 +60,7 @@ QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body)
     QFuture<void> done = promise->future();
     promise->start();
     QThreadPool::globalInstance()->start([parsed, promise, body] {
-        *parsed = parseBody(body);
+        *parsed = parseBody(body, /*piecewise=*/true);
         promise->finish();
     });
     co_await done;

@@ -11,7 +11,7 @@
 // before it is parsed; one that is not a JSON object is refused too (log, error banner).
 ApiResult readAnswerBody(const QString &path, const QByteArray &body);
 
-// The same, with a large body (a long list page) parsed on a worker thread so that the
+// The same, with a large body (a long list page) parsed on worker threads so that the
 // window keeps drawing meanwhile; the log and the banner stay on the calling thread.
 QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body);
 

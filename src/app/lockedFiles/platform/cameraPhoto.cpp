@@ -1,38 +1,22 @@
 #include "cameraPhoto.h"
 
-#include <QCamera>
-#include <QCoro/QCoroSignal>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <chrono>
-#include <memory>
+#include "app/lockedFiles/utils/onDemandModule.h"
+#include "cameraModule.h"
 
-using namespace std::chrono_literals;
+namespace {
+const cameraModule::Table &camera()
+{
+    return onDemandModule::table<cameraModule::Table>(cameraModule::moduleName,
+                                                      cameraModule::entryName);
+}
+} // namespace
+
+bool hasCameraDevice()
+{
+    return camera().hasCamera();
+}
 
 QCoro::Task<QImage> takeCameraPhoto()
 {
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull())
-        co_return QImage{};
-
-    auto camera = std::make_unique<QCamera>(device);
-    auto capture = std::make_unique<QImageCapture>();
-    QMediaCaptureSession session;
-    session.setCamera(camera.get());
-    session.setImageCapture(capture.get());
-    camera->start();
-
-    if (!capture->isReadyForCapture()) {
-        const auto ready =
-            co_await qCoro(capture.get(), &QImageCapture::readyForCaptureChanged, 5s);
-        if (!ready || !*ready)
-            co_return QImage{};
-    }
-    capture->capture();
-    const auto captured = co_await qCoro(capture.get(), &QImageCapture::imageCaptured, 5s);
-    camera->stop();
-    if (!captured)
-        co_return QImage{};
-    co_return std::get<1>(*captured);
+    return camera().takePhoto();
 }

@@ -2,10 +2,8 @@
 
 #include "cameraPhoto.h"
 
-#include <QCameraDevice>
 #include <QCoro/QCoroSignal>
 #include <QFileDialog>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -47,7 +45,7 @@ QCoro::Task<QString> DesktopDevicePicker::pickSaveFile(QString suggestedName, QS
 
 bool DesktopDevicePicker::hasCamera() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    return hasCameraDevice();
 }
 
 QCoro::Task<QImage> DesktopDevicePicker::takePhoto()

@@ -1,17 +1,17 @@
 #include "phoneNumber.h"
 
+#include "onDemandModule.h"
+#include "phoneRules.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
-#include <optional>
-#include <phonenumbers/phonenumber.pb.h>
-#include <phonenumbers/phonenumberutil.h>
-#include <set>
-#include <string>
 
 namespace {
-using i18n::phonenumbers::PhoneNumber;
-using i18n::phonenumbers::PhoneNumberUtil;
+const phoneRules::Table &rules()
+{
+    return onDemandModule::table<phoneRules::Table>(phoneRules::moduleName, phoneRules::entryName);
+}
 
 bool isDigitsOnly(const QString &text)
 {
@@ -19,19 +19,12 @@ bool isDigitsOnly(const QString &text)
     return digits.match(text).hasMatch();
 }
 
-// The parsed number when the text is digits only and a valid number of the region.
-std::optional<PhoneNumber> validNumber(const QString &region, const QString &nationalNumber)
+// The rules' reading when the text is digits only and the region is given; invalid otherwise.
+phoneRules::Check checked(const QString &region, const QString &nationalNumber)
 {
     if (!isDigitsOnly(nationalNumber) || region.isEmpty())
-        return std::nullopt;
-    const PhoneNumberUtil *util = PhoneNumberUtil::GetInstance();
-    PhoneNumber number;
-    if (util->Parse(nationalNumber.toStdString(), region.toStdString(), &number) !=
-        PhoneNumberUtil::NO_PARSING_ERROR)
-        return std::nullopt;
-    if (!util->IsValidNumberForRegion(number, region.toStdString()))
-        return std::nullopt;
-    return number;
+        return {};
+    return rules().check(region.toStdString(), nationalNumber.toStdString());
 }
 
 QString countryName(const QString &region)
@@ -44,14 +37,10 @@ QString countryName(const QString &region)
 const std::vector<PhoneCountry> &phoneCountries()
 {
     static const std::vector<PhoneCountry> countries = [] {
-        const PhoneNumberUtil *util = PhoneNumberUtil::GetInstance();
-        std::set<std::string> regions;
-        util->GetSupportedRegions(&regions);
         std::vector<PhoneCountry> list;
-        for (const std::string &code : regions) {
-            const QString region = QString::fromStdString(code);
-            list.push_back({region, countryName(region),
-                            QString::number(util->GetCountryCodeForRegion(code))});
+        for (const phoneRules::Region &known : rules().regions()) {
+            const QString region = QString::fromStdString(known.code);
+            list.push_back({region, countryName(region), QString::number(known.dialCode)});
         }
         std::sort(list.begin(), list.end(), [](const PhoneCountry &a, const PhoneCountry &b) {
             return QString::localeAwareCompare(a.name, b.name) < 0;
@@ -63,28 +52,20 @@ const std::vector<PhoneCountry> &phoneCountries()
 
 QString dialCodeForRegion(const QString &region)
 {
-    const int code = PhoneNumberUtil::GetInstance()->GetCountryCodeForRegion(region.toStdString());
+    const int code = rules().dialCode(region.toStdString());
     return code > 0 ? QString::number(code) : QString();
 }
 
 bool isMobilePhoneNumber(const QString &region, const QString &nationalNumber)
 {
-    const std::optional<PhoneNumber> number = validNumber(region, nationalNumber);
-    if (!number)
-        return false;
-    const PhoneNumberUtil::PhoneNumberType type =
-        PhoneNumberUtil::GetInstance()->GetNumberType(*number);
-    return type == PhoneNumberUtil::MOBILE || type == PhoneNumberUtil::FIXED_LINE_OR_MOBILE;
+    const phoneRules::Check number = checked(region, nationalNumber);
+    return number.valid && number.mobile;
 }
 
 QString nationalSignificantNumber(const QString &region, const QString &nationalNumber)
 {
-    const std::optional<PhoneNumber> number = validNumber(region, nationalNumber);
-    if (!number)
-        return nationalNumber;
-    std::string significant;
-    PhoneNumberUtil::GetInstance()->GetNationalSignificantNumber(*number, &significant);
-    return QString::fromStdString(significant);
+    const phoneRules::Check number = checked(region, nationalNumber);
+    return number.valid ? QString::fromStdString(number.significant) : nationalNumber;
 }
 
 QString verificationPhoneNumber(const QString &dialCode, const QString &nationalNumber)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-// Phone-number checks over libphonenumber's metadata.
+// Phone-number checks over libphonenumber's metadata (loaded at the first check).
 
 // A country of the phone fields' selector.
 struct PhoneCountry

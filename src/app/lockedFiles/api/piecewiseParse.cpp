@@ -1,0 +1,279 @@
+#include "piecewiseParse.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+// Elements of one piece are parsed together; smaller arrays are not worth splitting.
+constexpr std::size_t pieceBytes = std::size_t(48) << 10;
+constexpr std::size_t leastSplitElements = 64;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool startsValue(char c)
+{
+    return c == '{' || c == '[' || c == '"' || c == '-' || (c >= '0' && c <= '9') || c == 't' ||
+           c == 'f' || c == 'n';
+}
+
+// A plain walk over the text's structure; it checks nothing the parser checks later. Each
+// step returns false when the text does not have the shape looked for.
+class Scanner
+{
+public:
+    explicit Scanner(std::string_view text)
+        : m_text(text)
+    {}
+
+    std::size_t pos() const { return m_pos; }
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    char peek() const { return atEnd() ? '\0' : m_text[m_pos]; }
+
+    void skipBlanks()
+    {
+        while (!atEnd() && isBlank(m_text[m_pos]))
+            ++m_pos;
+    }
+
+    bool take(char c)
+    {
+        skipBlanks();
+        if (peek() != c)
+            return false;
+        ++m_pos;
+        return true;
+    }
+
+    // A key, only when it holds no escape (an escaped key could spell any name).
+    std::optional<std::string_view> plainKey()
+    {
+        skipBlanks();
+        if (peek() != '"')
+            return std::nullopt;
+        const std::size_t start = ++m_pos;
+        while (!atEnd() && m_text[m_pos] != '"') {
+            if (m_text[m_pos] == '\\')
+                return std::nullopt;
+            ++m_pos;
+        }
+        if (atEnd())
+            return std::nullopt;
+        return m_text.substr(start, m_pos++ - start);
+    }
+
+    // Past one value of any kind: strings and nesting followed, nothing checked.
+    bool skipValue()
+    {
+        skipBlanks();
+        std::size_t depth = 0;
+        bool inString = false;
+        bool escaped = false;
+        for (; !atEnd(); ++m_pos) {
+            const char c = m_text[m_pos];
+            if (inString) {
+                if (escaped)
+                    escaped = false;
+                else if (c == '\\')
+                    escaped = true;
+                else if (c == '"') {
+                    inString = false;
+                    if (depth == 0) {
+                        ++m_pos;
+                        return true;
+                    }
+                }
+                continue;
+            }
+            if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0)
+                    return true; // the end of the enclosing value
+                if (--depth == 0) {
+                    ++m_pos;
+                    return true;
+                }
+            } else if (depth == 0 && (c == ',' || isBlank(c))) {
+                return true;
+            }
+        }
+        return depth == 0 && !inString;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// Finds the value of the only key `name` of the object starting here, the scanner left
+// after the object; nothing when the key is missing, repeated or not plainly written.
+std::optional<std::size_t> onlyKeyValue(Scanner &scan, std::string_view name)
+{
+    if (!scan.take('{'))
+        return std::nullopt;
+    std::optional<std::size_t> found;
+    if (scan.take('}'))
+        return std::nullopt;
+    do {
+        const std::optional<std::string_view> key = scan.plainKey();
+        if (!key || !scan.take(':'))
+            return std::nullopt;
+        scan.skipBlanks();
+        if (*key == name) {
+            if (found)
+                return std::nullopt;
+            found = scan.pos();
+        }
+        if (!scan.skipValue())
+            return std::nullopt;
+    } while (scan.take(','));
+    if (!scan.take('}'))
+        return std::nullopt;
+    return found;
+}
+
+struct Split
+{
+    std::size_t open = 0;  // the docs array's "["
+    std::size_t close = 0; // its "]"
+    std::vector<std::string_view> elements;
+};
+
+// The text's "data" -> "docs" array and its elements' texts, when the text has that shape.
+std::optional<Split> splitDocs(std::string_view text)
+{
+    Scanner top(text);
+    const std::optional<std::size_t> data = onlyKeyValue(top, "data");
+    if (!data)
+        return std::nullopt;
+    Scanner inData(text.substr(*data));
+    const std::optional<std::size_t> docs = onlyKeyValue(inData, "docs");
+    if (!docs)
+        return std::nullopt;
+    const std::size_t open = *data + *docs;
+    Scanner array(text.substr(open));
+    if (!array.take('['))
+        return std::nullopt;
+    Split split;
+    split.open = open;
+    array.skipBlanks();
+    if (array.peek() == ']')
+        return std::nullopt; // nothing to share out
+    for (;;) {
+        array.skipBlanks();
+        const std::size_t start = array.pos();
+        // Only a value's own first character: the parser would pass over a byte order mark
+        // at the start of a piece, where the whole text may not hold one.
+        if (!startsValue(array.peek()) || !array.skipValue())
+            return std::nullopt;
+        array.skipBlanks();
+        split.elements.push_back(text.substr(open + start, array.pos() - start));
+        if (array.take(','))
+            continue;
+        if (!array.take(']'))
+            return std::nullopt;
+        break;
+    }
+    split.close = open + array.pos() - 1;
+    if (split.elements.size() < leastSplitElements)
+        return std::nullopt;
+    return split;
+}
+
+// The pieces' parses, shared by the helper threads; each piece is taken once, by whichever
+// thread comes first, the caller included, so no thread waits on work not yet started.
+struct Pieces
+{
+    std::vector<std::string_view> elements;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges; // element index ranges
+    std::vector<Json> parsed;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex mutex;
+    std::condition_variable allDone;
+    std::size_t done = 0;
+
+    void work()
+    {
+        for (std::size_t piece; (piece = next.fetch_add(1)) < ranges.size();) {
+            for (std::size_t i = ranges[piece].first; i < ranges[piece].second && !failed; ++i) {
+                parsed[i] = Json::parse(elements[i], nullptr, /*allow_exceptions=*/false);
+                if (parsed[i].is_discarded())
+                    failed = true;
+            }
+            const std::lock_guard lock(mutex);
+            if (++done == ranges.size())
+                allDone.notify_all();
+        }
+    }
+};
+
+std::vector<std::pair<std::size_t, std::size_t>> pieceRanges(const Split &split)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::size_t first = 0;
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < split.elements.size(); ++i) {
+        bytes += split.elements[i].size();
+        if (bytes >= pieceBytes || i + 1 == split.elements.size()) {
+            ranges.emplace_back(first, i + 1);
+            first = i + 1;
+            bytes = 0;
+        }
+    }
+    return ranges;
+}
+} // namespace
+
+Json parseAnswerPiecewise(std::string_view text)
+{
+    std::optional<Split> split = splitDocs(text);
+    if (!split)
+        return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+
+    auto pieces = std::make_shared<Pieces>();
+    pieces->ranges = pieceRanges(*split);
+    pieces->elements = std::move(split->elements);
+    pieces->parsed.resize(pieces->elements.size());
+    const int helpers =
+        std::min(int(pieces->ranges.size()) - 1, std::max(1, QThread::idealThreadCount()) - 1);
+    for (int i = 0; i < helpers; ++i)
+        QThreadPool::globalInstance()->start([pieces] { pieces->work(); });
+
+    // The rest of the answer, with an empty docs array in place of the elements: the text
+    // is valid exactly when it and every element are.
+    std::string outline;
+    outline.reserve(text.size() - (split->close - split->open) + 2);
+    outline.append(text.substr(0, split->open + 1)).append(text.substr(split->close));
+    Json answer = Json::parse(outline, nullptr, /*allow_exceptions=*/false);
+
+    pieces->work();
+    {
+        std::unique_lock lock(pieces->mutex);
+        pieces->allDone.wait(lock, [&] { return pieces->done == pieces->ranges.size(); });
+    }
+    if (answer.is_discarded() || pieces->failed)
+        return Json(Json::value_t::discarded);
+    Json &docs = answer["data"]["docs"];
+    docs = Json::array();
+    auto &items = *docs.get_ptr<Json::array_t *>();
+    items.reserve(pieces->parsed.size());
+    for (Json &element : pieces->parsed)
+        items.push_back(std::move(element));
+    return answer;
+}
