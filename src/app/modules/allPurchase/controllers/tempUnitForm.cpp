@@ -153,9 +153,8 @@ QCoro::Task<> AllPurchaseController::saveTempUnit()
         myMaterialBanner(QStringLiteral("No Product Selected"), QStringLiteral("error"));
         co_return;
     }
-    const nlohmann::ordered_json body =
-        tempUnitSaveBody(tab(1)->lastQuery(), modelId, form->field(pcolorKey)->pickedId(), sku,
-                         formEditReference());
+    const nlohmann::ordered_json body = tempUnitSaveBody(
+        tab(1)->lastQuery(), modelId, form->field(pcolorKey)->pickedId(), sku, formEditReference());
     co_await submitForm(selectedTab(), QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
                         body);
 }
