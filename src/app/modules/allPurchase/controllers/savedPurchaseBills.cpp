@@ -15,6 +15,7 @@
 #include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/utils/strictNumber.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
+#include "modelPickerEntry.h"
 #include "purchaseBillBodies.h"
 #include "purchaseRows.h"
 
@@ -23,6 +24,7 @@
 
 namespace {
 using Json = nlohmann::ordered_json;
+using kovanta::records::ProductModel;
 using kovanta::records::PurchaseInvoice;
 
 const QString post = QStringLiteral("POST");
@@ -185,14 +187,12 @@ QCoro::Task<> AllPurchaseController::saveLaterUnit()
     clearUnlistedValue(colour);
     if (!form->validate())
         co_return;
-    const QString modelId = form->field(QStringLiteral("model"))->pickedId();
-    if (!m_chosenModel || textOf(m_chosenModel->id) != modelId) {
-        myMaterialBanner(QStringLiteral("No Product Selected"), QStringLiteral("error"));
+    const ProductModel *model = modelShownIn(m_chosenModel, *form);
+    if (!model)
         co_return;
-    }
     const double price = parseStrictNumber(textIn(*form, "dealerPrice")).value_or(0);
     const PurchaseCart unit = makePurchaseCart(
-        *m_chosenModel, colour->pickedId().toStdString(), textIn(*form, "sku").toStdString(), price,
+        *model, colour->pickedId().toStdString(), textIn(*form, "sku").toStdString(), price,
         form->field(QStringLiteral("priceFormat"))->pickedId());
     QPointer<AllPurchaseController> self(this);
     const bool saved = co_await submitFormData(this, selectedTab(), modifyPurchase, post,

@@ -147,12 +147,10 @@ QCoro::Task<> AllPurchaseController::saveTempUnit()
         co_return;
     // Trimmed before the checks (RecordFormOptions::trimmedFields).
     const QString sku = form->field(skuKey)->value().toString();
-    // The chosen model must be the one the form shows.
-    const QString modelId = form->field(modelKey)->pickedId();
-    if (!m_chosenModel || textOf(m_chosenModel->id) != modelId) {
-        myMaterialBanner(QStringLiteral("No Product Selected"), QStringLiteral("error"));
+    const auto *model = modelShownIn(m_chosenModel, *form);
+    if (!model)
         co_return;
-    }
+    const QString modelId = textOf(model->id);
     const nlohmann::ordered_json body = tempUnitSaveBody(
         tab(1)->lastQuery(), modelId, form->field(pcolorKey)->pickedId(), sku, formEditReference());
     co_await submitForm(selectedTab(), QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
