@@ -4,12 +4,10 @@
 #include "apiLog.h"
 #include "app/dataModels/core/jsonDepth.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/utils/runAside.h"
 #include "piecewiseParse.h"
 
 #include <QCoro/QCoroFuture>
-#include <QFuture>
-#include <QPromise>
-#include <QThreadPool>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -56,13 +54,9 @@ QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body)
     if (body.size() < answerParsedAsideFromBytes)
         co_return readAnswerBody(path, body);
     auto parsed = std::make_shared<ParsedBody>();
-    auto promise = std::make_shared<QPromise<void>>();
-    QFuture<void> done = promise->future();
-    promise->start();
-    QThreadPool::globalInstance()->start([parsed, promise, body] {
-        *parsed = parseBody(body, /*piecewise=*/true);
-        promise->finish();
-    });
+    // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+    const QFuture<void> done =
+        runAside([parsed, body] { *parsed = parseBody(body, /*piecewise=*/true); });
     co_await done;
     co_return resultOf(path, std::move(*parsed), body.size());
 }

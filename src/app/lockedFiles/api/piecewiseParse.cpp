@@ -1,12 +1,8 @@
 #include "piecewiseParse.h"
 
-#include <QThread>
-#include <QThreadPool>
-#include <algorithm>
+#include "app/lockedFiles/utils/parallelParts.h"
+
 #include <atomic>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -195,34 +191,6 @@ std::optional<Split> splitDocs(std::string_view text)
     return split;
 }
 
-// The pieces' parses, shared by the helper threads; each piece is taken once, by whichever
-// thread comes first, the caller included, so no thread waits on work not yet started.
-struct Pieces
-{
-    std::vector<std::string_view> elements;
-    std::vector<std::pair<std::size_t, std::size_t>> ranges; // element index ranges
-    std::vector<Json> parsed;
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> failed{false};
-    std::mutex mutex;
-    std::condition_variable allDone;
-    std::size_t done = 0;
-
-    void work()
-    {
-        for (std::size_t piece; (piece = next.fetch_add(1)) < ranges.size();) {
-            for (std::size_t i = ranges[piece].first; i < ranges[piece].second && !failed; ++i) {
-                parsed[i] = Json::parse(elements[i], nullptr, /*allow_exceptions=*/false);
-                if (parsed[i].is_discarded())
-                    failed = true;
-            }
-            const std::lock_guard lock(mutex);
-            if (++done == ranges.size())
-                allDone.notify_all();
-        }
-    }
-};
-
 std::vector<std::pair<std::size_t, std::size_t>> pieceRanges(const Split &split)
 {
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
@@ -246,34 +214,35 @@ Json parseAnswerPiecewise(std::string_view text)
     if (!split)
         return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 
-    auto pieces = std::make_shared<Pieces>();
-    pieces->ranges = pieceRanges(*split);
-    pieces->elements = std::move(split->elements);
-    pieces->parsed.resize(pieces->elements.size());
-    const int helpers =
-        std::min(int(pieces->ranges.size()) - 1, std::max(1, QThread::idealThreadCount()) - 1);
-    for (int i = 0; i < helpers; ++i)
-        QThreadPool::globalInstance()->start([pieces] { pieces->work(); });
-
-    // The rest of the answer, with an empty docs array in place of the elements: the text
-    // is valid exactly when it and every element are.
-    std::string outline;
-    outline.reserve(text.size() - (split->close - split->open) + 2);
-    outline.append(text.substr(0, split->open + 1)).append(text.substr(split->close));
-    Json answer = Json::parse(outline, nullptr, /*allow_exceptions=*/false);
-
-    pieces->work();
-    {
-        std::unique_lock lock(pieces->mutex);
-        pieces->allDone.wait(lock, [&] { return pieces->done == pieces->ranges.size(); });
-    }
-    if (answer.is_discarded() || pieces->failed)
+    const std::vector<std::pair<std::size_t, std::size_t>> ranges = pieceRanges(*split);
+    const std::vector<std::string_view> &elements = split->elements;
+    std::vector<Json> parsed(elements.size());
+    std::atomic<bool> failed{false};
+    // The outline is parsed while the pieces are: it is one more part.
+    Json answer;
+    runPartsInParallel(ranges.size() + 1, [&](std::size_t part) {
+        if (part == ranges.size()) {
+            // The rest of the answer, with an empty docs array in place of the elements: the
+            // text is valid exactly when it and every element are.
+            std::string outline;
+            outline.reserve(text.size() - (split->close - split->open) + 2);
+            outline.append(text.substr(0, split->open + 1)).append(text.substr(split->close));
+            answer = Json::parse(outline, nullptr, /*allow_exceptions=*/false);
+            return;
+        }
+        for (std::size_t i = ranges[part].first; i < ranges[part].second && !failed; ++i) {
+            parsed[i] = Json::parse(elements[i], nullptr, /*allow_exceptions=*/false);
+            if (parsed[i].is_discarded())
+                failed = true;
+        }
+    });
+    if (answer.is_discarded() || failed)
         return Json(Json::value_t::discarded);
     Json &docs = answer["data"]["docs"];
     docs = Json::array();
     auto &items = *docs.get_ptr<Json::array_t *>();
-    items.reserve(pieces->parsed.size());
-    for (Json &element : pieces->parsed)
+    items.reserve(parsed.size());
+    for (Json &element : parsed)
         items.push_back(std::move(element));
     return answer;
 }
