@@ -95,7 +95,7 @@ TEST_F(ChangePasswordTest, ASecondPressWhileSendingIsIgnored)
     controller.changePassword();
     EXPECT_TRUE(controller.busy());
     controller.changePassword();
-    QTest::qWaitFor([&] { return !controller.busy(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !controller.busy(); }, 5000));
     EXPECT_EQ(server.requestCount(), 1u);
 }
 

@@ -20,6 +20,8 @@ public:
 
     // The decoded answer (a JSON object) on success; null on failure.
     const nlohmann::ordered_json &answer() const;
+    // The same answer, shared: what points into it can keep it alive (null on failure).
+    const std::shared_ptr<const nlohmann::ordered_json> &sharedAnswer() const { return m_answer; }
     // On failure, the message shown to the user (or the reason, when nothing was shown).
     const QString &errorText() const { return m_errorText; }
     // True when this failure already started the local sign-out ("Invalid Login!",

@@ -4,10 +4,14 @@
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/utils/runAside.h"
 #include "formPages.h"
 #include "listLog.h"
 #include "listPageController.h"
 #include "listQuery.h"
+
+#include <QCoro/QCoroFuture>
+#include <nlohmann/json.hpp>
 
 namespace {
 const QString post = QStringLiteral("POST");
@@ -15,6 +19,26 @@ const QString post = QStringLiteral("POST");
 void reportUnreadable(const ListTab &tab, const QString &why)
 {
     reportUnreadableList(tab.message(), why);
+}
+
+// Pages of fewer records are read at once: a worker thread would cost more than the reading.
+constexpr std::size_t readAsideFromRecords = 64;
+
+// A page read by its reader, on a worker thread when it is long.
+QCoro::Task<std::unique_ptr<RecordListModel::ReadPage>> readPage(RecordListModel::PageReader reader,
+                                                                 RecordListModel::SharedJson answer,
+                                                                 const nlohmann::ordered_json *docs)
+{
+    if (!docs->is_array() || docs->size() < readAsideFromRecords)
+        co_return reader(std::move(answer), docs);
+    auto read = std::make_shared<std::unique_ptr<RecordListModel::ReadPage>>();
+    // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+    const QFuture<void> done =
+        runAside([read, reader = std::move(reader), answer = std::move(answer), docs] {
+            *read = reader(answer, docs);
+        });
+    co_await done;
+    co_return std::move(*read);
 }
 
 // The busy flag while it is installed (null once its owner is gone).
@@ -84,9 +108,13 @@ QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabInde
     const ApiResult result = co_await BasicApiProvider::jsonApi(useApi, post, query, true);
     if (!controller || tab->generation() != generation)
         co_return; // the page is gone, or a reset has started a newer fetch
-    tab->setFetchingGeneration(-1);
+    // The fetch stays marked as running while its page is read: a scroll meanwhile asks for
+    // no second copy of the same page.
     if (result)
-        preparePageData(*controller, tabIndex, result.answer());
+        co_await preparePageData(controller, tabIndex, result);
+    if (!controller || tab->generation() != generation)
+        co_return;
+    tab->setFetchingGeneration(-1);
     tab->setLoading(false);
 }
 
@@ -122,32 +150,40 @@ void reportUnreadableList(const QString &what, const QString &why)
     myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
 }
 
-bool preparePageData(ListPageController &controller, int tabIndex,
-                     const nlohmann::ordered_json &answer)
+QCoro::Task<bool> preparePageData(QPointer<ListPageController> controller, int tabIndex,
+                                  ApiResult answer)
 {
-    ListTab *tab = controller.tab(tabIndex);
+    ListTab *tab = controller ? controller->tab(tabIndex) : nullptr;
     if (!tab)
-        return false;
+        co_return false;
+    const int generation = tab->generation();
     QString refusal;
-    const std::optional<ListAnswerPage> page = readListAnswerPage(answer, refusal);
+    const std::optional<ListAnswerPage> page = readListAnswerPage(answer.answer(), refusal);
     if (!page) {
         reportUnreadable(*tab, refusal);
         tab->setLoading(false);
-        return false;
+        co_return false;
     }
-    if (auto refused = tab->data()->appendDocs(*page->docs)) {
+    // Named arguments: g++ 12 destroys temporaries of a co_await expression twice.
+    RecordListModel::PageReader reader = tab->data()->pageReader();
+    RecordListModel::SharedJson shared = answer.sharedAnswer();
+    std::unique_ptr<RecordListModel::ReadPage> read =
+        co_await readPage(std::move(reader), std::move(shared), page->docs);
+    if (!controller || tab->generation() != generation)
+        co_return false;
+    if (auto refused = tab->data()->appendRead(std::move(read))) {
         const std::string where = refused->path.empty()            ? ": " + refused->reason
                                   : refused->path.starts_with('[') ? refused->describe()
                                                                    : "." + refused->describe();
         reportUnreadable(*tab, QString::fromStdString("data.docs" + where));
         tab->setLoading(false);
-        return false;
+        co_return false;
     }
     tab->setMoreData(page->hasNextPage);
     if (page->hasNextPage)
         tab->setUsePage(page->nextPage);
     tab->setLoading(false);
-    return true;
+    co_return true;
 }
 
 QCoro::Task<bool> commonDeleteFormData(QPointer<ListPageController> controller, int tabIndex)

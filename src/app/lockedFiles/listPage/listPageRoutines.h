@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/lockedFiles/api/apiResult.h"
+
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QString>
@@ -35,11 +37,13 @@ std::optional<ListAnswerPage> readListAnswerPage(const nlohmann::ordered_json &a
                                                  QString &refusal);
 // The banner and log line of a list answer that could not be read.
 void reportUnreadableList(const QString &what, const QString &why);
-// Appends one answer page ("data" -> "docs" handed to the tab's reader as JSON). A page the
-// reader refuses, or without a true/false "hasNextPage"
-// (or a whole "nextPage" when there is one), changes nothing and shows the error banner.
-bool preparePageData(ListPageController &controller, int tabIndex,
-                     const nlohmann::ordered_json &answer);
+// Appends one answer page ("data" -> "docs" handed to the tab's reader as JSON; a long page is
+// read on worker threads, the window drawing meanwhile). A page the reader refuses, or
+// without a true/false "hasNextPage" (or a whole "nextPage" when there is one), changes
+// nothing and shows the error banner. A page whose tab was reset while it was read, or whose
+// controller is gone, is dropped. True when it was appended.
+QCoro::Task<bool> preparePageData(QPointer<ListPageController> controller, int tabIndex,
+                                  ApiResult answer);
 // Soft-deletes the record of formEditReference (status 0 through "common/updateOne"): needs
 // the delete right, is ignored while another save or delete runs; on success closes the form
 // page (only while it is on top: a delete from a list row closes nothing), shows the

@@ -45,6 +45,7 @@ void RecordListModel::clear()
     beginResetModel();
     m_rows.clear();
     m_received.clear();
+    m_kept.clear();
     clearRecords();
     endResetModel();
     emit countChanged();
@@ -58,8 +59,9 @@ int RecordListModel::indexOfId(const QString &id) const
     // not be made for every row.
     const std::string wanted = id.toStdString();
     for (std::size_t row = 0; row < m_received.size(); ++row) {
-        const auto found = m_received[row].find("_id");
-        if (found == m_received[row].end())
+        const nlohmann::ordered_json &record = *m_received[row];
+        const auto found = record.find("_id");
+        if (found == record.end())
             continue;
         if (found->is_string() ? found->get_ref<const std::string &>() == wanted
                                : jsonToVariant(*found).toString() == id)
@@ -98,7 +100,8 @@ QVariantList RecordListModel::rowValues(const nlohmann::ordered_json &record) co
     return values;
 }
 
-void RecordListModel::appendRows(std::vector<nlohmann::ordered_json> received,
+void RecordListModel::appendRows(SharedJson kept,
+                                 std::vector<const nlohmann::ordered_json *> received,
                                  const std::function<void()> &storeRecords)
 {
     if (received.empty())
@@ -106,11 +109,75 @@ void RecordListModel::appendRows(std::vector<nlohmann::ordered_json> received,
     const int first = count();
     beginInsertRows({}, first, first + int(received.size()) - 1);
     m_rows.resize(m_rows.size() + received.size());
-    for (nlohmann::ordered_json &record : received)
-        m_received.push_back(std::move(record));
+    if (m_received.empty())
+        m_received = std::move(received);
+    else
+        m_received.insert(m_received.end(), received.begin(), received.end());
+    m_kept.push_back(std::move(kept));
     storeRecords();
     endInsertRows();
     emit countChanged();
+}
+
+void RecordListModel::appendRows(std::vector<nlohmann::ordered_json> received,
+                                 const std::function<void()> &storeRecords)
+{
+    auto kept = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::array());
+    auto &items = *kept->get_ptr<nlohmann::ordered_json::array_t *>();
+    items = std::move(received);
+    std::vector<const nlohmann::ordered_json *> rows = elementsOf(*kept);
+    appendRows(std::move(kept), std::move(rows), storeRecords);
+}
+
+std::vector<const nlohmann::ordered_json *>
+RecordListModel::elementsOf(const nlohmann::ordered_json &array)
+{
+    std::vector<const nlohmann::ordered_json *> elements;
+    if (!array.is_array())
+        return elements;
+    elements.reserve(array.size());
+    for (const nlohmann::ordered_json &element : array)
+        elements.push_back(&element);
+    return elements;
+}
+
+kovanta::records::RecordError RecordListModel::atIndex(std::size_t index,
+                                                       const kovanta::records::RecordError &error)
+{
+    const std::string &inner = error.path;
+    const std::string at = "[" + std::to_string(index) + "]";
+    return {inner.empty()            ? at
+            : inner.starts_with('[') ? at + inner
+                                     : at + "." + inner,
+            error.reason};
+}
+
+namespace {
+// A page of a model that reads its docs itself, on its own thread.
+struct DocsPage final : RecordListModel::ReadPage
+{
+    RecordListModel::SharedJson kept;
+    const nlohmann::ordered_json *docs = nullptr;
+};
+} // namespace
+
+RecordListModel::PageReader RecordListModel::pageReader() const
+{
+    return [](SharedJson answer, const nlohmann::ordered_json *docs) {
+        auto page = std::make_unique<DocsPage>();
+        page->kept = std::move(answer);
+        page->docs = docs;
+        return std::unique_ptr<ReadPage>(std::move(page));
+    };
+}
+
+std::optional<kovanta::records::RecordError>
+RecordListModel::appendRead(std::unique_ptr<ReadPage> page)
+{
+    const auto *docs = dynamic_cast<const DocsPage *>(page.get());
+    if (!docs || !docs->docs)
+        return kovanta::records::RecordError{"", "a page read for another list"};
+    return appendDocs(*docs->docs);
 }
 
 std::optional<kovanta::records::RecordError> RecordListModel::appendPage(std::string_view docsText)
@@ -125,7 +192,7 @@ nlohmann::ordered_json RecordListModel::recordJson(int row) const
 {
     if (row < 0 || row >= int(m_received.size()))
         return nullptr;
-    return m_received[std::size_t(row)];
+    return *m_received[std::size_t(row)];
 }
 
 const char *RecordListModel::kindName(const nlohmann::ordered_json &value)

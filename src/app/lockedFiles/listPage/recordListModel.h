@@ -7,7 +7,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/dataModels/core/record.h"
+#include "app/lockedFiles/utils/parallelParts.h"
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -18,7 +22,12 @@
 // are the keys of the record's field table, so a delegate reads `model.staffName` (nested
 // records as maps, lists as lists). Secret keys (passwords, OTP codes) are never exposed.
 // Each row keeps its record's JSON as the server sent it: what goes back to the server (a
-// row in a save body, a form filled from it) is unchanged by the reader's own writing.
+// row in a save body, a form filled from it) is unchanged by the reader's own writing. The
+// rows point into the answer itself, which the model keeps: nothing is copied.
+//
+// An answer page is read in two steps: its page reader reads and checks the records without
+// touching the model, so a long page is read on worker threads; appendRead then takes the
+// records on the model's thread.
 //
 // The record type is known only to RecordList<T>; the list-page routines see this base.
 class RecordListModel : public QAbstractListModel
@@ -28,6 +37,21 @@ class RecordListModel : public QAbstractListModel
     QML_UNCREATABLE("Made by ListPageController::addTab")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
+    using SharedJson = std::shared_ptr<const nlohmann::ordered_json>;
+
+    // One answer page read by a page reader, waiting to be appended.
+    class ReadPage
+    {
+    public:
+        virtual ~ReadPage() = default;
+        // Set when the reader refused the page: nothing of it is appended.
+        std::optional<kovanta::records::RecordError> refusal;
+    };
+    // Reads the "docs" of one answer page; docs lies inside answer, which the page keeps.
+    // It holds nothing of the model, so it may run on any thread and outlive the model.
+    using PageReader = std::function<std::unique_ptr<ReadPage>(SharedJson answer,
+                                                               const nlohmann::ordered_json *docs)>;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -36,8 +60,15 @@ public:
     // The JSON keys behind the roles, in field order.
     const QByteArrayList &keys() const { return m_keys; }
 
-    // Decodes one answer page ("data" -> "docs") with the tab's reader and appends it. When
-    // the reader refuses the page nothing is appended and its error returns.
+    // The tab's reader of answer pages. By default the page only keeps the docs, and
+    // appendRead hands them to appendDocs.
+    virtual PageReader pageReader() const;
+    // Appends a page made by this model's page reader; the reader's refusal (nothing appended).
+    virtual std::optional<kovanta::records::RecordError> appendRead(std::unique_ptr<ReadPage> page);
+
+    // Decodes one answer page ("data" -> "docs") with the tab's reader and appends it, all on
+    // the calling thread (the docs are copied). When the reader refuses the page nothing is
+    // appended and its error returns.
     virtual std::optional<kovanta::records::RecordError>
     appendDocs(const nlohmann::ordered_json &docs) = 0;
     // The same from the JSON text of the docs.
@@ -58,10 +89,19 @@ signals:
 
 protected:
     RecordListModel(QByteArrayList keys, QObject *parent);
-    // Appends one row per record (the JSON received for each); storeRecords keeps the typed
-    // records in the same step.
+    // Appends one row per record: received[i] is record i's JSON, inside `kept` (held as long
+    // as the rows); storeRecords keeps the typed records in the same step.
+    void appendRows(SharedJson kept, std::vector<const nlohmann::ordered_json *> received,
+                    const std::function<void()> &storeRecords);
+    // The same for JSON held nowhere else: it is kept as one array.
     void appendRows(std::vector<nlohmann::ordered_json> received,
                     const std::function<void()> &storeRecords);
+    // The elements of a JSON array, in order.
+    static std::vector<const nlohmann::ordered_json *>
+    elementsOf(const nlohmann::ordered_json &array);
+    // An element's refusal, as the whole list's: the index leads the path ("[2].staffName").
+    static kovanta::records::RecordError atIndex(std::size_t index,
+                                                 const kovanta::records::RecordError &error);
     // A row's record as its reader writes it: the row's role values come from it, made the
     // first time the row is asked for (a view asks only for the rows it shows).
     virtual nlohmann::ordered_json writtenRecord(std::size_t row) const = 0;
@@ -78,7 +118,8 @@ private:
     QByteArrayList m_keys;
     // Empty until the row is first asked for.
     mutable std::vector<QVariantList> m_rows;
-    std::vector<nlohmann::ordered_json> m_received;
+    std::vector<const nlohmann::ordered_json *> m_received;
+    std::vector<SharedJson> m_kept; // what m_received points into
 };
 
 // The field keys of a record type, in its table's order, secret ones left out.
@@ -105,7 +146,8 @@ public:
     using Records = kovanta::records::RecordResult<std::vector<T>>;
     using Reader = std::function<Records(const nlohmann::ordered_json &docs)>;
 
-    // reader: the tab's reader of "docs"; none reads each element with T's table.
+    // reader: the tab's reader of "docs"; none reads each element with T's table. It may run
+    // on a worker thread, so it must keep no state of its own.
     explicit RecordList(Reader reader = {}, QObject *parent = nullptr)
         : RecordListModel(recordRoleKeys<T>(), parent)
         , m_reader(std::move(reader))
@@ -122,30 +164,94 @@ public:
         records.reserve(docs.size());
         for (std::size_t i = 0; i < docs.size(); ++i) {
             auto record = T::fromJson(docs[i]);
-            if (!record) {
-                const std::string &inner = record.error().path;
-                const std::string index = "[" + std::to_string(i) + "]";
-                return kovanta::records::RecordError{inner.empty()            ? index
-                                                     : inner.starts_with('[') ? index + inner
-                                                                              : index + "." + inner,
-                                                     record.error().reason};
-            }
+            if (!record)
+                return atIndex(i, record.error());
             records.push_back(std::move(record).value());
         }
         return records;
     }
 
+    // The same, a long list read in parts on several threads: the same records, or the
+    // refusal of the first refused element.
+    static Records readDocsInParallel(const nlohmann::ordered_json &docs)
+    {
+        constexpr std::size_t partRecords = 128;
+        if (!docs.is_array() || docs.size() < 2 * partRecords)
+            return readDocs(docs);
+        const std::size_t parts = (docs.size() + partRecords - 1) / partRecords;
+        std::vector<std::vector<T>> read(parts);
+        std::vector<std::optional<kovanta::records::RecordError>> refused(parts);
+        runPartsInParallel(parts, [&](std::size_t part) {
+            const std::size_t end = std::min(docs.size(), (part + 1) * partRecords);
+            read[part].reserve(end - part * partRecords);
+            for (std::size_t i = part * partRecords; i < end; ++i) {
+                auto record = T::fromJson(docs[i]);
+                if (!record) {
+                    refused[part] = atIndex(i, record.error());
+                    return;
+                }
+                read[part].push_back(std::move(record).value());
+            }
+        });
+        std::vector<T> records;
+        records.reserve(docs.size());
+        for (std::size_t part = 0; part < parts; ++part) {
+            if (refused[part])
+                return *refused[part]; // every part before it was read whole
+            std::move(read[part].begin(), read[part].end(), std::back_inserter(records));
+        }
+        return records;
+    }
+
+    PageReader pageReader() const override
+    {
+        return [reader = m_reader](SharedJson answer, const nlohmann::ordered_json *docs) {
+            auto page = std::make_unique<TypedPage>();
+            auto read = reader ? reader(*docs) : readDocsInParallel(*docs);
+            if (!read) {
+                page->refusal = read.error();
+                return std::unique_ptr<ReadPage>(std::move(page));
+            }
+            page->records = std::move(read).value();
+            if (docs->is_array() && docs->size() == page->records.size()) {
+                page->kept = std::move(answer);
+                page->received = elementsOf(*docs);
+            } else {
+                // A reader of its own that left records out: they are kept as it writes them.
+                auto written =
+                    std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::array());
+                for (const T &record : page->records)
+                    written->push_back(record.toJson());
+                page->received = elementsOf(*written);
+                page->kept = std::move(written);
+            }
+            return std::unique_ptr<ReadPage>(std::move(page));
+        };
+    }
+
+    std::optional<kovanta::records::RecordError> appendRead(std::unique_ptr<ReadPage> page) override
+    {
+        auto *typed = dynamic_cast<TypedPage *>(page.get());
+        if (!typed)
+            return kovanta::records::RecordError{"", "a page read for another list"};
+        if (typed->refusal)
+            return typed->refusal;
+        appendRows(std::move(typed->kept), std::move(typed->received), [&] {
+            if (m_records.empty())
+                m_records = std::move(typed->records);
+            else
+                std::move(typed->records.begin(), typed->records.end(),
+                          std::back_inserter(m_records));
+        });
+        return std::nullopt;
+    }
+
     std::optional<kovanta::records::RecordError>
     appendDocs(const nlohmann::ordered_json &docs) override
     {
-        auto page = m_reader ? m_reader(docs) : readDocs(docs);
-        if (!page)
-            return page.error();
-        std::vector<nlohmann::ordered_json> received;
-        if (docs.is_array() && docs.size() == page->size())
-            received.assign(docs.begin(), docs.end());
-        appendRecords(std::move(page).value(), std::move(received));
-        return std::nullopt;
+        auto copy = std::make_shared<const nlohmann::ordered_json>(docs);
+        const nlohmann::ordered_json *inside = copy.get();
+        return appendRead(pageReader()(std::move(copy), inside));
     }
 
     // Appends records read elsewhere (one answer read once can fill two tabs). received:
@@ -180,6 +286,13 @@ protected:
     void clearRecords() override { m_records.clear(); }
 
 private:
+    struct TypedPage final : ReadPage
+    {
+        std::vector<T> records;
+        SharedJson kept;
+        std::vector<const nlohmann::ordered_json *> received;
+    };
+
     Reader m_reader;
     std::vector<T> m_records;
 };
