@@ -64,7 +64,8 @@ LoginControlsController::LoginControlsController(QObject *parent)
                                               .statusFilter = listQuery::notDeletedStatus()});
     m_levelChoices = new AccessLevelChoices(&levels, this);
     connect(levels.data(), &RecordListModel::countChanged, this,
-            &LoginControlsController::filterChoicesChanged);
+            &LoginControlsController::takeFilterChoices);
+    takeFilterChoices();
 }
 
 LoginControlsController::~LoginControlsController() = default;
@@ -89,29 +90,32 @@ void LoginControlsController::filterHelper(const QString &value)
     if (filter != m_accessLevelFilter) {
         m_accessLevelFilter = filter;
         emit accessLevelFilterChanged();
-        emit filterChoicesChanged();
+        emit filterChoiceIndexChanged();
     }
     resetThenFetchNewData(*this, staffTab, QStringLiteral("filter"));
 }
 
-QVariantList LoginControlsController::filterChoices() const
+void LoginControlsController::takeFilterChoices()
 {
     const auto choice = [](const QString &value, const QString &label) {
         return QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("text"), label}};
     };
     QVariantList choices{choice(QString(), QStringLiteral("All"))};
     if (const auto *levels = recordsOf<AccessControls>(levelTab)) {
+        choices.reserve(qsizetype(levels->records().size()) + 1);
         for (const AccessControls &level : levels->records())
             choices.append(choice(text(level.id), text(level.accessName)));
     }
-    return choices;
+    m_filterChoices = std::move(choices);
+    emit filterChoicesChanged();
+    emit filterChoiceIndexChanged();
 }
 
 int LoginControlsController::filterChoiceIndex() const
 {
-    const QVariantList choices = filterChoices();
-    for (int i = 0; i < choices.size(); ++i) {
-        if (choices[i].toMap().value(QStringLiteral("value")).toString() == m_accessLevelFilter)
+    for (int i = 0; i < m_filterChoices.size(); ++i) {
+        if (m_filterChoices[i].toMap().value(QStringLiteral("value")).toString() ==
+            m_accessLevelFilter)
             return i;
     }
     return 0;

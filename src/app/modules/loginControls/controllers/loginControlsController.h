@@ -24,7 +24,7 @@ class LoginControlsController : public ListPageController
     // The filter's choices: {"value", "text"}, "All" (value "") first, then the loaded levels;
     // and the one the filter holds.
     Q_PROPERTY(QVariantList filterChoices READ filterChoices NOTIFY filterChoicesChanged)
-    Q_PROPERTY(int filterChoiceIndex READ filterChoiceIndex NOTIFY filterChoicesChanged)
+    Q_PROPERTY(int filterChoiceIndex READ filterChoiceIndex NOTIFY filterChoiceIndexChanged)
     // The staff form shows its Password field.
     Q_PROPERTY(bool passwordEnabled READ passwordEnabled NOTIFY passwordEnabledChanged)
     // The staff photo of the open form (slot "firstImage", folder "profilePicture").
@@ -57,7 +57,7 @@ public:
     void myFormTab(int tabIndex, const QString &formMode, const QString &editReference) override;
 
     QString accessLevelFilter() const { return m_accessLevelFilter; }
-    QVariantList filterChoices() const;
+    QVariantList filterChoices() const { return m_filterChoices; }
     int filterChoiceIndex() const;
     bool passwordEnabled() const { return m_passwordEnabled; }
     UploadTarget *photo() const { return m_photo; }
@@ -67,6 +67,7 @@ public:
 signals:
     void accessLevelFilterChanged();
     void filterChoicesChanged();
+    void filterChoiceIndexChanged();
     void passwordEnabledChanged();
 
 private:
@@ -75,12 +76,15 @@ private:
     void openPageAccessForm(const QString &levelId);
     void openActivityForm(const QString &levelId);
     void saveStaffForm();
+    void takeFilterChoices();
     void setPasswordEnabled(bool enabled);
     void followLevelChoices(FormField *pick);
 
     AccessLevelChoices *m_levelChoices;
     UploadTarget *m_photo;
     QString m_accessLevelFilter;
+    // "All", then the loaded levels: made once per change of the level tab, not per read.
+    QVariantList m_filterChoices;
     bool m_passwordEnabled = false;
     // Which level form is open (each form carries its own save; these only tell).
     bool m_isPageControlsForm = false;
