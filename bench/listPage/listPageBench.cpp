@@ -7,6 +7,7 @@
 #include "app/modules/loginControls/controllers/loginControlsController.h"
 #include "app/routes/navigator.h"
 #include "support/signedInApp.h"
+#include "support/taskWait.h"
 #include "support/testServer.h"
 
 #include <QApplication>
@@ -33,10 +34,10 @@ Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 // Two figures of a list page.
 //
 // From answer to rows: one 1000-record sale-invoice page answer, from its bytes as the network
-// layer hands them over to rows ready in a list tab's model (the answer read and checked, the
-// page's checks, the tab's reader, the rows), against the bare ordered_json parse of the same
-// bytes, alternating; CPU time of this thread, medians. Then the memory the filled model
-// keeps per record.
+// layer hands them over to rows ready in a list tab's model (the answer read and checked on
+// worker threads, the page's checks, the tab's reader, the rows), against the bare
+// ordered_json parse of the same bytes on this thread, alternating; wall time, medians, with
+// the CPU time of every thread beside it. Then the memory the filled model keeps per record.
 //
 // Opening: the staff-logins page (its controller and view, served by the loopback server)
 // from its creation to the first frame with its rows, with 1000 rows against 25, alternating.
@@ -52,12 +53,28 @@ constexpr int smallCount = 25;
 constexpr int fillTimeoutMs = 30000;
 const QString listPath = QStringLiteral("/kovanta/_api/common/getAll");
 
-double threadCpuMs()
+double cpuMs(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
+
+double wallMs()
+{
+    return cpuMs(CLOCK_MONOTONIC);
+}
+
+double processCpuMs()
+{
+    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+struct Timing
+{
+    double wall = 0;
+    double cpu = 0;
+};
 
 long long residentBytes()
 {
@@ -87,32 +104,38 @@ public:
     }
 };
 
-// Bytes to rows, and the bare parse; each CPU milliseconds, or nothing when the page was
+// Bytes to rows through a list tab's own path, and the bare parse; nothing when the page was
 // not taken.
-std::optional<double> answerToRows(SaleListController &controller, const QByteArray &bytes)
+std::optional<Timing> answerToRows(SaleListController &controller, const QByteArray &bytes)
 {
     preparePageVariables(controller, 0);
-    const double start = threadCpuMs();
-    bool taken = false;
-    {
-        const ApiResult answer = readAnswerBody(listPath, bytes);
-        taken = answer && preparePageData(controller, 0, answer.answer());
-    }
-    const double ms = threadCpuMs() - start;
-    if (!taken || controller.tab1()->data()->count() != recordCount)
+    const double wall = wallMs();
+    const double cpu = processCpuMs();
+    const auto toRows = [&]() -> QCoro::Task<bool> {
+        ApiResult answer = co_await readAnswerBodyAside(listPath, bytes);
+        if (!answer)
+            co_return false;
+        const QPointer<ListPageController> tabs(&controller);
+        const bool appended = co_await preparePageData(tabs, 0, std::move(answer));
+        co_return appended;
+    };
+    const std::optional<bool> taken = waitForTask(toRows());
+    const Timing timing{wallMs() - wall, processCpuMs() - cpu};
+    if (!taken || !*taken || controller.tab1()->data()->count() != recordCount)
         return std::nullopt;
-    return ms;
+    return timing;
 }
 
-double bareParse(const QByteArray &bytes)
+Timing bareParse(const QByteArray &bytes)
 {
-    const double start = threadCpuMs();
+    const double wall = wallMs();
+    const double cpu = processCpuMs();
     {
         const Json answer = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
         if (!answer.is_object())
             std::fprintf(stderr, "the bare parse failed\n");
     }
-    return threadCpuMs() - start;
+    return {wallMs() - wall, processCpuMs() - cpu};
 }
 
 struct Opening
@@ -157,24 +180,27 @@ int main(int argc, char *argv[])
     // Answer to rows. One untimed run of each warms the caches; then they alternate.
     SaleListController sales;
     std::vector<double> realMs;
+    std::vector<double> realCpuMs;
     std::vector<double> bareMs;
     for (int run = 0; run <= runs; ++run) {
-        const std::optional<double> real = answerToRows(sales, bytes);
-        const double bare = bareParse(bytes);
+        const std::optional<Timing> real = answerToRows(sales, bytes);
+        const Timing bare = bareParse(bytes);
         if (!real) {
             std::fprintf(stderr, "the page was not taken\n");
             return 1;
         }
         if (run == 0)
             continue;
-        realMs.push_back(*real);
-        bareMs.push_back(bare);
-        std::printf("rows run %2d: %7.2f ms, parse %7.2f ms\n", run, *real, bare);
+        realMs.push_back(real->wall);
+        realCpuMs.push_back(real->cpu);
+        bareMs.push_back(bare.wall);
+        std::printf("rows run %2d: %7.2f ms (CPU %7.2f ms), parse %7.2f ms\n", run, real->wall,
+                    real->cpu, bare.wall);
     }
     const double realMedian = benchQuick::median(realMs);
     const double bareMedian = benchQuick::median(bareMs);
-    std::printf("rows  median: %7.2f ms (CPU)\nparse median: %7.2f ms (CPU)\n", realMedian,
-                bareMedian);
+    std::printf("rows  median: %7.2f ms (CPU of all threads %7.2f ms)\nparse median: %7.2f ms\n",
+                realMedian, benchQuick::median(realCpuMs), bareMedian);
 
     // What the filled model keeps: measured empty and filled, the answer itself gone.
     preparePageVariables(sales, 0);

@@ -250,7 +250,7 @@ QString TestServer::origin() const
 void TestServer::answer(const std::string &command, ScriptedAnswer answer)
 {
     std::lock_guard lock(m_mutex);
-    m_answers[pathOf(command)] = std::move(answer);
+    m_answers[pathOf(command)] = std::make_shared<const ScriptedAnswer>(std::move(answer));
 }
 
 void TestServer::answerOnce(const std::string &command, ScriptedAnswer answer)
@@ -308,18 +308,19 @@ bool TestServer::noRequestWithin(std::chrono::milliseconds time, const std::stri
     return !QTest::qWaitFor([&] { return countNow() > before; }, int(time.count()));
 }
 
-ScriptedAnswer TestServer::takeAnswer(const std::string &path)
+std::shared_ptr<const ScriptedAnswer> TestServer::takeAnswer(const std::string &path)
 {
     std::lock_guard lock(m_mutex);
     if (auto queued = m_onceAnswers.find(path);
         queued != m_onceAnswers.end() && !queued->second.empty()) {
-        ScriptedAnswer answer = std::move(queued->second.front());
+        auto answer = std::make_shared<const ScriptedAnswer>(std::move(queued->second.front()));
         queued->second.pop_front();
         return answer;
     }
     if (auto lasting = m_answers.find(path); lasting != m_answers.end())
         return lasting->second;
-    return ScriptedAnswer::error(404, "NotFound: no answer scripted for " + path);
+    return std::make_shared<const ScriptedAnswer>(
+        ScriptedAnswer::error(404, "NotFound: no answer scripted for " + path));
 }
 
 void TestServer::waitOrStop(std::chrono::milliseconds wait)
@@ -338,7 +339,8 @@ void TestServer::serve(const httplib::Request &request, httplib::Response &respo
         m_requests.push_back({request.method, request.path, commandOf(request.path),
                               request.headers, std::move(body)});
     }
-    const ScriptedAnswer answer = takeAnswer(request.path);
+    const std::shared_ptr<const ScriptedAnswer> taken = takeAnswer(request.path);
+    const ScriptedAnswer &answer = *taken;
     if (answer.delay.count() > 0)
         waitOrStop(answer.delay);
     if (answer.closeWithoutAnswer) {

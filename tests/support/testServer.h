@@ -114,7 +114,8 @@ private:
     class Server;
 
     void serve(const httplib::Request &request, httplib::Response &response);
-    ScriptedAnswer takeAnswer(const std::string &path);
+    // Shared, not copied: a long list answer is served without copying its body.
+    std::shared_ptr<const ScriptedAnswer> takeAnswer(const std::string &path);
     void waitOrStop(std::chrono::milliseconds wait);
 
     std::unique_ptr<Server> m_server;
@@ -127,5 +128,5 @@ private:
     bool m_stopping = false;
     std::vector<RecordedRequest> m_requests;
     std::map<std::string, std::deque<ScriptedAnswer>> m_onceAnswers;
-    std::map<std::string, ScriptedAnswer> m_answers;
+    std::map<std::string, std::shared_ptr<const ScriptedAnswer>> m_answers;
 };
