@@ -22,6 +22,16 @@ ScriptedAnswer message(int status, const std::string &text)
     return ScriptedAnswer::error(status, text);
 }
 
+// A long list answer, valid JSON, whose one record nests deeper than any reader walks.
+ScriptedAnswer longListWithADeepRecord()
+{
+    std::string docs = std::string(300, '[') + std::string(300, ']');
+    while (docs.size() < (400 << 10))
+        docs += R"(,{"_id":"a","staffName":"Ravi"})";
+    return ScriptedAnswer::json(R"({"message":"List","data":{"docs":[)" + docs +
+                                R"(],"hasNextPage":false}})");
+}
+
 const FailureCase failureCases[] = {
     {"WholeMessage", message(400, "Stock is empty"), true, "Stock is empty", false},
     {"WholeInvalidToken", message(401, "Invalid Token"), true, "Invalid Token", true},
@@ -54,6 +64,8 @@ const FailureCase failureCases[] = {
     {"LargeSuccessNotJson", ScriptedAnswer::text(200, std::string(400 << 10, 'x')), true,
      "Could not read the server's answer", false},
     {"LargeSuccessNestedTooDeep", ScriptedAnswer::json(std::string(400 << 10, '[')), true,
+     "Could not read the server's answer", false},
+    {"LargeListWithADeepRecord", longListWithADeepRecord(), true,
      "Could not read the server's answer", false},
     // Without a token there is no session to end: the banner only.
     {"NoTokenInvalidToken", message(401, "Invalid Token"), false, "Invalid Token", false},

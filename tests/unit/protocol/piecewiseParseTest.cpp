@@ -62,6 +62,10 @@ std::vector<PiecewiseCase> cases()
         {"RepeatedDocsKey", listAnswer(500, record, R"("docs":[1])")},
         {"EscapedKeys", R"({"d\u0061ta":{"docs":[1]},)" + listAnswer(500, record).substr(1)},
         {"DocsNotAnArray", R"({"data":{"docs":{"a":1},"hasNextPage":false}})"},
+        {"EscapedBackslashBeforeAQuote",
+         listAnswer(500, broken(3, R"({"path":"C:\\","next":"]},{"})"))},
+        {"UnclosedString", listAnswer(500, broken(499, R"({"a":"open})"))},
+        {"EscapeAtTheEnd", listAnswer(500, record).substr(0, 20000) + R"("a\)"},
         {"NumbersAndTexts", listAnswer(500,
                                        [](int i) {
                                            return i % 2 ? std::to_string(i) + ".5"

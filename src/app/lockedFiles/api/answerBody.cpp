@@ -4,6 +4,7 @@
 #include "apiLog.h"
 #include "app/dataModels/core/jsonDepth.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/utils/parallelParts.h"
 #include "app/lockedFiles/utils/runAside.h"
 #include "piecewiseParse.h"
 
@@ -21,19 +22,38 @@ struct ParsedBody
     const char *refusal = nullptr;
 };
 
-// piecewise: a long list's records are parsed on several threads (see piecewiseParse.h);
-// the answer is the same either way.
-ParsedBody parseBody(const QByteArray &body, bool piecewise = false)
+ParsedBody readParsed(nlohmann::ordered_json answer)
+{
+    if (!answer.is_object())
+        return {{}, "not a JSON object"};
+    return {std::move(answer), nullptr};
+}
+
+ParsedBody parseBody(const QByteArray &body)
 {
     const std::string_view text(body.constData(), size_t(body.size()));
     if (!kovanta::records::jsonDepthWithin(text))
         return {{}, "nested too deep"};
-    auto answer = piecewise ? parseAnswerPiecewise(text)
-                            : nlohmann::ordered_json::parse(text, nullptr,
-                                                            /*allow_exceptions=*/false);
-    if (!answer.is_object())
-        return {{}, "not a JSON object"};
-    return {std::move(answer), nullptr};
+    return readParsed(nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false));
+}
+
+// The same for a long answer: its records are parsed on several threads (see
+// piecewiseParse.h), and its nesting is checked while they are. The parse itself does not
+// recurse, only what walks its tree later does, so a deep text is refused once parsed.
+ParsedBody parseLongBody(const QByteArray &body)
+{
+    const std::string_view text(body.constData(), size_t(body.size()));
+    nlohmann::ordered_json answer;
+    bool nestedWithin = true;
+    runPartsInParallel(2, [&](std::size_t part) {
+        if (part == 0)
+            answer = parseAnswerPiecewise(text);
+        else
+            nestedWithin = kovanta::records::jsonDepthWithin(text);
+    });
+    if (!nestedWithin)
+        return {{}, "nested too deep"};
+    return readParsed(std::move(answer));
 }
 
 ApiResult resultOf(const QString &path, ParsedBody parsed, qint64 size)
@@ -55,8 +75,7 @@ QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body)
         co_return readAnswerBody(path, body);
     auto parsed = std::make_shared<ParsedBody>();
     // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
-    const QFuture<void> done =
-        runAside([parsed, body] { *parsed = parseBody(body, /*piecewise=*/true); });
+    const QFuture<void> done = runAside([parsed, body] { *parsed = parseLongBody(body); });
     co_await done;
     co_return resultOf(path, std::move(*parsed), body.size());
 }

@@ -3,6 +3,7 @@
 #include "app/lockedFiles/utils/parallelParts.h"
 
 #include <atomic>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -75,27 +76,17 @@ public:
     {
         skipBlanks();
         std::size_t depth = 0;
-        bool inString = false;
-        bool escaped = false;
-        for (; !atEnd(); ++m_pos) {
+        while (!atEnd()) {
             const char c = m_text[m_pos];
-            if (inString) {
-                if (escaped)
-                    escaped = false;
-                else if (c == '\\')
-                    escaped = true;
-                else if (c == '"') {
-                    inString = false;
-                    if (depth == 0) {
-                        ++m_pos;
-                        return true;
-                    }
-                }
+            if (c == '"') {
+                ++m_pos;
+                if (!skipStringRest())
+                    return false;
+                if (depth == 0)
+                    return true;
                 continue;
             }
-            if (c == '"') {
-                inString = true;
-            } else if (c == '{' || c == '[') {
+            if (c == '{' || c == '[') {
                 ++depth;
             } else if (c == '}' || c == ']') {
                 if (depth == 0)
@@ -107,40 +98,72 @@ public:
             } else if (depth == 0 && (c == ',' || isBlank(c))) {
                 return true;
             }
+            ++m_pos;
         }
-        return depth == 0 && !inString;
+        return depth == 0;
     }
 
 private:
+    // Past the closing quote of the string just opened; false when it is never closed. Most
+    // of a list answer is strings, so they are crossed a search at a time.
+    bool skipStringRest()
+    {
+        const char *const text = m_text.data();
+        while (m_pos < m_text.size()) {
+            const auto *quote =
+                static_cast<const char *>(std::memchr(text + m_pos, '"', m_text.size() - m_pos));
+            if (!quote)
+                break;
+            const auto *escape =
+                static_cast<const char *>(std::memchr(text + m_pos, '\\', quote - (text + m_pos)));
+            if (!escape) {
+                m_pos = std::size_t(quote - text) + 1;
+                return true;
+            }
+            m_pos = std::size_t(escape - text) + 2; // past the escape and the character it escapes
+        }
+        m_pos = m_text.size();
+        return false;
+    }
+
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
 
-// Finds the value of the only key `name` of the object starting here, the scanner left
-// after the object; nothing when the key is missing, repeated or not plainly written.
-std::optional<std::size_t> onlyKeyValue(Scanner &scan, std::string_view name)
+// Walks the object starting here, handing each key to onKey with the scanner at its value;
+// onKey must take the value. False when the object is not plainly written or onKey fails.
+template <class OnKey> bool walkObject(Scanner &scan, OnKey onKey)
 {
     if (!scan.take('{'))
-        return std::nullopt;
-    std::optional<std::size_t> found;
+        return false;
     if (scan.take('}'))
-        return std::nullopt;
+        return true;
     do {
         const std::optional<std::string_view> key = scan.plainKey();
         if (!key || !scan.take(':'))
-            return std::nullopt;
+            return false;
         scan.skipBlanks();
-        if (*key == name) {
-            if (found)
-                return std::nullopt;
-            found = scan.pos();
-        }
-        if (!scan.skipValue())
-            return std::nullopt;
+        if (!onKey(*key))
+            return false;
     } while (scan.take(','));
-    if (!scan.take('}'))
-        return std::nullopt;
-    return found;
+    return scan.take('}');
+}
+
+// The only value of key `name` of the object starting here, taken by takeValue; the other
+// values are skipped. False when the key is missing or repeated, or takeValue fails.
+template <class TakeValue>
+bool takeOnlyKey(Scanner &scan, std::string_view name, TakeValue takeValue)
+{
+    bool found = false;
+    const bool walked = walkObject(scan, [&](std::string_view key) {
+        if (key != name)
+            return scan.skipValue();
+        if (found)
+            return false;
+        found = true;
+        return takeValue();
+    });
+    return walked && found;
 }
 
 struct Split
@@ -150,43 +173,44 @@ struct Split
     std::vector<std::string_view> elements;
 };
 
-// The text's "data" -> "docs" array and its elements' texts, when the text has that shape.
-std::optional<Split> splitDocs(std::string_view text)
+// The elements of the array starting here; false when there are none.
+bool splitArray(Scanner &scan, std::string_view text, Split &split)
 {
-    Scanner top(text);
-    const std::optional<std::size_t> data = onlyKeyValue(top, "data");
-    if (!data)
-        return std::nullopt;
-    Scanner inData(text.substr(*data));
-    const std::optional<std::size_t> docs = onlyKeyValue(inData, "docs");
-    if (!docs)
-        return std::nullopt;
-    const std::size_t open = *data + *docs;
-    Scanner array(text.substr(open));
-    if (!array.take('['))
-        return std::nullopt;
-    Split split;
-    split.open = open;
-    array.skipBlanks();
-    if (array.peek() == ']')
-        return std::nullopt; // nothing to share out
+    split.open = scan.pos();
+    if (!scan.take('['))
+        return false;
+    scan.skipBlanks();
+    if (scan.peek() == ']')
+        return false; // nothing to share out
     for (;;) {
-        array.skipBlanks();
-        const std::size_t start = array.pos();
+        scan.skipBlanks();
+        const std::size_t start = scan.pos();
         // Only a value's own first character: the parser would pass over a byte order mark
         // at the start of a piece, where the whole text may not hold one.
-        if (!startsValue(array.peek()) || !array.skipValue())
-            return std::nullopt;
-        array.skipBlanks();
-        split.elements.push_back(text.substr(open + start, array.pos() - start));
-        if (array.take(','))
+        if (!startsValue(scan.peek()) || !scan.skipValue())
+            return false;
+        scan.skipBlanks();
+        split.elements.push_back(text.substr(start, scan.pos() - start));
+        if (scan.take(','))
             continue;
-        if (!array.take(']'))
-            return std::nullopt;
+        if (!scan.take(']'))
+            return false;
         break;
     }
-    split.close = open + array.pos() - 1;
-    if (split.elements.size() < leastSplitElements)
+    split.close = scan.pos() - 1;
+    return true;
+}
+
+// The text's "data" -> "docs" array and its elements' texts, when the text has that shape.
+// One walk over the text: the docs are split while the answer around them is checked.
+std::optional<Split> splitDocs(std::string_view text)
+{
+    Scanner scan(text);
+    Split split;
+    const bool shaped = takeOnlyKey(scan, "data", [&] {
+        return takeOnlyKey(scan, "docs", [&] { return splitArray(scan, text, split); });
+    });
+    if (!shaped || split.elements.size() < leastSplitElements)
         return std::nullopt;
     return split;
 }
