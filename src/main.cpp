@@ -1,4 +1,5 @@
 #include "app/appShell.h"
+#include "app/lockedFiles/api/tlsLoading.h"
 #include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/platform/platformLayer.h"
 #include "app/lockedFiles/storage/localStore.h"
@@ -68,6 +69,9 @@ int main(int argc, char *argv[])
     splashLogo::preload(getMyStorage(QStringLiteral("isDarkMode")).toBool());
     firstFrameReport::mark("store-defaults");
 
+    // The TLS library is loaded once the first frame is out: the start-up loading's first
+    // request waits for it.
+    holdTlsLoading();
     // Theme, locale, translations, routes and the controller registrations; the app-wide
     // controller's start-up loading begins here and runs while the splash page shows.
     AppShell shell = AppShell::fromStore();
@@ -89,8 +93,11 @@ int main(int argc, char *argv[])
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     // The secret service (its libraries and its round trip) is asked once the first frame
-    // is out, or after a short while should no frame come.
-    startOnceAfterFirstFrame(window, &app, [] { startTokenRead(); });
+    // is out, or after a short while should no frame come; the TLS library loads then too.
+    startOnceAfterFirstFrame(window, &app, [] {
+        startTokenRead();
+        startTlsLoading();
+    });
     // bench/startup: only with KOVANTA_REPORT_FIRST_FRAME set.
     firstFrameReport::reportFirstFrameWhen(
         window, [&shell] { return shell.navigator().currentRoute() == QLatin1String("/splash"); });

@@ -35,14 +35,15 @@ struct Sample
 };
 
 // Each run starts as a first start: fresh home and config folders, no reachable server
-// (a refused loopback port), nothing of the caller's session but its display settings.
+// (a refused loopback port, over https as the app's own server is), nothing of the caller's
+// session but its display settings.
 QProcessEnvironment runEnvironment(const QString &home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!env.contains(QStringLiteral("KOVANTA_SERVER_URL")))
-        env.insert(QStringLiteral("KOVANTA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
+        env.insert(QStringLiteral("KOVANTA_SERVER_URL"), QStringLiteral("https://127.0.0.1:9"));
     env.insert(QStringLiteral("KOVANTA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));

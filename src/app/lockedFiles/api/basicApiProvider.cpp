@@ -8,8 +8,10 @@
 #include "app/lockedFiles/storage/myStorage.h"
 #include "oneShotBody.h"
 #include "serverAddress.h"
+#include "tlsLoading.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -222,6 +224,11 @@ QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByt
         co_return ApiResult::failure(invalidTokenMessage, /*startedSignOut=*/true);
     }
     const QUrl origin = request.url();
+    if (origin.scheme() == QLatin1String("https")) {
+        // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+        const QFuture<void> tls = tlsLoaded();
+        co_await tls;
+    }
     for (int redirects = 0;; ++redirects) {
         request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         NamPointer nam(new QNetworkAccessManager);
