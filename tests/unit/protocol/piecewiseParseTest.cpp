@@ -64,6 +64,9 @@ std::vector<PiecewiseCase> cases()
         {"DocsNotAnArray", R"({"data":{"docs":{"a":1},"hasNextPage":false}})"},
         {"EscapedBackslashBeforeAQuote",
          listAnswer(500, broken(3, R"({"path":"C:\\","next":"]},{"})"))},
+        {"ManyEscapesInAString",
+         listAnswer(500, broken(250, R"({"note":")" + std::string(5000, 'a') + R"(\n\\\")" +
+                                         std::string(3000, '\\') + R"("})"))},
         {"UnclosedString", listAnswer(500, broken(499, R"({"a":"open})"))},
         {"EscapeAtTheEnd", listAnswer(500, record).substr(0, 20000) + R"("a\)"},
         {"NumbersAndTexts", listAnswer(500,

@@ -105,24 +105,31 @@ public:
 
 private:
     // Past the closing quote of the string just opened; false when it is never closed. Most
-    // of a list answer is strings, so they are crossed a search at a time.
+    // of a list answer is strings, so they are crossed a search at a time. The quote found is
+    // kept until an escape takes it, so no byte is searched twice whatever the escapes.
     bool skipStringRest()
     {
         const char *const text = m_text.data();
-        while (m_pos < m_text.size()) {
-            const auto *quote =
-                static_cast<const char *>(std::memchr(text + m_pos, '"', m_text.size() - m_pos));
-            if (!quote)
-                break;
-            const auto *escape =
-                static_cast<const char *>(std::memchr(text + m_pos, '\\', quote - (text + m_pos)));
+        const std::size_t size = m_text.size();
+        std::size_t quote = 0;
+        bool quoteAhead = false;
+        while (m_pos < size) {
+            if (!quoteAhead || quote < m_pos) {
+                const void *found = std::memchr(text + m_pos, '"', size - m_pos);
+                if (!found)
+                    break;
+                quote = std::size_t(static_cast<const char *>(found) - text);
+                quoteAhead = true;
+            }
+            const void *escape = std::memchr(text + m_pos, '\\', quote - m_pos);
             if (!escape) {
-                m_pos = std::size_t(quote - text) + 1;
+                m_pos = quote + 1;
                 return true;
             }
-            m_pos = std::size_t(escape - text) + 2; // past the escape and the character it escapes
+            // Past the escape and the character it escapes.
+            m_pos = std::size_t(static_cast<const char *>(escape) - text) + 2;
         }
-        m_pos = m_text.size();
+        m_pos = size;
         return false;
     }
 
