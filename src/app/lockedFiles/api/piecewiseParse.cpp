@@ -1,6 +1,7 @@
 #include "piecewiseParse.h"
 
 #include "app/lockedFiles/utils/parallelParts.h"
+#include "plainJsonReader.h"
 
 #include <atomic>
 #include <cstring>
@@ -262,7 +263,7 @@ Json parseAnswerPiecewise(std::string_view text)
             return;
         }
         for (std::size_t i = ranges[part].first; i < ranges[part].second && !failed; ++i) {
-            parsed[i] = Json::parse(elements[i], nullptr, /*allow_exceptions=*/false);
+            parsed[i] = parseJsonText(elements[i]);
             if (parsed[i].is_discarded())
                 failed = true;
         }
