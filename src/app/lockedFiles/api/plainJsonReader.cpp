@@ -141,15 +141,31 @@ private:
         return true;
     }
 
-    bool readObject(Json &out, int level)
+    // The members or items of the object or array opening here, each taken by readOne, up
+    // to the closing bracket.
+    template <class ReadOne> bool readList(char close, ReadOne readOne)
     {
         ++m_at;
-        out = Json::object();
-        auto &members = *out.get_ptr<Json::object_t *>();
         skipBlanks();
-        if (take('}'))
+        if (take(close))
             return true;
         for (;;) {
+            if (!readOne())
+                return false;
+            skipBlanks();
+            if (take(close))
+                return true;
+            if (!take(','))
+                return false;
+            skipBlanks();
+        }
+    }
+
+    bool readObject(Json &out, int level)
+    {
+        out = Json::object();
+        auto &members = *out.get_ptr<Json::object_t *>();
+        return readList('}', [&] {
             std::string key;
             if (atEnd() || *m_at != '"' || !readString(key))
                 return false;
@@ -162,36 +178,18 @@ private:
                 return false;
             skipBlanks();
             members.emplace_back(std::move(key), Json());
-            if (!readValue(members.back().second, level + 1))
-                return false;
-            skipBlanks();
-            if (take('}'))
-                return true;
-            if (!take(','))
-                return false;
-            skipBlanks();
-        }
+            return readValue(members.back().second, level + 1);
+        });
     }
 
     bool readArray(Json &out, int level)
     {
-        ++m_at;
         out = Json::array();
         auto &items = *out.get_ptr<Json::array_t *>();
-        skipBlanks();
-        if (take(']'))
-            return true;
-        for (;;) {
+        return readList(']', [&] {
             items.emplace_back();
-            if (!readValue(items.back(), level + 1))
-                return false;
-            skipBlanks();
-            if (take(']'))
-                return true;
-            if (!take(','))
-                return false;
-            skipBlanks();
-        }
+            return readValue(items.back(), level + 1);
+        });
     }
 
     bool readValue(Json &out, int level)
