@@ -161,13 +161,8 @@ public:
             return kovanta::records::RecordError{"", std::string("expected an array, got ") +
                                                          kindName(docs)};
         std::vector<T> records;
-        records.reserve(docs.size());
-        for (std::size_t i = 0; i < docs.size(); ++i) {
-            auto record = T::fromJson(docs[i]);
-            if (!record)
-                return atIndex(i, record.error());
-            records.push_back(std::move(record).value());
-        }
+        if (auto refused = readRange(docs, 0, docs.size(), records))
+            return *refused;
         return records;
     }
 
@@ -182,16 +177,8 @@ public:
         std::vector<std::vector<T>> read(parts);
         std::vector<std::optional<kovanta::records::RecordError>> refused(parts);
         runPartsInParallel(parts, [&](std::size_t part) {
-            const std::size_t end = std::min(docs.size(), (part + 1) * partRecords);
-            read[part].reserve(end - part * partRecords);
-            for (std::size_t i = part * partRecords; i < end; ++i) {
-                auto record = T::fromJson(docs[i]);
-                if (!record) {
-                    refused[part] = atIndex(i, record.error());
-                    return;
-                }
-                read[part].push_back(std::move(record).value());
-            }
+            refused[part] = readRange(docs, part * partRecords,
+                                      std::min(docs.size(), (part + 1) * partRecords), read[part]);
         });
         std::vector<T> records;
         records.reserve(docs.size());
@@ -218,12 +205,8 @@ public:
                 page->received = elementsOf(*docs);
             } else {
                 // A reader of its own that left records out: they are kept as it writes them.
-                auto written =
-                    std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::array());
-                for (const T &record : page->records)
-                    written->push_back(record.toJson());
-                page->received = elementsOf(*written);
-                page->kept = std::move(written);
+                page->kept = writtenArray(page->records);
+                page->received = elementsOf(*page->kept);
             }
             return std::unique_ptr<ReadPage>(std::move(page));
         };
@@ -259,15 +242,17 @@ public:
     // are kept as the reader writes them.
     void appendRecords(std::vector<T> records, std::vector<nlohmann::ordered_json> received = {})
     {
-        if (received.size() != records.size()) {
-            received.clear();
-            for (const T &record : records)
-                received.push_back(record.toJson());
-        }
-        appendRows(std::move(received), [&] {
+        const auto storeRecords = [&] {
             for (T &record : records)
                 m_records.push_back(std::move(record));
-        });
+        };
+        if (received.size() == records.size()) {
+            appendRows(std::move(received), storeRecords);
+            return;
+        }
+        SharedJson written = writtenArray(records);
+        std::vector<const nlohmann::ordered_json *> rows = elementsOf(*written);
+        appendRows(std::move(written), std::move(rows), storeRecords);
     }
 
     const std::vector<T> &records() const { return m_records; }
@@ -286,6 +271,32 @@ protected:
     void clearRecords() override { m_records.clear(); }
 
 private:
+    // Reads docs[first, end) into `into`; the refusal of the first refused element.
+    static std::optional<kovanta::records::RecordError>
+    readRange(const nlohmann::ordered_json &docs, std::size_t first, std::size_t end,
+              std::vector<T> &into)
+    {
+        into.reserve(into.size() + (end - first));
+        for (std::size_t i = first; i < end; ++i) {
+            auto record = T::fromJson(docs[i]);
+            if (!record)
+                return atIndex(i, record.error());
+            into.push_back(std::move(record).value());
+        }
+        return std::nullopt;
+    }
+
+    // The records as T writes them, kept as one array.
+    static SharedJson writtenArray(const std::vector<T> &records)
+    {
+        auto written = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::array());
+        auto &items = *written->get_ptr<nlohmann::ordered_json::array_t *>();
+        items.reserve(records.size());
+        for (const T &record : records)
+            items.push_back(record.toJson());
+        return written;
+    }
+
     struct TypedPage final : ReadPage
     {
         std::vector<T> records;
