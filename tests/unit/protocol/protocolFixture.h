@@ -14,11 +14,13 @@ using namespace std::chrono_literals;
 
 inline const QString storedToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.eyJfaWQiOiIxIn0.c2ln");
 
-// A signed-in session talking to a fresh loopback server, with a short silence limit.
+// A signed-in session talking to a fresh loopback server, with a short silence limit: short
+// enough to keep the stall cases quick, long enough that a loaded machine (CI has two
+// cores) still answers the large bodies in time.
 class ProtocolTest : public ::testing::Test
 {
 protected:
-    static constexpr std::chrono::milliseconds shortTimeout{300};
+    static constexpr std::chrono::milliseconds shortTimeout{1000};
 
     void SetUp() override
     {
