@@ -38,6 +38,8 @@ public:
                                    const std::string &fileName) const;
 
     const DemoAccount &demoAccount() const { return m_demoAccount; }
+    // Every stored record as stored, per model.
+    Json storeContents() const;
 
 private:
     using Handler = Json (ShopBackend::*)(const Json &body, const Session *session);
