@@ -410,8 +410,8 @@ Json DocumentStore::insert(const std::string &model, const Json &fields,
             record[field.name] = storedValue(model, field.name, *value, passwordField);
         else if (schema.defaults.contains(field.name))
             record[field.name] = schema.defaults[field.name];
-        else if (field.optional)
-            record[field.name] = nullptr;
+        else if (auto blank = blankValue(field, recordTimeText(now)))
+            record[field.name] = std::move(*blank);
     }
     for (const auto &[key, value] : fields.items()) {
         if (given(key) != nullptr && !record.contains(key))

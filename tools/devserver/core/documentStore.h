@@ -58,10 +58,10 @@ public:
     Json answerForm(const std::string &model, const Json &stored) const;
 
     // New record in the order of the model's fields: given values converted, missing ones
-    // from the defaults, "_id" new, "status" 1, "createdAt" and "updatedAt" now; keys
-    // outside the model's fields follow. A model without a field table gets "_id", the
-    // given fields, defaults, "status" and the times. passwordField names one more field to
-    // keep hashed.
+    // from the defaults or else blank (see blankValue), "_id" new, "status" 1, "createdAt" and
+    // "updatedAt" now; keys outside the model's fields follow. A model without a field table gets
+    // "_id", the given fields, defaults, "status" and the times. passwordField names one more field
+    // to keep hashed.
     Json insert(const std::string &model, const Json &fields, const std::string &passwordField);
     // Sets the given fields (a record keeps its key order; new keys go last) and
     // "updatedAt". A blank secret leaves the stored one unchanged.
