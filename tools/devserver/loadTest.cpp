@@ -6,7 +6,7 @@
 // Without --port it starts a server on the demo seed in this process. Each thread inserts
 // payment methods and reads each one back (by id, and now and then as a filtered page) for
 // T seconds; then every thread's inserts are counted back. Prints requests per second and
-// exits 1 when a request failed or an insert was lost.
+// exits 1 when a request failed or an insert was lost or stored twice.
 
 #include "core/devServer.h"
 #include "core/shopBackend.h"
@@ -203,22 +203,26 @@ int main(int argc, char **argv)
     long long failures = 0;
     long long inserted = 0;
     long long lost = 0;
+    long long doubled = 0;
     for (const auto &worker : workers) {
         requests += worker.requests;
         failures += worker.failures;
         inserted += worker.inserted;
+        // Counted per thread, so that one thread's extra record cannot hide another's loss.
         const long long stored = countedBack(port, headers, worker.tag);
-        if (stored != worker.inserted)
+        if (stored < worker.inserted)
             lost += worker.inserted - stored;
+        else
+            doubled += stored - worker.inserted;
     }
     std::printf("%d threads, %.1f s: %lld requests (%.0f requests/s), %lld inserts, "
-                "%lld failed requests, %lld inserts lost\n",
+                "%lld failed requests, %lld inserts lost, %lld stored twice\n",
                 options.threads, elapsed, requests, static_cast<double>(requests) / elapsed,
-                inserted, failures, lost);
+                inserted, failures, lost, doubled);
 
     if (server) {
         server->stop();
         serving.join();
     }
-    return failures == 0 && lost == 0 ? 0 : 1;
+    return failures == 0 && lost == 0 && doubled == 0 ? 0 : 1;
 }

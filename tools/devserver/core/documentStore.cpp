@@ -123,9 +123,51 @@ std::string DocumentStore::now() const
     return recordTimeText(m_clock());
 }
 
+DocumentStore::Transaction::Transaction(DocumentStore &store)
+    : m_store(store)
+{
+    if (m_store.m_journaling)
+        throw std::logic_error("a store transaction is already open");
+    m_store.m_journaling = true;
+}
+
+DocumentStore::Transaction::~Transaction()
+{
+    if (m_open)
+        m_store.rollBack();
+}
+
+void DocumentStore::Transaction::commit()
+{
+    m_open = false;
+    m_store.m_journaling = false;
+    m_store.m_journal.clear();
+}
+
+void DocumentStore::rollBack()
+{
+    // Newest first, so an appended record is the last of its list when it goes.
+    for (auto undo = m_journal.rbegin(); undo != m_journal.rend(); ++undo) {
+        const auto collection = m_collections.find(undo->model);
+        auto &records = collection->second;
+        if (undo->before) {
+            records[undo->position] = std::move(*undo->before);
+            continue;
+        }
+        m_positions.erase(records.back()["_id"].get<std::string>());
+        records.pop_back();
+        if (records.empty())
+            m_collections.erase(collection);
+    }
+    m_journal.clear();
+    m_journaling = false;
+}
+
 void DocumentStore::append(const std::string &model, Json record)
 {
     auto &records = m_collections[model];
+    if (m_journaling)
+        m_journal.push_back({model, records.size(), std::nullopt});
     m_positions[record["_id"].get<std::string>()] = records.size();
     records.push_back(std::move(record));
 }
@@ -170,6 +212,14 @@ void DocumentStore::load(const Json &collections)
             }
         }
     }
+}
+
+Json DocumentStore::contents() const
+{
+    Json collections = Json::object();
+    for (const auto &[model, records] : m_collections)
+        collections[model] = records;
+    return collections;
 }
 
 const std::vector<Json> &DocumentStore::all(const std::string &model) const
@@ -360,8 +410,8 @@ Json DocumentStore::insert(const std::string &model, const Json &fields,
             record[field.name] = storedValue(model, field.name, *value, passwordField);
         else if (schema.defaults.contains(field.name))
             record[field.name] = schema.defaults[field.name];
-        else if (field.optional)
-            record[field.name] = nullptr;
+        else if (auto blank = blankValue(field, recordTimeText(now)))
+            record[field.name] = std::move(*blank);
     }
     for (const auto &[key, value] : fields.items()) {
         if (given(key) != nullptr && !record.contains(key))
@@ -386,7 +436,6 @@ Json DocumentStore::update(const std::string &model, const std::string &id, cons
     requireModelName(model);
     if (!fields.is_object())
         throw validationError("useData is Required");
-    auto &records = m_collections[model];
     const Json *found = findById(model, id);
     if (found == nullptr)
         throw notFoundError("Record Not Found");
@@ -403,7 +452,11 @@ Json DocumentStore::update(const std::string &model, const std::string &id, cons
     }
     record["updatedAt"] = now();
     checkUnique(model, record);
-    records[m_positions.at(id)] = record;
+    const std::size_t position = m_positions.at(id);
+    Json &stored = m_collections.at(model)[position];
+    if (m_journaling)
+        m_journal.push_back({model, position, std::move(stored)});
+    stored = record;
     return record;
 }
 

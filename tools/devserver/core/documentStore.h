@@ -5,6 +5,7 @@
 #include "modelSchemas.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,23 @@ class DocumentStore
 {
 public:
     explicit DocumentStore(Clock clock);
+
+    // Every write made while it is open is undone when it ends without commit(): a command
+    // that is refused halfway leaves the store as it found it. One is open at a time.
+    class Transaction
+    {
+    public:
+        explicit Transaction(DocumentStore &store);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+
+        void commit();
+
+    private:
+        DocumentStore &m_store;
+        bool m_open = true;
+    };
 
     // {"Model": [records...]}: records as the record tables give them, nested referenced
     // records included. Throws std::runtime_error on a broken seed (bad id, duplicate id,
@@ -33,14 +51,17 @@ public:
     const Json *findById(const std::string &model, const std::string &id) const;
     const std::vector<Json> &all(const std::string &model) const;
 
+    // Every stored record as stored, per model ({"Model": [records...]}).
+    Json contents() const;
+
     // A stored record as the server answers it.
     Json answerForm(const std::string &model, const Json &stored) const;
 
     // New record in the order of the model's fields: given values converted, missing ones
-    // from the defaults, "_id" new, "status" 1, "createdAt" and "updatedAt" now; keys
-    // outside the model's fields follow. A model without a field table gets "_id", the
-    // given fields, defaults, "status" and the times. passwordField names one more field to
-    // keep hashed.
+    // from the defaults or else blank (see blankValue), "_id" new, "status" 1, "createdAt" and
+    // "updatedAt" now; keys outside the model's fields follow. A model without a field table gets
+    // "_id", the given fields, defaults, "status" and the times. passwordField names one more field
+    // to keep hashed.
     Json insert(const std::string &model, const Json &fields, const std::string &passwordField);
     // Sets the given fields (a record keeps its key order; new keys go last) and
     // "updatedAt". A blank secret leaves the stored one unchanged.
@@ -58,11 +79,23 @@ private:
     void checkUnique(const std::string &model, const Json &record) const;
     void append(const std::string &model, Json record);
     std::string now() const;
+    void rollBack();
+
+    // A write of the open transaction: the record's place and what it held before (nothing
+    // when the write appended it).
+    struct Undo
+    {
+        std::string model;
+        std::size_t position;
+        std::optional<Json> before;
+    };
 
     Clock m_clock;
     std::map<std::string, std::vector<Json>> m_collections;
     // Record id to its position in its model's list (records are never removed).
     std::map<std::string, std::size_t> m_positions;
+    bool m_journaling = false;
+    std::vector<Undo> m_journal;
 };
 
 } // namespace kovanta::devserver

@@ -1,7 +1,6 @@
 // The member register's own command: a new member stored whole.
 
 #include "apiError.h"
-#include "dateTimeText.h"
 #include "modelSchemas.h"
 #include "shopBackend.h"
 
@@ -17,7 +16,7 @@ bool isMemberType(const Json &value)
 } // namespace
 
 // "custom/saveNewMember": the member as the form sent it, minus the form's own keys
-// ("skipMiddleWare", the look-up helpers), with every key the member reader needs.
+// ("skipMiddleWare", the look-up helpers); the store fills in the keys it left blank.
 Json ShopBackend::saveNewMember(const Json &body, const Session *)
 {
     const auto name = body.find("memberName");
@@ -32,18 +31,6 @@ Json ShopBackend::saveNewMember(const Json &body, const Session *)
             fields[key] = value;
     }
     fields["memberPassword"] = "";
-    const std::string today = recordTimeText(m_clock());
-    for (const Field &field : schema.fields) {
-        if (fields.contains(field.name) || field.name == "_id" || field.name == "status" ||
-            field.name == "createdAt" || field.name == "updatedAt")
-            continue;
-        if (field.kind == FieldKind::flag)
-            fields[field.name] = false;
-        else if (field.kind == FieldKind::date)
-            fields[field.name] = today;
-        else
-            fields[field.name] = "";
-    }
     const Json record = m_store.insert(memberModel, fields, "");
     Json answer;
     answer["message"] = body["memberType"].get<std::string>() + " Info Saved Successfully";

@@ -519,6 +519,44 @@ const ModelSchema &schemaOf(const std::string &model)
     return found == schemas().end() ? plain : found->second;
 }
 
+std::vector<std::string> schemaModels()
+{
+    std::vector<std::string> models;
+    for (const auto &[model, schema] : schemas())
+        models.push_back(model);
+    return models;
+}
+
+std::optional<Json> blankValue(const Field &field, const std::string &createdAt)
+{
+    switch (field.kind) {
+    case K::text:
+        return Json("");
+    case K::whole:
+        return Json(std::int64_t(0));
+    case K::real:
+        return Json(0.0);
+    case K::flag:
+        return Json(false);
+    case K::date:
+        return Json(createdAt);
+    case K::map:
+        return Json::object();
+    case K::list:
+    case K::textList:
+    case K::idList:
+    case K::recordList:
+        return Json::array();
+    case K::any:
+        return Json();
+    case K::record:
+        if (field.optional)
+            return Json();
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool isModelName(const std::string &model)
 {
     return !model.empty() && model.size() <= 64 &&

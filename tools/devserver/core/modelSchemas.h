@@ -2,6 +2,7 @@
 
 #include "jsonValues.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,14 @@ bool isModelName(const std::string &model);
 // The value as a field of this kind stores it; throws a ValidationError ("Invalid Number",
 // "Invalid Date", ...) when it cannot be converted. References are checked by the store.
 Json convertedValue(const Field &field, const Json &value);
+
+// What a new record holds for a field it was not given and that has no default of its
+// own: the blank of its kind ("", 0, 0.0, false, empty map or list, null), its creation
+// time for a date; nothing for a required reference, which only the writer can name.
+std::optional<Json> blankValue(const Field &field, const std::string &createdAt);
+
+// The models that have a field table.
+std::vector<std::string> schemaModels();
 
 // Strictly read numeric text: trimmed, decimal with an optional exponent, finite.
 bool readNumber(const std::string &text, double &number);

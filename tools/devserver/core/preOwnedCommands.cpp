@@ -2,8 +2,6 @@
 // and its sale or hold.
 
 #include "apiError.h"
-#include "dateTimeText.h"
-#include "modelSchemas.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 
@@ -75,23 +73,7 @@ std::string ShopBackend::preOwnedCustomer(const Json &body)
     }
     fields["memberContact"] = contact;
     fields["memberType"] = "Customer";
-    Json member = Json::object();
-    const ModelSchema &schema = schemaOf(memberModel);
-    const std::string now = recordTimeText(m_clock());
-    for (const Field &field : schema.fields) {
-        if (field.name == "_id" || field.name == "status" || field.name == "createdAt" ||
-            field.name == "updatedAt")
-            continue;
-        if (fields.contains(field.name))
-            member[field.name] = fields[field.name];
-        else if (field.kind == FieldKind::flag)
-            member[field.name] = false;
-        else if (field.kind == FieldKind::date)
-            member[field.name] = now;
-        else
-            member[field.name] = "";
-    }
-    return m_store.insert(memberModel, member, "")["_id"].get<std::string>();
+    return m_store.insert(memberModel, fields, "")["_id"].get<std::string>();
 }
 
 // "custom/saveSecondPurchase": the customer, the unit with the next sticker number, in

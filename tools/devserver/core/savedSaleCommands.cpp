@@ -53,6 +53,16 @@ void ShopBackend::restock(const std::string &unitId)
         m_store.update("OnHold", hold["_id"].get<std::string>(), {{"status", 0}}, "");
 }
 
+void ShopBackend::dropFromSaleBill(const std::string &unitId)
+{
+    for (const auto &bill : m_store.find("SaleInvoice", {{"stock", unitId}, {"status", 1}})) {
+        std::vector<std::string> lines = idsOf(valueAt(bill, "stock"));
+        lines.erase(std::remove(lines.begin(), lines.end(), unitId), lines.end());
+        m_store.update("SaleInvoice", textAt(bill, "_id"),
+                       lines.empty() ? Json{{"status", 0}} : billTotalsOf(lines), "");
+    }
+}
+
 const Json &ShopBackend::liveBill(const Json &body)
 {
     const Json *bill = m_store.findById("SaleInvoice", textAt(body, "invId"));
@@ -72,6 +82,7 @@ Json ShopBackend::returnOnHold(const Json &body, const Session *)
         throw validationError("Stock Not On Hold");
     m_store.update("OnHold", holdId, {{"status", 0}}, "");
     m_store.update("PurchaseStock", unitId, {{"currentStatus", "inStock"}}, "");
+    dropFromSaleBill(unitId);
     return message("Stock Returned Successfully");
 }
 

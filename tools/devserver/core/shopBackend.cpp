@@ -124,8 +124,12 @@ ShopBackend::ShopBackend(const ShopSeed &seed, Clock clock)
 ApiResponse ShopBackend::handle(const ApiRequest &request)
 {
     std::lock_guard lock(m_mutex);
+    // A command is stored whole or not at all: any refusal or failure undoes its writes.
+    DocumentStore::Transaction transaction(m_store);
     try {
-        return {200, dispatch(request)};
+        Json reply = dispatch(request);
+        transaction.commit();
+        return {200, std::move(reply)};
     } catch (const ApiError &error) {
         return {error.status(), Json{{"message", error.what()}}};
     } catch (const std::exception &) {
@@ -394,6 +398,12 @@ Json ShopBackend::uploadMedia(const std::string &folder, const std::optional<std
     if (!file)
         throw validationError("mediaFile is Required");
     return answer("File Uploaded", m_media.store(session.newDbName, folder, *file));
+}
+
+Json ShopBackend::storeContents() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_store.contents();
 }
 
 std::optional<MediaFile> ShopBackend::media(const std::string &newDbName, const std::string &folder,

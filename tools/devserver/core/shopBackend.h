@@ -38,6 +38,8 @@ public:
                                    const std::string &fileName) const;
 
     const DemoAccount &demoAccount() const { return m_demoAccount; }
+    // Every stored record as stored, per model.
+    Json storeContents() const;
 
 private:
     using Handler = Json (ShopBackend::*)(const Json &body, const Session *session);
@@ -90,6 +92,9 @@ private:
     Json savePayment(const Json &body, const Session *session);
     Json billTotalsOf(const std::vector<std::string> &unitIds) const;
     void restock(const std::string &unitId);
+    // Takes a unit off its live sale bill: the bill is restated, or cancelled when the unit
+    // was its only one.
+    void dropFromSaleBill(const std::string &unitId);
     const Json &liveBill(const Json &body);
     // savedPurchaseCommands.cpp
     Json modifyPurchase(const Json &body, const Session *session);

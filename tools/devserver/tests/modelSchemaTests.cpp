@@ -185,9 +185,31 @@ TEST(ModelSchema, InsertTakesTheModelsFieldOrderWithOtherKeysAfter)
     EXPECT_EQ(keysOf(store.insert("PurchaseStock", Json{{"sku", "1"}, {"isUploaded", false}}, ""))
                   .front(),
               "isUploaded");
+    // The fields it was not given are there too, blank, in their places.
     const auto member = keysOf(store.insert("MemberInfo", Json{{"memberName", "A"}}, ""));
-    EXPECT_EQ(member,
-              (std::vector<std::string>{"_id", "status", "createdAt", "memberName", "updatedAt"}));
+    EXPECT_EQ(member, (std::vector<std::string>{"_id",
+                                                "memberContact",
+                                                "memberType",
+                                                "status",
+                                                "createdAt",
+                                                "isNotInterested",
+                                                "memberAdditionalContact",
+                                                "memberAddress",
+                                                "memberAnniversary",
+                                                "memberBloodGp",
+                                                "memberCity",
+                                                "memberCountry",
+                                                "memberDob",
+                                                "memberEmail",
+                                                "memberGst",
+                                                "memberMarital",
+                                                "memberName",
+                                                "memberOccupation",
+                                                "memberPassword",
+                                                "memberQuery",
+                                                "memberState",
+                                                "profileImage",
+                                                "updatedAt"}));
 }
 
 TEST(ModelSchema, EveryReferenceNamesAModelWithAFieldTable)

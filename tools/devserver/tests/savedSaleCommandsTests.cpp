@@ -1,9 +1,12 @@
 // The saved-bill corrections and pending payments on the demo shop: returns of held units,
 // units added and removed later, cancelled bills and settled payments.
 
+#include "commandBodies.h"
 #include "testShop.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kovanta::devserver;
 using namespace kovanta::devserver::testing;
@@ -11,6 +14,7 @@ using namespace kovanta::devserver::testing;
 namespace {
 
 const char *const freeUnit = "6af990b000000000a11ce018";    // 356938035643801, in stock
+const char *const otherUnit = "6af990ec00000000a11ce019";   // 356938035643802, in stock
 const char *const soldUnit = "6af9912800000000a11ce01e";    // on the paid bill KDM1
 const char *const financeBill = "6b05e7c000000000a11ce027"; // KDM2, pending, one line
 const char *const financeLine = "6b06cdfc00000000a11ce01f";
@@ -59,6 +63,62 @@ TEST_F(SavedSale, AReturnClosesTheHoldAndRestocksTheUnitOnce)
         EXPECT_EQ(again.status, 400);
         EXPECT_EQ(again.body["message"], "ValidationError: OnHold Not Found");
     }
+}
+
+// A returned unit leaves its hold bill: the bill is restated from the units still held, or
+// cancelled with its last one, and only a bill with units left is still pending.
+TEST_F(SavedSale, AReturnTakesTheUnitOffItsHoldBill)
+{
+    const std::vector<std::vector<std::string>> holds = {{freeUnit}, {freeUnit, otherUnit}};
+    for (const auto &units : holds) {
+        TestShop fresh;
+        const std::string freshToken = fresh.signInDemo();
+        const auto call = [&](const char *command, const Json &body) {
+            return fresh.post(command, body, freshToken);
+        };
+        const auto saved = call("custom/saveSale", saleBody(units, "onHold"));
+        ASSERT_EQ(saved.status, 200) << saved.body.dump();
+        const std::string billId = saved.body["data"]["_id"];
+        const auto held =
+            call("common/getAll",
+                 {{"useModel", "OnHold"}, {"useWhere", {{"stock", units[0]}, {"status", 1}}}});
+        ASSERT_EQ(held.body["data"]["docs"].size(), 1u);
+        const auto returned = call("custom/returnOnHold",
+                                   returnHoldBody(held.body["data"]["docs"][0]["_id"], units[0]));
+        ASSERT_EQ(returned.status, 200) << returned.body.dump();
+        EXPECT_EQ(returned.body.dump(), Json({{"message", "Stock Returned Successfully"}}).dump());
+
+        const Json bill =
+            call("common/getOne", {{"useModel", "SaleInvoice"}, {"useWhere", {{"_id", billId}}}})
+                .body["data"];
+        const auto pending =
+            call("common/getAll",
+                 {{"useModel", "SaleInvoice"},
+                  {"useWhere", {{"$and", {{{"isPaymentReceived", false}}, {{"status", 1}}}}}}});
+        std::vector<std::string> pendingIds;
+        for (const Json &listed : pending.body["data"]["docs"])
+            pendingIds.push_back(listed["_id"]);
+        const bool listed =
+            std::find(pendingIds.begin(), pendingIds.end(), billId) != pendingIds.end();
+        if (units.size() == 1) {
+            EXPECT_EQ(bill["status"], 0);
+            EXPECT_FALSE(listed);
+            continue;
+        }
+        EXPECT_EQ(bill["status"], 1);
+        EXPECT_TRUE(listed);
+        ASSERT_EQ(bill["stock"].size(), 1u);
+        EXPECT_EQ(bill["stock"][0]["_id"], units[1]);
+        EXPECT_EQ(bill["finalQty"], 1);
+        EXPECT_EQ(bill["finalBasicPrice"], 1000.0);
+        EXPECT_EQ(bill["finalGstAmount"], 180.0);
+        EXPECT_EQ(bill["finalSubTotal"], 1180.0);
+        EXPECT_EQ(bill["finalNetAmount"], 1180.0);
+        EXPECT_EQ(bill["finalRoundOff"], "0.0");
+    }
+    // The seeded hold bill, of one unit, goes with its return.
+    ASSERT_EQ(post("custom/returnOnHold", returnHoldBody(hold, heldUnit)).status, 200);
+    EXPECT_EQ(byId("SaleInvoice", holdBill)["status"], 0);
 }
 
 TEST_F(SavedSale, AnAddedUnitJoinsTheBillAndItsSums)

@@ -5,6 +5,8 @@
 
 #include "testShop.h"
 
+#include "core/modelSchemas.h"
+
 #include "app/dataModels/accessControls.h"
 #include "app/dataModels/barterInfo.h"
 #include "app/dataModels/businessInfo.h"
@@ -320,6 +322,50 @@ TEST(SeedRecords, RecordsOfEveryOtherModelSavedFromFormValuesReadBack)
     // A purchase bill's unit has its model's colours last.
     EXPECT_EQ(savedPerModel["PurchaseInvoice"][0]["stock"][0]["product"].items().begin().key(),
               "_id");
+}
+
+// A new record given only the references no server could choose gets every other field
+// of its model: the model's own default, else the blank of the field's kind; the readers
+// take it.
+TEST(SeedRecords, NewRecordsWithOmittedFieldsGetTheirDefaultsAndReadBack)
+{
+    TestShop shop;
+    const std::string token = shop.signInDemo();
+    const Json seeded = shop.backend.storeContents();
+    const auto models = schemaModels();
+    EXPECT_EQ(models.size(), collections().size());
+    for (const std::string &model : models) {
+        const ModelSchema &schema = schemaOf(model);
+        Json given = Json::object();
+        for (const Field &field : schema.fields) {
+            if (field.kind == FieldKind::record && !field.optional)
+                given[field.name] = seeded[field.model][0]["_id"];
+        }
+        const auto answer =
+            shop.post("common/insertOne", {{"useModel", model}, {"useData", given}}, token);
+        ASSERT_EQ(answer.status, 200) << model << " " << answer.body.dump();
+        expectReadsBack(model, Json::array({answer.body["data"]}));
+
+        const Json id = answer.body["data"]["_id"];
+        const Json stored = shop.backend.storeContents()[model].back();
+        ASSERT_EQ(stored["_id"], id) << model;
+        for (const Field &field : schema.fields) {
+            ASSERT_TRUE(stored.contains(field.name)) << model << "." << field.name;
+            if (given.contains(field.name) || field.name == "_id" || field.name == "status")
+                continue;
+            const Json expected = schema.defaults.contains(field.name)
+                                      ? schema.defaults[field.name]
+                                      : *blankValue(field, stored["createdAt"].get<std::string>());
+            EXPECT_EQ(stored[field.name], expected) << model << "." << field.name;
+        }
+    }
+    // The audit list's reader needs "isComplete"; the audit form never sends it.
+    const auto audits = shop.post(
+        "common/getAll", {{"useModel", "StockAudit"}, {"useWhere", Json::object()}}, token);
+    const Json &docs = audits.body["data"]["docs"];
+    ASSERT_FALSE(docs.empty());
+    EXPECT_EQ(docs.back()["isComplete"], false);
+    expectReadsBack("StockAudit", docs);
 }
 
 TEST(SeedRecords, AnsweredListsReadAndWriteBackUnchanged)
