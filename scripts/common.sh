@@ -39,6 +39,9 @@ settings_differ_from_cache() {
     return 1
 }
 
+# What build_project builds: every target when empty, else only these (and what they need).
+build_targets=()
+
 build_project() {
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
         cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
@@ -46,5 +49,7 @@ build_project() {
         cmake "$BUILD_DIR" "$@"
     fi
     # The build itself configures again when a CMake file has changed.
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    local targets=()
+    [ ${#build_targets[@]} -eq 0 ] || targets=(--target "${build_targets[@]}")
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -1,5 +1,7 @@
 #include "recordInputs.h"
 
+#include "answerInputs.h"
+
 #include "app/dataModels/barterInfo.h"
 #include "app/dataModels/core/dateTime.h"
 #include "app/dataModels/purchaseInvoice.h"
@@ -71,6 +73,8 @@ const std::vector<FuzzedReader> &fuzzedReaders()
         {"barterInfo", checkList<barterInfoFromJson>, acceptsList<barterInfoFromJson>},
         {"secondStock", checkList<secondStockFromJson>, acceptsList<secondStockFromJson>},
         {"dateTime", checkDateTime, acceptsDateTime},
+        {"plainJson", checkPlainJson, acceptsJson},
+        {"piecewise", checkPiecewise, acceptsJson},
     };
     return readers;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The readers under fuzzing, by name, each with the property it must keep on any input:
-// never crash, and whatever it accepts it writes back in a form that reads back the same.
+// never crash, and whatever it accepts it writes back in a form that reads back the same
+// (the answer readers: whatever they read, they read as nlohmann's parser does).
 
 #include <string>
 #include <string_view>

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, CorpusReplay, ::testing::ValuesIn(fuzzedReader
 // The fixtures read as records: the seeds are worth their place in the corpus.
 TEST(CorpusSeeds, FixturesAreAcceptedByTheirReaders)
 {
-    for (const char *name : {"saleInvoice", "purchaseInvoice", "barterInfo", "secondStock"}) {
+    for (const char *name : {"saleInvoice", "purchaseInvoice", "barterInfo", "secondStock",
+                             "plainJson", "piecewise"}) {
         const FuzzedReader *reader = fuzzedReader(name);
         ASSERT_NE(reader, nullptr);
         const std::string text = fileText(fs::path(KOVANTA_FUZZ_CORPUS) / name / "fixture.json");

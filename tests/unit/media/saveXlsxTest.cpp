@@ -115,32 +115,55 @@ TEST_F(SaveXlsxTest, FileNamesFollowTheReportRandomPartAndDay)
               "saleBills_48213_2024-03-05.xlsx");
 }
 
+// A new user's home folder may have no downloads folder yet: it is made, then written.
+TEST_F(SaveXlsxTest, MakesAMissingDownloadsFolder)
+{
+    const QString fresh = folder.filePath("newHome/Downloads");
+    setXlsxDownloadsFolder(fresh);
+
+    const auto path = saveXlsx({{QString("x")}}, "saleBills");
+
+    ASSERT_TRUE(path);
+    EXPECT_EQ(QFileInfo(*path).absolutePath(), QDir(fresh).absolutePath());
+    EXPECT_TRUE(QFileInfo(*path).isFile());
+    EXPECT_EQ(banners.shown(),
+              (std::vector<Banner>{{"success", ("File Saved : " + *path).toStdString()}}));
+}
+
 struct XlsxFailureCase
 {
     const char *name;
-    bool missingFolder;
+    bool downloadsIsAFile; // a file sits where the folder should be made
     SheetRows rows;
+    const char *reason; // empty: the folder's own reason
 };
 
 class SaveXlsxFailureTest : public SaveXlsxTest,
                             public ::testing::WithParamInterface<XlsxFailureCase>
 {};
 
-TEST_P(SaveXlsxFailureTest, ShowsAnErrorBannerAndNoSuccess)
+TEST_P(SaveXlsxFailureTest, ShowsWhyInAnErrorBannerAndNoSuccess)
 {
-    if (GetParam().missingFolder)
-        setXlsxDownloadsFolder(folder.filePath("gone"));
+    std::string reason = GetParam().reason;
+    if (GetParam().downloadsIsAFile) {
+        const QString blocked = writeFile("blockedDownloads", "not a folder");
+        setXlsxDownloadsFolder(blocked);
+        reason = "could not create the folder " + blocked.toStdString();
+    }
 
     EXPECT_FALSE(saveXlsx(GetParam().rows, "saleBills"));
 
-    EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"error", "File Not Saved"}}));
+    EXPECT_EQ(banners.shown(),
+              (std::vector<Banner>{{"error", "Could not save the spreadsheet: " + reason}}));
     EXPECT_FALSE(global()->isProcessing());
     EXPECT_TRUE(QDir(downloads).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SaveXlsxFailureTest,
-    ::testing::Values(XlsxFailureCase{"NoDownloadsFolder", true, {{QString("a")}}},
-                      XlsxFailureCase{
-                          "TextTooLongForACell", false, {{QString(40000, QLatin1Char('x'))}}}),
+    ::testing::Values(XlsxFailureCase{"DownloadsFolderCannotBeMade", true, {{QString("a")}}, ""},
+                      XlsxFailureCase{"TextTooLongForACell",
+                                      false,
+                                      {{QString(40000, QLatin1Char('x'))}},
+                                      "String exceeds Excel's limit of 32,767 characters."}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -7,8 +7,15 @@
 #include "app/lockedFiles/uploads/uploadTarget.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 const std::string profileCommand = "common/media/profilePicture";
@@ -210,6 +217,69 @@ TEST_F(UploadTest, AFileFarOverTheLimitIsRefusedBeforeItIsRead)
     EXPECT_FALSE(target.isFileUploading());
     EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"warning", "File Size Not Allowed"}}));
 }
+
+struct NotRegularCase
+{
+    const char *name;
+    QString (*make)(const QString &folder); // the picked path, made in the test's folder
+};
+
+class NotRegularPickTest : public UploadTest, public ::testing::WithParamInterface<NotRegularCase>
+{};
+
+// A pick that is no regular file is refused before it is opened: opening a FIFO would wait
+// for a writer on the window's thread. Should it be opened all the same, a helper thread
+// plays that writer after a while, so the test fails instead of hanging.
+TEST_P(NotRegularPickTest, IsRefusedWithoutBeingOpened)
+{
+    const QString folder = QFileInfo(writeFile("anchor", "x")).absolutePath();
+    const QString path = GetParam().make(folder);
+    ASSERT_FALSE(path.isEmpty());
+    picker->pickedFiles = {path};
+    server.answer(profileCommand, ScriptedAnswer::json(R"({"data":"never.jpg"})"));
+
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        const QByteArray name = QFile::encodeName(path);
+        for (int wait = 0; wait < 300 && !done; ++wait) {
+            std::this_thread::sleep_for(10ms);
+            if (wait < 100)
+                continue; // a second to find the reader, if any
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                break;
+            }
+        }
+    });
+    const bool finished = uploadFile("firstImage");
+    done = true;
+    writer.join();
+
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_FALSE(target.isFileUploading());
+    EXPECT_FALSE(target.isFileSelected());
+    EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"warning", "No File Selected"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotRegularPickTest,
+    ::testing::Values(NotRegularCase{"Fifo",
+                                     [](const QString &folder) {
+                                         const QString path = folder + "/pipe.jpg";
+                                         const bool made =
+                                             ::mkfifo(QFile::encodeName(path), 0600) == 0;
+                                         return made ? path : QString();
+                                     }},
+                      NotRegularCase{"Folder",
+                                     [](const QString &folder) {
+                                         const QString path = folder + "/album.jpg";
+                                         return QDir().mkpath(path) ? path : QString();
+                                     }},
+                      NotRegularCase{"Device",
+                                     [](const QString &) { return QStringLiteral("/dev/null"); }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(UploadRulesTest, QualityDependsOnThePickedSize)
 {

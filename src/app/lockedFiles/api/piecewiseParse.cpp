@@ -220,6 +220,10 @@ std::optional<Split> splitDocs(std::string_view text)
     });
     if (!shaped || split.elements.size() < leastSplitElements)
         return std::nullopt;
+    // The parser takes a NUL byte for the end of the text: the whole answer ends at one among
+    // its docs, while the element holding it would read as though the rest were not there.
+    if (std::memchr(text.data() + split.open, '\0', split.close - split.open) != nullptr)
+        return std::nullopt;
     return split;
 }
 

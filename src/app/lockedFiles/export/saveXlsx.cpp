@@ -57,9 +57,13 @@ struct Written
 };
 Written writeNewFile(const QString &folder, const QString &reportName, const QByteArray &bytes)
 {
+    if (folder.isEmpty())
+        return {{}, QStringLiteral("no downloads folder is known")};
     const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
-        return {{}, QStringLiteral("Downloads folder not found")};
+    // A fresh home folder on a minimal desktop may have none yet.
+    if (!dir.exists() && !QDir().mkpath(folder))
+        return {{},
+                QStringLiteral("could not create the folder ") + QDir::toNativeSeparators(folder)};
     const QDate today = AppClock::today();
     for (int attempt = 0; attempt < nameAttempts; ++attempt) {
         const QString path = dir.filePath(xlsxFileName(reportName, drawRandomPart(), today));
@@ -103,7 +107,8 @@ std::optional<QString> saveXlsx(const SheetRows &rows, const QString &reportName
         myMaterialBanner(QStringLiteral("File Saved : ") + written.path);
     else {
         qCWarning(lcExport) << "spreadsheet not saved:" << written.errorText;
-        myMaterialBanner("File Not Saved", QStringLiteral("error"));
+        myMaterialBanner(QStringLiteral("Could not save the spreadsheet: ") + written.errorText,
+                         QStringLiteral("error"));
     }
 
     if (busy)

@@ -8,9 +8,10 @@
 #include <optional>
 
 // Saves rows as an .xlsx workbook named "<reportName>_<random>_<y-MM-dd>.xlsx" in the
-// downloads folder and tells the user where it went ("File Saved : " + path). A name already
-// taken is never overwritten: another random part is drawn. A failure shows the error
-// banner "File Not Saved". The app-wide busy flag is set while it runs.
+// downloads folder (made when missing) and tells the user where it went ("File Saved : " +
+// path). A name already taken is never overwritten: another random part is drawn. A failure
+// shows the error banner "Could not save the spreadsheet: <reason>". Every page that saves a
+// spreadsheet goes through here. The app-wide busy flag is set while it runs.
 // Gives the saved file's full path, or nothing on failure.
 std::optional<QString> saveXlsx(const SheetRows &rows, const QString &reportName);
 

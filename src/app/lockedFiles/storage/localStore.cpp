@@ -12,6 +12,8 @@
 
 namespace {
 const QString tokenKey = QStringLiteral("token");
+// Set while the secret service may still hold a signed-out token.
+const QString erasePendingKey = QStringLiteral("erasePending");
 const QString notKeptWarning =
     QStringLiteral("Sign-in will not be kept after closing: no secret store");
 // A slow first read is asked again this many times (each waits the service's patience).
@@ -59,6 +61,15 @@ QCoro::Task<> LocalStore::loadSecrets()
 {
     if (m_secretsLoaded || m_retryingRead) {
         settleFirstRead();
+        co_return;
+    }
+    if (isErasePending()) {
+        // The last sign-out could not erase its token: that sign-in is over, whatever the
+        // secret service still holds, so nothing is read and the erase is tried again.
+        qCWarning(lcStorage) << "an earlier sign-out's erase is pending; erasing first";
+        m_secretsLoaded = true;
+        settleFirstRead();
+        eraseKeptToken();
         co_return;
     }
     const std::weak_ptr<int> alive = m_lifetime;
@@ -147,9 +158,14 @@ void LocalStore::keepForThisRunOnly()
 QCoro::Task<> LocalStore::writeToken(std::shared_ptr<SecretStore> secrets, QString token)
 {
     const std::weak_ptr<int> alive = m_lifetime;
+    const quint64 change = m_tokenChange;
     const bool stored = co_await secrets->write(tokenKey, token);
     // Only the latest sign-in's outcome counts; the token in use stays in memory anyway.
-    if (alive.expired() || stored || !m_token || *m_token != token)
+    if (alive.expired() || change != m_tokenChange)
+        co_return;
+    if (stored && secrets == m_persistent)
+        m_settings.remove(erasePendingKey); // the signed-out token is overwritten
+    if (stored || !m_token || *m_token != token)
         co_return;
     qCWarning(lcStorage) << "secret service refused the sign-in: kept for this run only";
     keepForThisRunOnly();
@@ -176,6 +192,7 @@ void LocalStore::setValue(const QString &key, const QVariant &value)
         m_secretsLoaded = true;
         settleFirstRead();
         m_token = value.toString();
+        ++m_tokenChange;
         if (m_secrets != m_persistent)
             keepForThisRunOnly(); // no secret service this run: say so at the sign-in
         writeToken(m_secrets, *m_token);
@@ -189,10 +206,35 @@ void LocalStore::clear()
     m_secretsLoaded = true;
     settleFirstRead();
     m_token.reset();
-    m_secrets->erase(tokenKey);
+    m_settings.clear();
+    if (m_persistent != m_secrets)
+        m_secrets->erase(tokenKey);
     // A token kept from an earlier run must not sign the next start in, whatever this run
     // used.
-    if (m_persistent != m_secrets)
-        m_persistent->erase(tokenKey);
-    m_settings.clear();
+    eraseKeptToken();
+}
+
+bool LocalStore::isErasePending() const
+{
+    return m_settings.value(erasePendingKey).toBool();
+}
+
+QCoro::Task<> LocalStore::eraseKeptToken()
+{
+    // Marked before the erase starts, and written out: a run that ends while the secret
+    // service stalls leaves the mark for the next start.
+    m_settings.setValue(erasePendingKey, true);
+    m_settings.sync();
+    const std::weak_ptr<int> alive = m_lifetime;
+    const quint64 change = ++m_tokenChange;
+    const std::shared_ptr<SecretStore> secrets = m_persistent;
+    const bool erased = co_await secrets->erase(tokenKey);
+    if (alive.expired() || change != m_tokenChange)
+        co_return;
+    if (!erased) {
+        qCWarning(lcStorage) << "signed-out token not erased; erasing again at the next start";
+        co_return;
+    }
+    m_settings.remove(erasePendingKey);
+    m_settings.sync();
 }

@@ -57,9 +57,12 @@ public:
     bool contains(const QString &key) const;
     void setValue(const QString &key, const QVariant &value);
     // Erases every key. The stored token is erased from the operating system's secret
-    // service too, even when this run kept it in memory (started, not awaited; a failure
-    // is logged).
+    // service too, even when this run kept it in memory (started, not awaited). Until that
+    // erase succeeds the settings file keeps an "erase pending" mark: the next start erases
+    // first and takes no token while the mark is set.
     void clear();
+    // True while a sign-out's erase of the kept token has not succeeded.
+    bool isErasePending() const;
 
     QString settingsPath() const { return m_settings.fileName(); }
 
@@ -74,6 +77,7 @@ private:
     void settleFirstRead();
     void keepForThisRunOnly();
     QCoro::Task<> writeToken(std::shared_ptr<SecretStore> secrets, QString token);
+    QCoro::Task<> eraseKeptToken();
 
     QSettings m_settings;
     // Where the token is kept: the secret service, or memory once it proved unreachable.
@@ -87,6 +91,8 @@ private:
     std::unique_ptr<FirstSecretRead> m_firstRead = std::make_unique<FirstSecretRead>();
     std::optional<QString> m_token;
     std::optional<QString> m_refusedToken;
+    // Bumped by every sign-in and sign-out: only the latest one's outcome touches the mark.
+    quint64 m_tokenChange = 0;
     // Lets a secret read that outlives its store notice.
     std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -68,6 +69,10 @@ QByteArray prepareUploadBytes(const QByteArray &picked, std::optional<int> maxWi
 
 PreparedFile preparePickedFile(const QString &path, std::optional<int> maxWidth)
 {
+    // Opening a FIFO blocks until a writer comes, and a device or folder has no size to
+    // judge: only regular files (or links to them) are read.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

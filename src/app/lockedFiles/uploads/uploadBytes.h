@@ -25,7 +25,8 @@ struct PreparedFile
     qint64 size = 0;
 };
 
-// prepareUploadBytes on a picked file, without reading a file that would be sent unchanged
+// prepareUploadBytes on a picked file; not readable when it is no regular file (a FIFO, a
+// device, a folder), which is never opened. Without reading a file that would be sent unchanged
 // and is over the size limit, and decoding images from the file itself rather than from a
 // copy of all of its bytes.
 PreparedFile preparePickedFile(const QString &path, std::optional<int> maxWidth = {});
