@@ -5,6 +5,7 @@
 #include "app/modules/allExchange/controllers/allExchangeController.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/searchSku/controllers/searchSkuController.h"
+#include "app/modules/stockAudit/controllers/stockAuditController.h"
 #include "app/routes/navigator.h"
 
 #include "support/viewHarness.h"
@@ -161,6 +162,31 @@ TEST_F(StockViewTest, AllExchangeListsCancelsAndFilters)
     waitForRequests("common/getAll");
     ASSERT_TRUE(QTest::qWaitFor([this] { return !banners.shown().empty(); }, 5000));
     EXPECT_EQ(banners.shown().back().text, "Cancelled");
+}
+
+TEST_F(StockViewTest, AuditRowsNameTheirBrandOnceTheBrandsArrive)
+{
+    signInWith(false); // the brands are not there yet
+    auto *audits = make<StockAuditController>();
+    server.answer("common/getAll", support::listAnswer({auditRecord("a1", "b1", false),
+                                                        auditRecord("a2", "b2", false)}));
+    ASSERT_TRUE(push("stockAudit/views/StockAuditView.qml", audits));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row1")));
+    const auto titles = [this] {
+        std::vector<std::string> shown;
+        for (const char *row : {"tab1Row0", "tab1Row1"}) {
+            QQuickItem *title = view.itemIn(QString::fromLatin1(row), QStringLiteral("title"));
+            shown.push_back(title ? title->property("text").toString().toStdString() : "");
+        }
+        return shown;
+    };
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Brand", "Brand"}));
+    loadCatalogue();
+    EXPECT_TRUE(view.waitFor([&] {
+        return titles() == std::vector<std::string>{"Samsung", "Apple"};
+    })) << titles()[0]
+        << ", " << titles()[1];
+    EXPECT_EQ(server.requestsTo("common/getAll").size(), 0u) << "the rows are not asked again";
 }
 
 // Ways a check box changes without a click on it.

@@ -6,19 +6,6 @@
 
 namespace {
 
-Json auditRecord(const std::string &id, const std::string &brand, bool isComplete,
-                 const std::string &date = "2026-12-10T00:00:00.000Z")
-{
-    return {{"_id", id},
-            {"auditDate", date},
-            {"auditBrand", brand},
-            {"auditRemarks", "Shelf " + id},
-            {"isComplete", isComplete},
-            {"status", 1},
-            {"createdAt", "2026-12-10T09:00:00.000Z"},
-            {"updatedAt", "2026-12-10T09:00:00.000Z"}};
-}
-
 const char *const listBody =
     R"({"useModel":"StockAudit","useSort":{"auditDate":-1},"useMessage":"Audit Info",)"
     R"("useWhere":{"$and":[{"status":1}]},"useLimit":1000,"usePage":1})";
