@@ -6,6 +6,7 @@
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/searchSku/controllers/searchSkuController.h"
 #include "app/modules/stockAudit/controllers/stockAuditController.h"
+#include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
 #include "app/routes/navigator.h"
 
 #include "support/viewHarness.h"
@@ -187,6 +188,25 @@ TEST_F(StockViewTest, AuditRowsNameTheirBrandOnceTheBrandsArrive)
     })) << titles()[0]
         << ", " << titles()[1];
     EXPECT_EQ(server.requestsTo("common/getAll").size(), 0u) << "the rows are not asked again";
+}
+
+TEST_F(StockViewTest, AuditDetailsOpenedWithoutArgumentsCloseAtOnce)
+{
+    signInWith();
+    registry.lazyPut<StockAuditController>();
+    registry.lazyPut<StockAuditDetailsController>();
+    server.answer("common/getAll", support::listAnswer({}));
+    ASSERT_TRUE(navigator.push(QStringLiteral("/stock-audit")));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Area")));
+    const int depth = navigator.depth();
+    ASSERT_TRUE(navigator.push(QStringLiteral("/stock-audit-details")));
+    EXPECT_EQ(navigator.currentRoute(), QStringLiteral("/stock-audit"));
+    EXPECT_EQ(navigator.depth(), depth);
+    EXPECT_TRUE(view.waitFor(QStringLiteral("tab1Area")));
+    EXPECT_TRUE(server.noRequestWithin(200ms, "custom/getCurrentStock"));
+    // The page below is still in the history: Back leaves it.
+    ASSERT_TRUE(navigator.back());
+    EXPECT_EQ(navigator.depth(), depth - 1);
 }
 
 // Ways a check box changes without a click on it.

@@ -101,7 +101,12 @@ TEST_F(StockAudits, TheDetailsLoadTheAuditsBrandWithEveryPurchaseSource)
 {
     signInWith();
     auto *details = make<StockAuditDetailsController>();
-    server.answer("custom/getCurrentStock", stockAnswer({}));
+    server.answer(
+        "custom/getCurrentStock",
+        stockAnswer({stockGroup("iPhone 15",
+                                {nowStock("u1", "SKU0001", false, 100, "2026-12-01"),
+                                 nowStock("u2", "SKU0002", true, 100, "2026-12-01", "Blue", "c3")},
+                                "Apple")}));
     details->openedWith({{QStringLiteral("useBrand"), QStringLiteral("b2")}});
     const auto sent = waitForRequests("custom/getCurrentStock");
     ASSERT_EQ(sent.size(), 1u);
@@ -109,6 +114,14 @@ TEST_F(StockAudits, TheDetailsLoadTheAuditsBrandWithEveryPurchaseSource)
     EXPECT_EQ(sent[0].json()["useWhere"].dump(),
               R"({"$and":[{"currentStatus":"inStock"},{"status":1}]})");
     EXPECT_EQ(details->tab(0)->title(), QStringLiteral("Current Stock @ Apple | All"));
+    // This page's subtitles have no stray spaces.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->tab(0)->data()->count() == 1; }, 5000));
+    const QVariantList units = details->groupTexts(0).value(QStringLiteral("units")).toList();
+    ASSERT_EQ(units.size(), 2);
+    EXPECT_EQ(units[0].toMap().value(QStringLiteral("subtitle")).toString(),
+              QStringLiteral("Black"));
+    EXPECT_EQ(units[1].toMap().value(QStringLiteral("subtitle")).toString(),
+              QStringLiteral("Blue | DEMO"));
 
     // No brand in the arguments is the brand "null", which none matches: nothing is sent.
     server.clearRequests();
