@@ -1,5 +1,6 @@
 #include "stockFixture.h"
 
+#include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/stockAudit/controllers/stockAuditController.h"
 #include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
@@ -73,6 +74,37 @@ TEST_F(StockAudits, ANewAuditSendsTodayWithoutTheCompleteMark)
               std::string(listBody).substr(0, std::string(listBody).size() - 1) +
                   R"(,"useData":{"auditDate":"2026-03-05","auditBrand":"b1",)"
                   R"("auditRemarks":"Front shelf"}})");
+}
+
+// A refused list answer shows the error banner within 3 s, also right after a save's
+// success banner, and the list keeps nothing of it.
+TEST_F(StockAudits, AListAnswerTheReaderRefusesShowsTheErrorBanner)
+{
+    auto *audits = loaded({auditRecord("a1", "b2", false)});
+    audits->openForm(QStringLiteral("NEW"));
+    FormModel *form = openedFields();
+    ASSERT_NE(form, nullptr);
+    form->field(QStringLiteral("auditBrand"))->setValue(QStringLiteral("b1"));
+    form->field(QStringLiteral("auditRemarks"))->setValue(QStringLiteral("Shelf count"));
+    Json unfinished = auditRecord("a2", "b1", false);
+    unfinished.erase("isComplete");
+    server.answer("common/insertOne",
+                  ScriptedAnswer::fromJson({{"message", "Audit Info Saved Successfully"}}));
+    server.answer("common/getAll",
+                  support::listAnswer({unfinished, auditRecord("a1", "b2", false)}));
+    server.clearRequests();
+    pressSave();
+    ASSERT_EQ(waitForRequests("common/getAll").size(), 1u);
+    BannerService *strip = BannerService::instance();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [strip] {
+            return strip->isVisible() && strip->kind() == QLatin1String("error") &&
+                   strip->text() == QLatin1String("Could not read the server's answer");
+        },
+        3000));
+    EXPECT_EQ(audits->tab(0)->data()->count(), 0);
+    EXPECT_FALSE(audits->tab(0)->isLoading());
 }
 
 TEST_F(StockAudits, AnEditedAuditKeepsItsDayAndSendsTheCompleteMark)
