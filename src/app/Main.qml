@@ -6,8 +6,11 @@ import Kovanta
 ApplicationWindow {
     id: window
 
-    width: 1024
-    height: 680
+    // The usual size, or less on a screen with less room.
+    readonly property size startSize: AppResponsiveWidget.startWindowSize(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight)
+
+    width: window.startSize.width
+    height: window.startSize.height
     visible: true
     title: "Kovanta"
     Material.theme: Themes.darkMode ? Material.Dark : Material.Light

@@ -32,6 +32,16 @@ TestCase {
         compare(findChild(avatar, "initials").text, data.initials);
     }
 
+    // Blue with white text and the spreadsheet icon, as drawn by the Material style.
+    function test_downloadExcelIsBlueWithWhiteText() {
+        const button = createTemporaryObject(downloadExcelComponent, testCase);
+        compare(button.text, "Download Excel");
+        verify(Qt.colorEqual(button.background.color, "#1976d2"));
+        verify(Qt.colorEqual(button.contentItem.color, "white"));
+        verify(Qt.colorEqual(button.icon.color, "white"));
+        verify(button.icon.source.toString().endsWith("assets/widgetIcons/spreadsheet.svg"));
+    }
+
     function test_textAvatarShapes() {
         const circle = createTemporaryObject(avatarComponent, testCase, {
                 "name": "a",
@@ -107,6 +117,12 @@ TestCase {
     visible: true // mouse events reach only visible items
     width: 600
     height: 500
+
+    Component {
+        id: downloadExcelComponent
+
+        DownloadExcelButton {}
+    }
 
     Component {
         id: avatarComponent

@@ -6,6 +6,7 @@
 #include <QJSEngine>
 #include <QLoggingCategory>
 #include <QQuickItem>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcNavigator, "kovanta.navigator")
 
@@ -61,6 +62,12 @@ bool Navigator::replaceAll(const QString &route, const QVariantMap &arguments)
 
 bool Navigator::back()
 {
+    if (m_opening) {
+        // A page that closes itself as it is made: the stack cannot pop in the middle of a
+        // push, so it goes once it is on the stack.
+        m_backWhenOpened = true;
+        return true;
+    }
     dropClosedPages();
     if (!m_stack || m_pages.size() < 2)
         return false;
@@ -116,9 +123,13 @@ bool Navigator::open(const QString &operation, const QString &requested,
     QVariantMap properties{{QStringLiteral("controller"), QVariant::fromValue(controller)},
                            {QStringLiteral("pageArguments"), arguments}};
     QVariant created;
+    const bool outerOpening = m_opening;
+    m_opening = true;
     QMetaObject::invokeMethod(m_stack, "openPage", Q_RETURN_ARG(QVariant, created),
                               Q_ARG(QVariant, operation), Q_ARG(QVariant, route.pageUrl()),
                               Q_ARG(QVariant, properties), Q_ARG(QVariant, transitionMs));
+    m_opening = outerOpening;
+    const bool closeAtOnce = std::exchange(m_backWhenOpened, false);
     auto *page = qobject_cast<QQuickItem *>(created.value<QObject *>());
     if (!page) {
         qCWarning(lcNavigator) << "page of" << name << "could not be made";
@@ -136,6 +147,8 @@ bool Navigator::open(const QString &operation, const QString &requested,
     dropClosedPages();
     m_pages.push_back({name, page});
     emit pagesChanged();
+    if (closeAtOnce)
+        back();
     return true;
 }
 

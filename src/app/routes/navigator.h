@@ -64,4 +64,6 @@ private:
     MainBinding *m_registry;
     QPointer<QQuickItem> m_stack;
     std::vector<OpenPage> m_pages;
+    bool m_opening = false;        // a page is being made
+    bool m_backWhenOpened = false; // and asked to close meanwhile
 };

@@ -1,5 +1,7 @@
 #include "appResponsiveWidget.h"
 
+#include <algorithm>
+
 namespace {
 AppResponsiveWidget *currentInstance = nullptr;
 } // namespace
@@ -27,4 +29,12 @@ void AppResponsiveWidget::setWindowWidth(qreal width)
         return;
     m_windowWidth = width;
     emit windowWidthChanged();
+}
+
+QSize AppResponsiveWidget::startWindowSize(int availableWidth, int availableHeight)
+{
+    const auto fitted = [](int usual, int room) {
+        return room > 0 ? std::min(usual, room) : usual;
+    };
+    return {fitted(startWidth, availableWidth), fitted(startHeight, availableHeight)};
 }

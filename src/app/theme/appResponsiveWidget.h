@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
 // Width classes of the application window, in logical pixels. The classes overlap: a
 // 300-pixel window is mini and mobile, a 1200-pixel one desktop and large. Main.qml binds
@@ -51,6 +52,12 @@ public:
     {
         return desktopWidth(availableWidth);
     }
+
+    // The window's size at start: the usual 1024 x 680, made smaller to fit the room the
+    // screen leaves (an unknown room, 0 or less, leaves the usual size).
+    static constexpr int startWidth = 1024;
+    static constexpr int startHeight = 680;
+    Q_INVOKABLE static QSize startWindowSize(int availableWidth, int availableHeight);
 
 signals:
     void windowWidthChanged();

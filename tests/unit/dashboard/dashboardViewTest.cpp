@@ -174,6 +174,33 @@ TEST_F(DashboardView, TabsShowTheirPageAndRefreshItWhenTappedAgain)
     EXPECT_TRUE(shown("page saleStock"));
 }
 
+// At the narrowest desktop width the side bar's long titles are whole, and while a side page
+// is open no tab is drawn as selected.
+TEST_F(DashboardView, SideRowsAreWholeAndTheirPagesSelectNoTab)
+{
+    show(960);
+    QQuickItem *sideBar = find("desktopSideBar");
+    ASSERT_TRUE(sideBar && sideBar->isVisible());
+    for (const char *parent : {"sideRow Reports", "sideRow Master"}) {
+        QQuickItem *row = find(parent, sideBar);
+        ASSERT_TRUE(row) << parent;
+        QMetaObject::invokeMethod(row, "clicked");
+    }
+    for (const char *name : {"sideRow Hold & Pending", "sideRow Finance & Methods"}) {
+        QQuickItem *row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (row = find(name, sideBar)); }, 2000)) << name;
+        QQuickItem *title = find("sideRowTitle", row);
+        ASSERT_TRUE(title) << name;
+        EXPECT_FALSE(title->property("truncated").toBool()) << name;
+    }
+    EXPECT_TRUE(find("topTabLine0")->isVisible());
+    QMetaObject::invokeMethod(find("sideRow Hold & Pending", sideBar), "clicked");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page holdPurchase"); }, 2000));
+    EXPECT_FALSE(find("topTabLine0")->isVisible());
+    click("topTab0");
+    EXPECT_TRUE(find("topTabLine0")->isVisible());
+}
+
 TEST_F(DashboardView, SideRowClosesTheDrawerUnderDesktopWidth)
 {
     show(959);

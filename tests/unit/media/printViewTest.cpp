@@ -124,6 +124,11 @@ TEST_F(PrintViewTest, ShowsThePdfFromTheServer)
     EXPECT_FALSE(isVisible(page, "printSpinner"));
     EXPECT_TRUE(isVisible(page, "headerButton"));
     EXPECT_TRUE(isVisible(page, "originalCopyAction"));
+    // The title is shown as written, its "&" no shortcut mark.
+    QObject *title = findNamed(page, "printTitleText");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Print & Share"));
+    EXPECT_TRUE(isVisible(page, "printTitleText"));
     EXPECT_EQ(server.requestCount(), 1u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pagesRendered(page); }, 10000));
 }

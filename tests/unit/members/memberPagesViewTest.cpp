@@ -6,6 +6,7 @@
 #include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/modules/memberProfile/controllers/memberProfileController.h"
 #include "app/routes/navigator.h"
 #include "support/viewHarness.h"
 
@@ -73,6 +74,18 @@ TEST_F(MemberPagesViewTest, ACustomersProfileLedgerAndANewPayment)
     ASSERT_TRUE(view.waitFor(QStringLiteral("accountsBriefHeading")));
     ASSERT_TRUE(view.waitFor(QStringLiteral("accountsChart")));
     EXPECT_EQ(textOf(QStringLiteral("profileName")), "Asha");
+    EXPECT_EQ(textOf(QStringLiteral("accountsBriefHeading")), "Accounts Brief");
+    // An empty detail reads "-", never a bare title.
+    auto *profile = registry.findLive<MemberProfileController>();
+    ASSERT_NE(profile, nullptr);
+    std::vector<std::string> details;
+    for (const QVariant &line : profile->contactLines())
+        details.push_back((line.toMap().value(QStringLiteral("title")).toString() + ": " +
+                           line.toMap().value(QStringLiteral("value")).toString())
+                              .toStdString());
+    EXPECT_EQ(details, (std::vector<std::string>{"\u260E Contact 2: -", "Email: asha@example.com",
+                                                 "Occupation: Teacher"}));
+    EXPECT_EQ(textOf(QStringLiteral("contactValue")), "-");
     EXPECT_TRUE(textOf(QStringLiteral("netBalanceLine")).endsWith(QStringLiteral("₹500.00")));
 
     view.click(QStringLiteral("option Accounts"));

@@ -317,6 +317,13 @@ TEST_F(SaleListTest, RowsAndThePage)
     ASSERT_TRUE(view.waitFor(QStringLiteral("saleRecordRow0")));
     EXPECT_NE(item(QStringLiteral("saleStockButton")), nullptr);
     EXPECT_FALSE(global->isProcessing()) << "the page releases the busy flag when shown";
+    EXPECT_NE(view.itemIn(QStringLiteral("saleRecordRow0"), QStringLiteral("tileGstMark")),
+              nullptr);
+    // The same bill under "Sale Details" carries the same mark.
+    sale->selectTab(1);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("saleDetailRow0")));
+    EXPECT_NE(view.itemIn(QStringLiteral("saleDetailRow0"), QStringLiteral("tileGstMark")),
+              nullptr);
     EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 

@@ -245,7 +245,18 @@ TEST_F(CurrentStock, TheSheetListsDemoAndPlainUnitsWithTotals)
     EXPECT_EQ(banners.shown().back().text.rfind("File Saved : ", 0), 0u);
 }
 
-TEST(StockRows, AgesCountCalendarDaysAcrossAMonthEnd)
+struct UnitTextsCase
+{
+    const char *name;
+    stockRows::Page page;
+    std::vector<std::string> rows; // age / day / month / subtitle / value
+};
+
+class StockRows : public ::testing::TestWithParam<UnitTextsCase>
+{};
+
+// Ages count calendar days across a month end; each page words the subtitle its own way.
+TEST_P(StockRows, UnitTextsOfEachPage)
 {
     const QDateTime now(QDate(2026, 12, 1), QTime(9, 30));
     const Json group =
@@ -253,7 +264,7 @@ TEST(StockRows, AgesCountCalendarDaysAcrossAMonthEnd)
                                   nowStock("u2", "SKU0002", true, 100, "2026-11-30", "White", "c2"),
                                   nowStock("u3", "SKU0003", false, 100, "2026-10-31")});
     const QVariantList units =
-        stockRows::groupTexts(group, now).value(QStringLiteral("units")).toList();
+        stockRows::groupTexts(group, now, GetParam().page).value(QStringLiteral("units")).toList();
     ASSERT_EQ(units.size(), 3);
     std::vector<std::string> seen;
     for (const QVariant &unit : units) {
@@ -265,10 +276,22 @@ TEST(StockRows, AgesCountCalendarDaysAcrossAMonthEnd)
                         texts.value(QStringLiteral("value")).toString())
                            .toStdString());
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"0 Days / 01 / Dec - 2026 / Black  / ₹100.00",
-                                              "1 Days / 30 / Nov - 2026 / White  | DEMO / ₹100.00",
-                                              "31 Days / 31 / Oct - 2026 / Black  / ₹100.00"}));
+    EXPECT_EQ(seen, GetParam().rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, StockRows,
+    ::testing::Values(UnitTextsCase{"CurrentStock",
+                                    stockRows::Page::currentStock,
+                                    {"0 Days / 01 / Dec - 2026 / Black  / ₹100.00",
+                                     "1 Days / 30 / Nov - 2026 / White  | DEMO / ₹100.00",
+                                     "31 Days / 31 / Oct - 2026 / Black  / ₹100.00"}},
+                      UnitTextsCase{"AuditDetails",
+                                    stockRows::Page::auditDetails,
+                                    {"0 Days / 01 / Dec - 2026 / Black / ₹100.00",
+                                     "1 Days / 30 / Nov - 2026 / White | DEMO / ₹100.00",
+                                     "31 Days / 31 / Oct - 2026 / Black / ₹100.00"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CurrentStock, TheUnitFormSavesTheTrimmedSkuOverTheBaseQuery)
 {

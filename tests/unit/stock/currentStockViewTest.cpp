@@ -5,11 +5,15 @@
 #include "app/modules/allExchange/controllers/allExchangeController.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/searchSku/controllers/searchSkuController.h"
+#include "app/modules/stockAudit/controllers/stockAuditController.h"
+#include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
 #include "app/routes/navigator.h"
 
 #include "support/viewHarness.h"
 
+#include <QAccessible>
 #include <QtQml/QQmlExtensionPlugin>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 
@@ -39,6 +43,31 @@ protected:
             QUrl(QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/") + QString::fromUtf8(file)),
             {{QStringLiteral("controller"), QVariant::fromValue(controller)}});
     }
+    // The date box of that unit of the first group (the unit form opens from it), or null.
+    QQuickItem *unitDateBox(int unit) const
+    {
+        QQuickItem *row = view.itemIn(QStringLiteral("tab1Row0"),
+                                      QStringLiteral("unitRow") + QString::number(unit));
+        if (!row)
+            return nullptr;
+        for (QQuickItem *child : row->findChildren<QQuickItem *>()) {
+            if (child->objectName() == QLatin1String("unitDateBox"))
+                return child;
+        }
+        return nullptr;
+    }
+    // The Current Stock page of one Samsung model: a plain unit u1 and a demo unit u2.
+    CurrentStockController *showCurrentStock()
+    {
+        auto *stock = make<CurrentStockController>();
+        server.answer("custom/getCurrentStock",
+                      stockAnswer({stockGroup(
+                          "Galaxy A15", {nowStock("u1", "SKU0001", false, 100, "2026-12-01"),
+                                         nowStock("u2", "SKU0002", true, 200, "2026-12-01")})}));
+        EXPECT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
+        EXPECT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
+        return stock;
+    }
 
     Navigator navigator{&registry};
     ViewHarness view;
@@ -47,13 +76,7 @@ protected:
 TEST_F(StockViewTest, CurrentStockShowsTheGroupsFiltersAndEditsAUnit)
 {
     signInWith();
-    auto *stock = make<CurrentStockController>();
-    server.answer("custom/getCurrentStock",
-                  stockAnswer({stockGroup("Galaxy A15",
-                                          {nowStock("u1", "SKU0001", false, 100, "2026-12-01"),
-                                           nowStock("u2", "SKU0002", true, 200, "2026-12-01")})}));
-    ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
+    auto *stock = showCurrentStock();
     ASSERT_NE(view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("unitRow1")), nullptr);
     EXPECT_NE(view.item(QStringLiteral("downloadExcelButton")), nullptr);
 
@@ -72,13 +95,7 @@ TEST_F(StockViewTest, CurrentStockShowsTheGroupsFiltersAndEditsAUnit)
 
     // A date box opens the unit form.
     ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
-    QQuickItem *row = view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("unitRow1"));
-    ASSERT_NE(row, nullptr);
-    QQuickItem *box = nullptr;
-    for (QQuickItem *child : row->findChildren<QQuickItem *>()) {
-        if (child->objectName() == QLatin1String("unitDateBox"))
-            box = child;
-    }
+    QQuickItem *box = unitDateBox(1);
     ASSERT_NE(box, nullptr);
     view.click(box);
     ASSERT_TRUE(view.waitFor(QStringLiteral("saveButton")));
@@ -147,5 +164,109 @@ TEST_F(StockViewTest, AllExchangeListsCancelsAndFilters)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !banners.shown().empty(); }, 5000));
     EXPECT_EQ(banners.shown().back().text, "Cancelled");
 }
+
+TEST_F(StockViewTest, AuditRowsNameTheirBrandOnceTheBrandsArrive)
+{
+    signInWith(false); // the brands are not there yet
+    auto *audits = make<StockAuditController>();
+    server.answer("common/getAll", support::listAnswer({auditRecord("a1", "b1", false),
+                                                        auditRecord("a2", "b2", false)}));
+    ASSERT_TRUE(push("stockAudit/views/StockAuditView.qml", audits));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row1")));
+    const auto titles = [this] {
+        std::vector<std::string> shown;
+        for (const char *row : {"tab1Row0", "tab1Row1"}) {
+            QQuickItem *title = view.itemIn(QString::fromLatin1(row), QStringLiteral("title"));
+            shown.push_back(title ? title->property("text").toString().toStdString() : "");
+        }
+        return shown;
+    };
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Brand", "Brand"}));
+    loadCatalogue();
+    EXPECT_TRUE(view.waitFor([&] {
+        return titles() == std::vector<std::string>{"Samsung", "Apple"};
+    })) << titles()[0]
+        << ", " << titles()[1];
+    EXPECT_EQ(server.requestsTo("common/getAll").size(), 0u) << "the rows are not asked again";
+}
+
+TEST_F(StockViewTest, AuditDetailsOpenedWithoutArgumentsCloseAtOnce)
+{
+    signInWith();
+    registry.lazyPut<StockAuditController>();
+    registry.lazyPut<StockAuditDetailsController>();
+    server.answer("common/getAll", support::listAnswer({}));
+    ASSERT_TRUE(navigator.push(QStringLiteral("/stock-audit")));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Area")));
+    const int depth = navigator.depth();
+    ASSERT_TRUE(navigator.push(QStringLiteral("/stock-audit-details")));
+    EXPECT_EQ(navigator.currentRoute(), QStringLiteral("/stock-audit"));
+    EXPECT_EQ(navigator.depth(), depth);
+    EXPECT_TRUE(view.waitFor(QStringLiteral("tab1Area")));
+    EXPECT_TRUE(server.noRequestWithin(200ms, "custom/getCurrentStock"));
+    // The page below is still in the history: Back leaves it.
+    ASSERT_TRUE(navigator.back());
+    EXPECT_EQ(navigator.depth(), depth - 1);
+}
+
+// Ways a check box changes without a click on it.
+struct UnclickedToggle
+{
+    const char *name;
+    std::function<void(QQuickItem *box)> toggle;
+};
+
+class UnclickedToggleTest : public StockViewTest,
+                            public ::testing::WithParamInterface<UnclickedToggle>
+{};
+
+TEST_P(UnclickedToggleTest, TheTickedDemoMarkIsSaved)
+{
+    signInWith();
+    showCurrentStock();
+    QQuickItem *dateBox = unitDateBox(0);
+    ASSERT_NE(dateBox, nullptr);
+    view.click(dateBox);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("saveButton")));
+    QQuickItem *box = view.item(QStringLiteral("isDemo"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->property("checked").toBool());
+    GetParam().toggle(box);
+    ASSERT_TRUE(box->property("checked").toBool());
+
+    server.clearRequests();
+    server.answer("common/updateOne",
+                  ScriptedAnswer::fromJson({{"message", "Stock Info Updated Successfully"}}));
+    view.click(QStringLiteral("saveButton"));
+    const auto saved = waitForRequests("common/updateOne");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(
+        saved[0].json().dump(),
+        R"({"useModel":"PurchaseStock","useWhere":{},"useLimit":100,"useMessage":"Stock Info",)"
+        R"("skipMiddleWare":true,"useData":{"pcolor":"c1","sku":"SKU0001","isDemo":true},)"
+        R"("useUpdateWhere":"u1"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnclickedToggleTest,
+    ::testing::Values(UnclickedToggle{"Programmatic",
+                                      [](QQuickItem *box) {
+                                          QMetaObject::invokeMethod(box, "toggle");
+                                      }},
+                      UnclickedToggle{"AccessibilityAction",
+                                      [](QQuickItem *box) {
+                                          QAccessibleInterface *accessible =
+                                              QAccessible::queryAccessibleInterface(box);
+                                          ASSERT_NE(accessible, nullptr);
+                                          ASSERT_NE(accessible->actionInterface(), nullptr);
+                                          accessible->actionInterface()->doAction(
+                                              QAccessibleActionInterface::toggleAction());
+                                      }},
+                      UnclickedToggle{"SpaceKey",
+                                      [](QQuickItem *box) {
+                                          box->forceActiveFocus();
+                                          QTest::keyClick(box->window(), Qt::Key_Space);
+                                      }}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

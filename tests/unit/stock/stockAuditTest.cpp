@@ -1,23 +1,11 @@
 #include "stockFixture.h"
 
+#include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/stockAudit/controllers/stockAuditController.h"
 #include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
 
 namespace {
-
-Json auditRecord(const std::string &id, const std::string &brand, bool isComplete,
-                 const std::string &date = "2026-12-10T00:00:00.000Z")
-{
-    return {{"_id", id},
-            {"auditDate", date},
-            {"auditBrand", brand},
-            {"auditRemarks", "Shelf " + id},
-            {"isComplete", isComplete},
-            {"status", 1},
-            {"createdAt", "2026-12-10T09:00:00.000Z"},
-            {"updatedAt", "2026-12-10T09:00:00.000Z"}};
-}
 
 const char *const listBody =
     R"({"useModel":"StockAudit","useSort":{"auditDate":-1},"useMessage":"Audit Info",)"
@@ -88,6 +76,37 @@ TEST_F(StockAudits, ANewAuditSendsTodayWithoutTheCompleteMark)
                   R"("auditRemarks":"Front shelf"}})");
 }
 
+// A refused list answer shows the error banner within 3 s, also right after a save's
+// success banner, and the list keeps nothing of it.
+TEST_F(StockAudits, AListAnswerTheReaderRefusesShowsTheErrorBanner)
+{
+    auto *audits = loaded({auditRecord("a1", "b2", false)});
+    audits->openForm(QStringLiteral("NEW"));
+    FormModel *form = openedFields();
+    ASSERT_NE(form, nullptr);
+    form->field(QStringLiteral("auditBrand"))->setValue(QStringLiteral("b1"));
+    form->field(QStringLiteral("auditRemarks"))->setValue(QStringLiteral("Shelf count"));
+    Json unfinished = auditRecord("a2", "b1", false);
+    unfinished.erase("isComplete");
+    server.answer("common/insertOne",
+                  ScriptedAnswer::fromJson({{"message", "Audit Info Saved Successfully"}}));
+    server.answer("common/getAll",
+                  support::listAnswer({unfinished, auditRecord("a1", "b2", false)}));
+    server.clearRequests();
+    pressSave();
+    ASSERT_EQ(waitForRequests("common/getAll").size(), 1u);
+    BannerService *strip = BannerService::instance();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [strip] {
+            return strip->isVisible() && strip->kind() == QLatin1String("error") &&
+                   strip->text() == QLatin1String("Could not read the server's answer");
+        },
+        3000));
+    EXPECT_EQ(audits->tab(0)->data()->count(), 0);
+    EXPECT_FALSE(audits->tab(0)->isLoading());
+}
+
 TEST_F(StockAudits, AnEditedAuditKeepsItsDayAndSendsTheCompleteMark)
 {
     auto *audits = loaded({auditRecord("a1", "b2", false, "2026-11-30T00:00:00.000Z")});
@@ -114,7 +133,12 @@ TEST_F(StockAudits, TheDetailsLoadTheAuditsBrandWithEveryPurchaseSource)
 {
     signInWith();
     auto *details = make<StockAuditDetailsController>();
-    server.answer("custom/getCurrentStock", stockAnswer({}));
+    server.answer(
+        "custom/getCurrentStock",
+        stockAnswer({stockGroup("iPhone 15",
+                                {nowStock("u1", "SKU0001", false, 100, "2026-12-01"),
+                                 nowStock("u2", "SKU0002", true, 100, "2026-12-01", "Blue", "c3")},
+                                "Apple")}));
     details->openedWith({{QStringLiteral("useBrand"), QStringLiteral("b2")}});
     const auto sent = waitForRequests("custom/getCurrentStock");
     ASSERT_EQ(sent.size(), 1u);
@@ -122,6 +146,14 @@ TEST_F(StockAudits, TheDetailsLoadTheAuditsBrandWithEveryPurchaseSource)
     EXPECT_EQ(sent[0].json()["useWhere"].dump(),
               R"({"$and":[{"currentStatus":"inStock"},{"status":1}]})");
     EXPECT_EQ(details->tab(0)->title(), QStringLiteral("Current Stock @ Apple | All"));
+    // This page's subtitles have no stray spaces.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return details->tab(0)->data()->count() == 1; }, 5000));
+    const QVariantList units = details->groupTexts(0).value(QStringLiteral("units")).toList();
+    ASSERT_EQ(units.size(), 2);
+    EXPECT_EQ(units[0].toMap().value(QStringLiteral("subtitle")).toString(),
+              QStringLiteral("Black"));
+    EXPECT_EQ(units[1].toMap().value(QStringLiteral("subtitle")).toString(),
+              QStringLiteral("Blue | DEMO"));
 
     // No brand in the arguments is the brand "null", which none matches: nothing is sent.
     server.clearRequests();

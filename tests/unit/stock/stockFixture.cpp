@@ -28,6 +28,19 @@ ScriptedAnswer stockAnswer(std::vector<Json> groups)
     return ScriptedAnswer::fromJson({{"message", "Stock Info List"}, {"data", std::move(groups)}});
 }
 
+Json auditRecord(const std::string &id, const std::string &brand, bool isComplete,
+                 const std::string &date)
+{
+    return {{"_id", id},
+            {"auditDate", date},
+            {"auditBrand", brand},
+            {"auditRemarks", "Shelf " + id},
+            {"isComplete", isComplete},
+            {"status", 1},
+            {"createdAt", "2026-12-10T09:00:00.000Z"},
+            {"updatedAt", "2026-12-10T09:00:00.000Z"}};
+}
+
 void StockTest::SetUp()
 {
     setMyStorage(QStringLiteral("token"), support::testToken("me1"));
@@ -36,11 +49,16 @@ void StockTest::SetUp()
 
 void StockTest::signInWith(bool withBrands, bool mayEdit)
 {
-    using support::namedValueRecord;
     Json staff = support::recordFixture("singleStaffInfo");
     staff["accessLevel"]["activityControls"] = {
         {"add_data", true}, {"edit_data", mayEdit}, {"delete_data", true}};
     ASSERT_TRUE(signIn(staff, support::recordFixture("businessInfo")));
+    loadCatalogue(withBrands);
+}
+
+void StockTest::loadCatalogue(bool withBrands)
+{
+    using support::namedValueRecord;
     support::CatalogueLists lists;
     lists.colors = {namedValueRecord("c1", "color", "Black"),
                     namedValueRecord("c2", "color", "White")};

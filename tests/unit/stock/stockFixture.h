@@ -25,6 +25,9 @@ Json nowStock(const std::string &id, const std::string &sku, bool isDemo, double
 Json stockGroup(const std::string &model, std::vector<Json> units,
                 const std::string &brand = "Samsung", const std::string &type = "Mobile");
 ScriptedAnswer stockAnswer(std::vector<Json> groups);
+// A stock audit record of that brand id.
+Json auditRecord(const std::string &id, const std::string &brand, bool isComplete,
+                 const std::string &date = "2026-12-10T00:00:00.000Z");
 
 // A signed-in session with two brands (Samsung b1, Apple b2) and two colours (Black c1,
 // White c2), a loopback server and the form page recorded.
@@ -35,6 +38,8 @@ protected:
     void TearDown() override { page.reset(); }
 
     void signInWith(bool withBrands = true, bool mayEdit = true);
+    // The catalogue lists arrive (again): the colours, and the brands when asked.
+    void loadCatalogue(bool withBrands = true);
     template <class Controller> Controller *make()
     {
         auto *made = new Controller;

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -49,5 +50,23 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, WidthClasses,
                                            WidthCase{1399, false, false, false, true, true, false},
                                            WidthCase{1400, false, false, false, true, false, true}),
                          widthName);
+
+// The window opens at the usual size, or smaller where the screen leaves less room.
+TEST(StartWindowSize, FitsTheRoomTheScreenLeaves)
+{
+    struct Case
+    {
+        int width, height;
+        QSize size;
+    };
+    for (const Case &c : std::vector<Case>{{1920, 1050, {1024, 680}},
+                                           {1024, 680, {1024, 680}},
+                                           {700, 1200, {700, 680}},
+                                           {700, 500, {700, 500}},
+                                           {0, 0, {1024, 680}}}) {
+        EXPECT_EQ(AppResponsiveWidget::startWindowSize(c.width, c.height), c.size)
+            << c.width << " x " << c.height;
+    }
+}
 
 } // namespace

@@ -34,7 +34,12 @@ FieldFrame {
                 checked: control.field ? control.field.checked : false
                 enabled: control.field ? control.field.enabled && !control.field.readOnly : true
                 Accessible.name: text
-                onToggled: control.field.value = checked
+                // The state, not the click: Space, an accessibility action or a call of
+                // toggle() change it without a click and must save the same.
+                onCheckedChanged: {
+                    if (control.field && control.field.checked !== control.checked)
+                        control.field.value = control.checked;
+                }
             }
         }
 
@@ -58,7 +63,11 @@ FieldFrame {
                     checked: tickRow.field ? tickRow.field.checked : false
                     enabled: tickRow.field ? tickRow.field.enabled && !tickRow.field.readOnly : true
                     Accessible.name: tickRow.field ? tickRow.field.label : ""
-                    onToggled: tickRow.field.value = checked
+                    // As the switch: whatever changed the state, the field takes it.
+                    onCheckedChanged: {
+                        if (tickRow.field && tickRow.field.checked !== box.checked)
+                            tickRow.field.value = box.checked;
+                    }
                 }
 
                 Row {

@@ -13,6 +13,18 @@ ListPageController::ListPageController(QObject *parent)
 {
     if (appState::ConnectionState *connection = appState::connectionState())
         connection->onConnectionStatusChanged(this, [this] { emit connectionStatusChanged(); });
+    // Rows may name a brand, a colour or a type from the catalogue lists, which can arrive
+    // after the rows (right after sign-in) or change while the page is open.
+    if (appState::CatalogueColours *catalogue = appState::catalogueColours())
+        catalogue->onCatalogueChanged(this, [this] {
+            // A layout change that names no rows: the views make every row anew.
+            for (ListTab *t : m_tabs) {
+                if (t->data()->count() > 0) {
+                    emit t->data()->layoutAboutToBeChanged();
+                    emit t->data()->layoutChanged();
+                }
+            }
+        });
 }
 
 ListPageController::~ListPageController() = default;

@@ -44,11 +44,23 @@ RoutePage {
             }
 
             ToolButton {
+                id: printTitle
+
                 objectName: "printTitle"
-                text: "Print & Share"
                 font.bold: true
                 Accessible.name: "Print & Share"
                 onClicked: if (page.print) page.print.reload()
+                // Its own label, not the button's text: that one takes "&" for a shortcut
+                // mark ("PRINT _SHARE").
+                contentItem: Label {
+                    objectName: "printTitleText"
+                    text: "Print & Share"
+                    textFormat: Text.PlainText
+                    font: printTitle.font
+                    color: printTitle.Material.foreground
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
 
             Item {

@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 
-// A bill's date tile: "GST" over a smaller day for GST billing, then "MMM - y".
+// A bill's date tile: "GST" over a smaller day for GST billing, then "MMM - y". It reads
+// the bill row's texts itself, so every list of bills shows the same marks.
 Rectangle {
     id: tile
 
-    property string day
-    property string month
-    property string year
-    property bool gstMark: false
+    property var texts: ({})
+    readonly property string day: tile.texts.day || ""
+    readonly property string month: tile.texts.month || ""
+    readonly property string year: tile.texts.year || ""
+    readonly property bool gstMark: tile.texts.gstMark || false
 
     implicitWidth: 60
     implicitHeight: 50
@@ -20,6 +22,7 @@ Rectangle {
         anchors.centerIn: parent
 
         Label {
+            objectName: "tileGstMark"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: tile.gstMark
             text: "GST"

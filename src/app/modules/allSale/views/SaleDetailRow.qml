@@ -21,9 +21,7 @@ Pane {
         spacing: 10
 
         SaleDateTile {
-            day: row.texts.day || ""
-            month: row.texts.month || ""
-            year: row.texts.year || ""
+            texts: row.texts
             Layout.alignment: Qt.AlignTop
         }
 

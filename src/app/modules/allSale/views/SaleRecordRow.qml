@@ -37,10 +37,7 @@ Pane {
             Layout.fillWidth: true
 
             SaleDateTile {
-                day: row.texts.day || ""
-                month: row.texts.month || ""
-                year: row.texts.year || ""
-                gstMark: row.texts.gstMark || false
+                texts: row.texts
                 Layout.alignment: Qt.AlignTop
             }
 

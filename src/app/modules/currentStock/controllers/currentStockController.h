@@ -38,6 +38,7 @@ public:
 
 protected:
     QString titlePrefix() const override { return QStringLiteral("Current Stock"); }
+    stockRows::Page rowsPage() const override { return stockRows::Page::currentStock; }
     void groupsLoaded(const QString &title) override;
 
 private:

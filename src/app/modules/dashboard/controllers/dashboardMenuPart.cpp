@@ -152,6 +152,7 @@ void DashboardMenu::setTopSelectedIndex(int index)
         return;
     m_topSelectedIndex = index;
     emit topSelectedIndexChanged();
+    emit highlightedTopIndexChanged();
 }
 
 void DashboardMenu::setActiveItem(const QString &title)
@@ -160,4 +161,5 @@ void DashboardMenu::setActiveItem(const QString &title)
         return;
     m_activeItem = title;
     emit activeItemChanged();
+    emit highlightedTopIndexChanged();
 }

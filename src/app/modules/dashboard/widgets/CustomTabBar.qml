@@ -50,6 +50,7 @@ Item {
                 }
 
                 Rectangle {
+                    objectName: "topTabLine" + tab.index
                     visible: tab.selected
                     anchors.left: parent.left
                     anchors.right: parent.right

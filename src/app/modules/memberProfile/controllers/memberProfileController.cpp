@@ -240,3 +240,17 @@ QVariantList MemberProfileController::profileOptionList() const
     }
     return options;
 }
+
+QVariantList MemberProfileController::contactLines() const
+{
+    const auto line = [](const QString &title, const std::string &value) {
+        return QVariantMap{{QStringLiteral("title"), title},
+                           {QStringLiteral("value"),
+                            value.empty() ? QStringLiteral("-") : QString::fromStdString(value)}};
+    };
+    if (!m_member)
+        return {};
+    return {line(QStringLiteral("\u260E Contact 2"), m_member->memberAdditionalContact),
+            line(QStringLiteral("Email"), m_member->memberEmail),
+            line(QStringLiteral("Occupation"), m_member->memberOccupation)};
+}

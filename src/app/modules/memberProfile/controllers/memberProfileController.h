@@ -34,6 +34,9 @@ class MemberProfileController : public QObject
     Q_PROPERTY(QVariantList chartSections READ chartSections NOTIFY totalsChanged)
     // The option tiles: {"title", "icon", "color"}, "Media" then "Accounts".
     Q_PROPERTY(QVariantList profileOptions READ profileOptionList NOTIFY memberChanged)
+    // The contact card's entries, {"title", "value"}: "Contact 2", "Email", "Occupation";
+    // an empty value reads "-".
+    Q_PROPERTY(QVariantList contactLines READ contactLines NOTIFY memberChanged)
 
 public:
     explicit MemberProfileController(QObject *parent = nullptr);
@@ -62,6 +65,7 @@ public:
     bool showsChart() const;
     QVariantList chartSections() const;
     QVariantList profileOptionList() const;
+    QVariantList contactLines() const;
 
     // The totals body of a member: its live entries, no paging keys.
     static nlohmann::ordered_json totalsQuery(const QString &memberId);

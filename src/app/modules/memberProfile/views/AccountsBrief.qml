@@ -45,15 +45,28 @@ Pane {
         anchors.right: parent.right
         spacing: 8
 
-        Label {
-            objectName: "accountsBriefHeading"
-            text: "\u{1F4A7} Accounts Brief"
-            textFormat: Text.PlainText
-            font.bold: true
-            font.pixelSize: 18
-            color: "black"
-            Accessible.role: Accessible.Heading
-            Accessible.name: "Accounts Brief"
+        RowLayout {
+            spacing: 6
+
+            // An icon, not an emoji: the desktop's fonts may have no glyph for one.
+            Image {
+                source: CommonActions.assetUrl("assets/widgetIcons/drop.svg")
+                sourceSize.width: 20
+                sourceSize.height: 20
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                Accessible.ignored: true
+            }
+            Label {
+                objectName: "accountsBriefHeading"
+                text: "Accounts Brief"
+                textFormat: Text.PlainText
+                font.bold: true
+                font.pixelSize: 18
+                color: "black"
+                Accessible.role: Accessible.Heading
+                Accessible.name: "Accounts Brief"
+            }
         }
 
         MenuSeparator {

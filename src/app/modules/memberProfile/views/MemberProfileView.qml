@@ -205,20 +205,7 @@ RoutePage {
                             }
 
                             Repeater {
-                                model: [
-                                    {
-                                        "title": "\u260E Contact 2",
-                                        "value": page.member.memberAdditionalContact || ""
-                                    },
-                                    {
-                                        "title": "Email",
-                                        "value": page.member.memberEmail || ""
-                                    },
-                                    {
-                                        "title": "Occupation",
-                                        "value": page.member.memberOccupation || ""
-                                    }
-                                ]
+                                model: page.ctl ? page.ctl.contactLines : []
 
                                 delegate: ColumnLayout {
                                     id: entry
@@ -229,11 +216,13 @@ RoutePage {
                                     Layout.fillWidth: true
 
                                     Label {
+                                        objectName: "contactTitle"
                                         text: entry.modelData.title
                                         textFormat: Text.PlainText
                                         color: "#1565c0"
                                     }
                                     Label {
+                                        objectName: "contactValue"
                                         text: entry.modelData.value
                                         textFormat: Text.PlainText
                                         elide: Text.ElideRight

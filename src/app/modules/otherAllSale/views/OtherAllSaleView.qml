@@ -109,15 +109,8 @@ RoutePage {
                 Layout.alignment: Qt.AlignHCenter
             }
 
-            Button {
-                objectName: "downloadExcel"
+            DownloadExcelButton {
                 visible: page.ctl !== null && !page.ctl.isProcessing
-                text: "Download Excel"
-                icon.source: CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg")
-                icon.color: "white"
-                palette.button: "#1976d2"
-                palette.buttonText: "white"
-                Accessible.name: text
                 onClicked: page.ctl.downloadExcel()
                 Layout.fillWidth: true
             }

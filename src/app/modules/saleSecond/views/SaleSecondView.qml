@@ -102,13 +102,8 @@ RoutePage {
                 running: visible
             }
 
-            Button {
-                objectName: "downloadExcel"
+            DownloadExcelButton {
                 visible: page.ctl !== null && !page.ctl.isExporting
-                highlighted: true
-                text: "Download Excel"
-                icon.source: CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg")
-                Accessible.name: text
                 Layout.fillWidth: true
                 onClicked: page.ctl.downloadExcel()
             }

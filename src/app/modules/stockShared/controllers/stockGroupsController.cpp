@@ -93,7 +93,8 @@ void StockGroupsController::setFilterSource(const QString &source)
 QVariantMap StockGroupsController::groupTexts(int row) const
 {
     const Json group = tab(0)->data()->recordJson(row);
-    return group.is_object() ? stockRows::groupTexts(group, AppClock::now()) : QVariantMap();
+    return group.is_object() ? stockRows::groupTexts(group, AppClock::now(), rowsPage())
+                             : QVariantMap();
 }
 
 nlohmann::ordered_json StockGroupsController::stockWhere() const

@@ -2,6 +2,7 @@
 
 #include "app/lockedFiles/export/sheetRows.h"
 #include "app/lockedFiles/listPage/listPageController.h"
+#include "app/modules/stockShared/controllers/stockRows.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -51,6 +52,8 @@ signals:
 protected:
     // The title's start ("Current Stock"): "<prefix> @ <brand> | <source>".
     virtual QString titlePrefix() const = 0;
+    // How the rows word their units.
+    virtual stockRows::Page rowsPage() const = 0;
     // After each load ended, its answer shown (or the groups emptied when it failed).
     // title: the tab's title when the load was sent.
     virtual void groupsLoaded(const QString &title);

@@ -41,7 +41,19 @@ QString amountText(double value)
     return ListRowTexts::amountText(QVariant(value));
 }
 
-QVariantMap unitTexts(const Json &unit, const QDateTime &now)
+QString unitSubtitle(const QString &colour, bool demo, stockRows::Page page)
+{
+    const QString mark = demo ? QStringLiteral(" | DEMO") : QString();
+    switch (page) {
+    case stockRows::Page::currentStock:
+        return colour + QStringLiteral(" ") + mark;
+    case stockRows::Page::auditDetails:
+        break;
+    }
+    return colour + mark;
+}
+
+QVariantMap unitTexts(const Json &unit, const QDateTime &now, stockRows::Page page)
 {
     const QString bought = textOf(unit, "purchaseDate");
     const std::optional<QDateTime> purchased = readServerDate(bought);
@@ -59,8 +71,7 @@ QVariantMap unitTexts(const Json &unit, const QDateTime &now)
         {QStringLiteral("day"), myNowOnlyDateForUser(bought).value_or(QString())},
         {QStringLiteral("month"),
          month.isEmpty() ? QString() : month + QStringLiteral(" - ") + year},
-        {QStringLiteral("subtitle"), textOf(unit, "pcolor") + QStringLiteral(" ") +
-                                         (demo ? QStringLiteral(" | DEMO") : QString())},
+        {QStringLiteral("subtitle"), unitSubtitle(textOf(unit, "pcolor"), demo, page)},
         {QStringLiteral("value"), amountText(numberOf(unit, "trueValue"))},
     };
 }
@@ -68,11 +79,11 @@ QVariantMap unitTexts(const Json &unit, const QDateTime &now)
 
 namespace stockRows {
 
-QVariantMap groupTexts(const nlohmann::ordered_json &group, const QDateTime &now)
+QVariantMap groupTexts(const nlohmann::ordered_json &group, const QDateTime &now, Page page)
 {
     QVariantList units;
     for (const Json &unit : unitsOf(group))
-        units.append(unitTexts(unit, now));
+        units.append(unitTexts(unit, now, page));
     const QString model = textOf(group, "modelName");
     return {{QStringLiteral("avatar"), model.left(1).toUpper()},
             {QStringLiteral("title"), model},
