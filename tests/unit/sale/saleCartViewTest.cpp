@@ -65,6 +65,60 @@ protected:
     }
 };
 
+// Each billing action's side drawer closes on Escape and on a tap on the dimmed cart; the
+// cart stays, and the next action builds the side form anew.
+TEST_P(SaleCartView, TheSideDrawerIsLeftWithEscapeOrATapOutside)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_NO_FATAL_FAILURE(addUnit(first, "1180"));
+    const std::size_t requestsBefore = server.requestCount();
+    for (const int action : {0, 1, 2}) {
+        for (const bool escape : {true, false}) {
+            SCOPED_TRACE(std::to_string(action) + (escape ? " Escape" : " tap outside"));
+            const int keyBefore = shop()->sideFormKey();
+            ASSERT_NO_FATAL_FAILURE(chooseAction(action));
+            EXPECT_GT(shop()->sideFormKey(), keyBefore) << "a side form of its own";
+            ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
+            QTest::qWait(400); // the drawer slides in
+            if (escape)
+                view.press(Qt::Key_Escape);
+            else
+                QTest::mouseClick(view.window(), Qt::LeftButton, {},
+                                  QPoint(10, view.window()->height() / 2));
+            EXPECT_TRUE(view.waitFor([this] { return drawerGone(); }));
+            EXPECT_EQ(sale->cart().count(), 1);
+            EXPECT_NE(item(QStringLiteral("cartLine0")), nullptr);
+            EXPECT_NE(item(QStringLiteral("speedDial")), nullptr);
+        }
+    }
+    EXPECT_EQ(server.requestCount(), requestsBefore) << "nothing is sent";
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+// Escape first closes an open suggestion list, the typed text kept; the next one the drawer.
+TEST_P(SaleCartView, EscapeFirstClosesTheSuggestions)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_NO_FATAL_FAILURE(addUnit(first, "1180"));
+    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+    ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
+    server.answer("common/typeData",
+                  ScriptedAnswer::fromJson({{"message", "Type Data"}, {"data", {"9847012345"}}}));
+    view.type(QStringLiteral("memberContactHelp"), QStringLiteral("9847"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelpSuggestion0")));
+
+    view.press(Qt::Key_Escape);
+    EXPECT_TRUE(view.waitFor(
+        [this] { return item(QStringLiteral("memberContactHelpSuggestion0")) == nullptr; }));
+    QTest::qWait(100);
+    EXPECT_TRUE(drawerShown());
+    EXPECT_EQ(textOf(item(QStringLiteral("memberContactHelp"))), "9847");
+
+    view.press(Qt::Key_Escape);
+    EXPECT_TRUE(view.waitFor([this] { return drawerGone(); }));
+    EXPECT_EQ(sale->cart().count(), 1);
+}
+
 // Escape on "Are you sure?" is "Cancel": nothing is sent.
 TEST_P(SaleCartView, EscapeOnAConfirmationIsCancel)
 {

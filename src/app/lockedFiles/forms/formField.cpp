@@ -507,6 +507,12 @@ void FormField::pickSuggestion(const QString &suggestion)
     emit valueChanged();
 }
 
+void FormField::dismissSuggestions()
+{
+    dropLookUps();
+    setSuggestions({});
+}
+
 void FormField::reset()
 {
     dropLookUps();

@@ -126,6 +126,9 @@ public:
     Q_INVOKABLE void typed(const QString &text);
     // A picked suggestion sets text and value (one valueChanged).
     Q_INVOKABLE void pickSuggestion(const QString &suggestion);
+    // Closes the suggestion list (Escape): the shown ones go and an answer on its way is
+    // dropped; the text stays.
+    Q_INVOKABLE void dismissSuggestions();
     // Back to the declared start value and text, no message, no suggestions; no valueChanged.
     Q_INVOKABLE void reset();
     // Asks the drawn cell to take the keyboard focus.
