@@ -65,6 +65,42 @@ protected:
     }
 };
 
+// "Add To Cart" on an empty item form marks its fields; the SKU look-up fills them and the
+// marks go at once; a typed price is checked as it is typed. The side form's address the same
+// when a look-up (here code) fills it.
+TEST_P(SaleCartView, AMessageGoesOnceTheValuePasses)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    view.click(QStringLiteral("addToCart"));
+    ASSERT_TRUE(view.waitFor([this] { return shownMessage("sellingPrice") == "This is Required"; }))
+        << shownMessage("sellingPrice");
+
+    ASSERT_NO_FATAL_FAILURE(pickUnit(first));
+    ASSERT_TRUE(view.waitFor([this] { return textOf(item("sellingPrice")) == "14999.5"; }));
+    EXPECT_EQ(shownMessage("sellingPrice"), "");
+    for (const FormField *f : itemForm()->fields()) {
+        if (!f->text().isEmpty())
+            EXPECT_EQ(f->error(), "")
+                << f->key().toStdString() << " holds " << f->text().toStdString();
+    }
+
+    view.type(QStringLiteral("sellingPrice"), QStringLiteral("12a"));
+    EXPECT_EQ(shownMessage("sellingPrice"), "Invalid Number");
+    view.type(QStringLiteral("sellingPrice"), QStringLiteral("12000"));
+    EXPECT_EQ(shownMessage("sellingPrice"), "");
+
+    view.click(QStringLiteral("addToCart"));
+    ASSERT_EQ(sale->cart().count(), 1);
+    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+    ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
+    shop()->saveBill();
+    ASSERT_TRUE(
+        view.waitFor([this] { return shownMessage("memberAddress") == "This is Required"; }));
+    sideField("memberAddress")->setValue(QStringLiteral("MG Road"));
+    EXPECT_EQ(shownMessage("memberAddress"), "");
+    EXPECT_EQ(server.requestsTo("custom/saveSale").size(), 0u);
+}
+
 // Each billing action's side drawer closes on Escape and on a tap on the dimmed cart; the
 // cart stays, and the next action builds the side form anew.
 TEST_P(SaleCartView, TheSideDrawerIsLeftWithEscapeOrATapOutside)

@@ -132,6 +132,11 @@ FormField::FormField(FieldSpec fieldSpec, QObject *parent)
     }
     if (m_spec.kind == FieldKind::date || m_spec.kind == FieldKind::dateRange)
         openCalendar();
+    // Every change of the value or of a type-ahead's text comes with textChanged.
+    connect(this, &FormField::textChanged, this, [this] {
+        if (m_rechecks)
+            validate();
+    });
 }
 
 FormField::~FormField() = default;
@@ -417,6 +422,7 @@ QVariant FormField::checkedValue() const
 bool FormField::validate()
 {
     setError(m_spec.isShown ? checkField(checkedValue(), m_spec.checks) : QString());
+    m_rechecks = m_rechecks || !m_error.isEmpty();
     return m_error.isEmpty();
 }
 
@@ -518,6 +524,7 @@ void FormField::reset()
     dropLookUps();
     setSuggestions({});
     setError({});
+    m_rechecks = false;
     m_value = m_spec.value;
     if (m_spec.kind == FieldKind::typeAhead)
         m_text = isAbsent(m_value) ? QString() : m_value.toString();

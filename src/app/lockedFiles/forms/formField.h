@@ -110,7 +110,9 @@ public:
     bool yearStep() const { return m_spec.yearStep; }
 
     // Runs the checks (a type-ahead's on its text unless declared on its value, a pick's on
-    // its id); the first failing message shows under the field. True when valid.
+    // its id); the first failing message shows under the field. True when valid. Once it has
+    // shown a message, the field checks itself again at every change of its value (typed,
+    // picked or set by code), so the message goes as soon as the value passes.
     Q_INVOKABLE bool validate();
     // The picker's entries whose search text holds this text (all for an empty text).
     Q_INVOKABLE QVariantList filteredOptions(const QString &searchText) const;
@@ -189,6 +191,7 @@ private:
     QStringList m_suggestions;
     int m_lookupGeneration = 0;
     bool m_busy = false;
+    bool m_rechecks = false;   // a message has shown since the last reset
     QTimer *m_pause = nullptr; // type-ahead: fires once typing pauses
     QDate m_calendar;          // first day of the month the calendar shows
 };
