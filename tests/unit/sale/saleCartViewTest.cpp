@@ -172,6 +172,27 @@ TEST_P(SaleCartView, EscapeOnAConfirmationIsCancel)
               R"({"skipMiddleWare":true,"invId":"b2","stockId":"u2"})");
 }
 
+// Every field of the item form and of the side form shows its label, empty and filled.
+TEST_P(SaleCartView, EveryFieldShowsItsLabelEmptyOrFilled)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    expectLabels(itemForm(), "empty");
+    ASSERT_NO_FATAL_FAILURE(pickUnit(first));
+    ASSERT_TRUE(view.waitFor([this] { return textOf(item("sellingPrice")) == "14999.5"; }));
+    expectLabels(itemForm(), "filled");
+
+    view.click(QStringLiteral("addToCart"));
+    ASSERT_EQ(sale->cart().count(), 1);
+    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+    ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
+    expectLabels(sideForm(), "empty");
+    ASSERT_NO_FATAL_FAILURE(typeParty("9847012345", "Meera Nair", "Pune"));
+    sideField("memberGst")->setValue(QStringLiteral("27ABCDE1234F1Z5"));
+    QTest::qWait(30);
+    expectLabels(sideForm(), "filled");
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, SaleCartView, ::testing::Values(700, 1280),
                          [](const auto &info) { return std::to_string(info.param); });
 

@@ -300,6 +300,15 @@ QString FormField::displayText() const
     return m_value.toString();
 }
 
+QString FormField::displaySubText() const
+{
+    if (isPickKind(m_spec.kind)) {
+        const int row = pickedIndex();
+        return row < 0 ? QString() : choiceOf(m_spec.optionList.at(row)).subText;
+    }
+    return isEntry(m_value) ? m_value.value<SearchableDropDown>().subText : QString();
+}
+
 bool FormField::hasValue() const
 {
     switch (m_spec.kind) {

@@ -40,6 +40,8 @@ class FormField : public QObject
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     // The value as the closed field shows it (a picked option's text, a date as a day).
     Q_PROPERTY(QString displayText READ displayText NOTIFY displayChanged)
+    // A picked entry's second line (what it is, beside its main text), "" for none.
+    Q_PROPERTY(QString displaySubText READ displaySubText NOTIFY displayChanged)
     // True while the field shows something (its label then stands above the input).
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY displayChanged)
     // Switches and tick boxes: on.
@@ -84,6 +86,7 @@ public:
     void setValue(const QVariant &value);
     QString text() const;
     QString displayText() const;
+    QString displaySubText() const;
     bool hasValue() const;
     bool isChecked() const { return m_value.toBool(); }
     QString error() const { return m_error; }
