@@ -193,6 +193,53 @@ TEST_P(SaleCartView, EveryFieldShowsItsLabelEmptyOrFilled)
     EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 
+// Scrolled to its end, the side form's last field sits above the drawer's save button.
+TEST_P(SaleCartView, TheSideFormsLastFieldIsAboveTheSaveButton)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_NO_FATAL_FAILURE(addUnit(first, "1180"));
+    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+    ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
+    QTest::qWait(400); // the drawer slides in
+    QQuickItem *form = item(QStringLiteral("sideForm"));
+    QQuickItem *save = item(QStringLiteral("saveBill"));
+    QQuickItem *last = item(QStringLiteral("field memberState"));
+    ASSERT_TRUE(form && save && last);
+    const qreal end = form->property("contentHeight").toReal() - form->height();
+    form->setProperty("contentY", qMax<qreal>(0, end));
+    QTest::qWait(30);
+    const qreal lastBottom = last->mapToScene(QPointF(0, last->height())).y();
+    const qreal formBottom = form->mapToScene(QPointF(0, form->height())).y();
+    const qreal saveTop = save->mapToScene(QPointF(0, 0)).y();
+    EXPECT_LE(lastBottom, formBottom);
+    EXPECT_LT(lastBottom, saveTop);
+}
+
+// Scrolled to its end, the sale list's last row ends above the round "+".
+TEST_P(SaleCartView, TheListsLastRowEndsAboveTheRoundButton)
+{
+    std::vector<Json> bills;
+    for (int i = 1; i <= 8; ++i)
+        bills.push_back(bill("b" + std::to_string(i), "RM" + std::to_string(i), {first}));
+    server.answer("common/getAll", support::listAnswer(bills));
+    ASSERT_TRUE(navigator.push(QStringLiteral("/all-sale")));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("saleRecordRow0")));
+    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+    QQuickItem *plus = item(QStringLiteral("saleStockButton"));
+    ASSERT_TRUE(list && plus);
+    // Scrolled as far as it goes, as a person does to reach the last row.
+    for (int i = 0; i < 3; ++i) { // a list lays out rows as they come into view
+        const qreal end = list->property("originY").toReal() +
+                          list->property("contentHeight").toReal() - list->height();
+        list->setProperty("contentY", end);
+        QTest::qWait(50);
+    }
+    QQuickItem *last = item(QStringLiteral("saleRecordRow7"));
+    ASSERT_NE(last, nullptr);
+    const qreal lastBottom = last->mapToScene(QPointF(0, last->height())).y();
+    EXPECT_LT(lastBottom, plus->mapToScene(QPointF(0, 0)).y());
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, SaleCartView, ::testing::Values(700, 1280),
                          [](const auto &info) { return std::to_string(info.param); });
 
