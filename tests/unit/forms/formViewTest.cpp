@@ -298,6 +298,24 @@ TEST_P(PickFieldsView, APickedEntryShowsWhatItIs)
     EXPECT_TRUE(labelOf(QStringLiteral("secondPurchase"))->isVisible());
 }
 
+// A date range in a narrow column shows from its start, not scrolled to its end.
+TEST_P(PickFieldsView, ADateRangeShowsFromItsStart)
+{
+    form.add(
+        field("dateRange", "Date Range", FieldKind::dateRange)
+            .withValue(QStringList{QStringLiteral("2026-11-17"), QStringLiteral("2026-12-17")}));
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    root->setWidth(296);
+    QTest::qWait(30);
+    QQuickItem *range = item(QStringLiteral("dateRange"));
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->property("text").toString(), "Tue, 17-11-2026 - Thu, 17-12-2026");
+    EXPECT_EQ(range->property("cursorPosition").toInt(), 0);
+    form.field("dateRange")->pickRangeEnd(QDate(2026, 12, 18));
+    EXPECT_EQ(range->property("text").toString(), "Tue, 17-11-2026 - Fri, 18-12-2026");
+    EXPECT_EQ(range->property("cursorPosition").toInt(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, PickFieldsView, ::testing::Values(700.0, 1280.0),
                          [](const auto &info) { return std::to_string(int(info.param)); });
 

@@ -237,6 +237,19 @@ bool FormField::isToday(int year, int month, int day) const
     return QDate(year, month + 1, day) == AppClock::today();
 }
 
+int FormField::chosenMark(int year, int month, int day) const
+{
+    const QString iso = QDate(year, month + 1, day).toString(isoDay);
+    QStringList ends;
+    for (const QString &end : m_value.toStringList())
+        ends.append(end.left(10));
+    if (iso.isEmpty() || ends.isEmpty())
+        return 0;
+    if (ends.contains(iso))
+        return 2;
+    return ends.size() == 2 && ends.first() < iso && iso < ends.last() ? 1 : 0;
+}
+
 QDate FormField::clampedMonth(QDate month) const
 {
     if (m_spec.minDate.isValid() && month < firstOfMonth(m_spec.minDate))

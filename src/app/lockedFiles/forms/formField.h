@@ -149,6 +149,9 @@ public:
     Q_INVOKABLE bool dayAllowed(int year, int month, int day) const;
     // Today by the app clock.
     Q_INVOKABLE bool isToday(int year, int month, int day) const;
+    // Where the day stands to the chosen date or range: 0 outside it, 1 inside a range, 2 an
+    // end of it (or the chosen day of a date field).
+    Q_INVOKABLE int chosenMark(int year, int month, int day) const;
     // Puts the calendar on the field's month (today's when empty), inside the bounds.
     Q_INVOKABLE void openCalendar();
     // Moves the calendar by months (12 for a year), staying inside the bounds.
