@@ -41,14 +41,11 @@ ApplicationWindow {
 
     onFrameSwapped: window.firstFrameShown = true
 
-    // Banners belong to the window, not to a page: they stay across page changes.
+    // Banners belong to the window, not to a page: they stay across page changes, over
+    // the drawers and dialogs too.
     Loader {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        z: 1
         asynchronous: true
-        source: window.firstFrameShown ? "lockedFiles/banners/BannerStrip.qml" : ""
+        source: window.firstFrameShown ? "lockedFiles/banners/BannerHost.qml" : ""
     }
 
     // Confirmation questions and the snack bar belong to the window, like the banners.

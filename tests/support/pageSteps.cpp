@@ -15,14 +15,18 @@ std::string textOf(const QQuickItem *item)
 }
 } // namespace
 
-std::string PageSteps::confirm(bool yes)
+std::string PageSteps::answer(Reply reply)
 {
     if (!m_view.waitFor(QStringLiteral("confirmButton")))
         return "no question";
     ConfirmationRequest *asked = ConfirmationService::instance()->current();
     const std::string action = asked ? asked->action().toStdString() : std::string();
     EXPECT_EQ(textOf(m_view.item(QStringLiteral("subText"))), "You won't be able to revert this!");
-    m_view.click(yes ? QStringLiteral("confirmButton") : QStringLiteral("cancelButton"));
+    if (reply == Reply::escape)
+        m_view.press(Qt::Key_Escape);
+    else
+        m_view.click(reply == Reply::confirm ? QStringLiteral("confirmButton")
+                                             : QStringLiteral("cancelButton"));
     EXPECT_TRUE(
         m_view.waitFor([this] { return m_view.item(QStringLiteral("confirmButton")) == nullptr; }));
     return action;

@@ -19,9 +19,12 @@ public:
         , m_global(global)
     {}
 
+    // How a person answers the confirmation dialog.
+    enum class Reply { confirm, cancel, escape };
     // Answers the shared confirmation dialog (checking its "You won't be able to revert
     // this!"); its question's action, or "no question" when none showed.
-    std::string confirm(bool yes = true);
+    std::string answer(Reply reply);
+    std::string confirm(bool yes = true) { return answer(yes ? Reply::confirm : Reply::cancel); }
     // Waits for a request to `command`, then for the busy flag to drop; the last such
     // request (empty when none came).
     RecordedRequest sent(const std::string &command);

@@ -1,5 +1,7 @@
 #include "viewHarness.h"
 
+#include "app/theme/appResponsiveWidget.h"
+
 #include <QQmlComponent>
 #include <QtTest/QTest>
 #include <execinfo.h>
@@ -105,6 +107,22 @@ bool ViewHarness::open(int width, int height)
         return false;
     }
     return QTest::qWaitForWindowExposed(m_window.get());
+}
+
+void ViewHarness::resize(int width, int height)
+{
+    if (!m_window)
+        return;
+    m_window->resize(width, height);
+    if (AppResponsiveWidget *widths = AppResponsiveWidget::instance())
+        widths->setWindowWidth(width);
+    QTest::qWait(30); // layouts settle
+}
+
+void ViewHarness::press(Qt::Key key)
+{
+    if (m_window)
+        QTest::keyClick(m_window.get(), key);
 }
 
 bool ViewHarness::pushPage(const QVariant &page, const QVariantMap &properties)

@@ -36,6 +36,11 @@ public:
     bool open(int width, int height);
     QString error() const { return m_error; }
     QQuickWindow *window() const { return m_window.get(); }
+    // Gives the window this size and the app's width classes its width, as the app window
+    // binds them.
+    void resize(int width, int height);
+    // Presses and releases a key on the window (the item with the focus gets it).
+    void press(Qt::Key key);
     // Pushes a page (a file's QUrl, or a QQmlComponent*) onto the stack with these
     // properties.
     bool pushPage(const QVariant &page, const QVariantMap &properties);

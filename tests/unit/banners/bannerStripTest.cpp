@@ -5,7 +5,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
@@ -15,6 +17,26 @@ namespace {
 QObject *child(QObject *root, const char *name)
 {
     return root->findChild<QObject *>(QString::fromLatin1(name));
+}
+
+// The item of that name among the window's items, the popups' overlay included.
+QQuickItem *itemNamed(QQuickItem *from, const char *name)
+{
+    if (from->objectName() == QLatin1String(name))
+        return from;
+    for (QQuickItem *child : from->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *itemNamed(QQuickWindow *window, const char *name)
+{
+    QQuickItem *root = window->contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    return itemNamed(root, name);
 }
 
 TEST(BannerStrip, ShowsTheServiceBannerAsPlainTextWithItsButton)
@@ -46,6 +68,65 @@ TEST(BannerStrip, ShowsTheServiceBannerAsPlainTextWithItsButton)
     QMetaObject::invokeMethod(action, "clicked");
     EXPECT_FALSE(service.isVisible());
     EXPECT_FALSE(strip->property("visible").toBool());
+}
+
+// The window's banner is drawn over an open drawer and a dialog, and its button still takes
+// the press while they are open.
+TEST(BannerHost, DrawsTheBannerAboveDrawersAndDialogs)
+{
+    BannerService service;
+    auto source = std::make_unique<ManualTimerSource>();
+    ManualTimerSource *timers = source.get();
+    service.setTimerSource(std::move(source));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovanta\n"
+                      "ApplicationWindow { width: 700; height: 500; visible: true\n"
+                      "  property alias drawer: drawer\n"
+                      "  property alias dialog: dialog\n"
+                      "  Drawer { id: drawer; edge: Qt.RightEdge; width: parent.width * 0.8;\n"
+                      "    height: parent.height\n"
+                      "    background: Rectangle { color: \"#0000ff\" } }\n"
+                      "  Dialog { id: dialog; modal: true; x: 0; y: 0; width: parent.width;\n"
+                      "    height: parent.height; closePolicy: Popup.NoAutoClose\n"
+                      "    background: Rectangle { color: \"#00ff00\" } }\n"
+                      "  BannerHost { } }",
+                      QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    for (const char *popup : {"drawer", "dialog"}) {
+        SCOPED_TRACE(popup);
+        QObject *opened = window->property(popup).value<QObject *>();
+        ASSERT_NE(opened, nullptr);
+        QMetaObject::invokeMethod(opened, "open");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opened->property("opened").toBool(); }, 2000));
+
+        myMaterialBanner(QStringLiteral("File Saved : /home/asha/Downloads/stock.xlsx"));
+        timers->advanceTo(timers->nowMs() + 500);
+        ASSERT_TRUE(service.isVisible());
+        QTest::qWait(50);
+        QQuickItem *text = itemNamed(window.get(), "bannerText");
+        ASSERT_NE(text, nullptr);
+        // Right of the text, inside the strip, where the drawer lies too.
+        const QPointF inStrip = text->mapToScene(QPointF(text->width() - 4, 2));
+        ASSERT_GT(inStrip.x(), window->width() * 0.3);
+        const QImage shot = window->grabWindow();
+        EXPECT_EQ(shot.pixelColor(inStrip.toPoint()).name(), service.backgroundColor().name());
+
+        QQuickItem *action = itemNamed(window.get(), "bannerAction");
+        ASSERT_NE(action, nullptr);
+        QTest::mouseClick(
+            window.get(), Qt::LeftButton, {},
+            action->mapToScene(QPointF(action->width() / 2, action->height() / 2)).toPoint());
+        EXPECT_FALSE(service.isVisible()) << "Dismiss takes the press";
+        EXPECT_TRUE(opened->property("visible").toBool()) << "the press stays with the banner";
+        QMetaObject::invokeMethod(opened, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opened->property("visible").toBool(); }, 2000));
+    }
 }
 
 } // namespace

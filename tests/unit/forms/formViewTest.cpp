@@ -3,6 +3,7 @@
 #include "app/lockedFiles/forms/formAction.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/models/searchableDropDown.h"
 #include "app/modules/dashboard/controllers/businessForms.h"
 #include "app/theme/appResponsiveWidget.h"
 #include "support/signedInApp.h"
@@ -144,7 +145,7 @@ protected:
     FormModel *form = nullptr;
 };
 
-TEST_P(FormPageView, FilledFieldsShowTheirLabelsEmptyOnesTheirPlaceholder)
+TEST_P(FormPageView, EveryFieldShowsItsLabelEmptyOrFilled)
 {
     nlohmann::ordered_json record = businessRecord();
     record["businessWebsite"] = "";
@@ -158,12 +159,14 @@ TEST_P(FormPageView, FilledFieldsShowTheirLabelsEmptyOnesTheirPlaceholder)
         EXPECT_EQ(label->property("text").toString(), form->field(QLatin1String(key))->label())
             << key;
     }
-    EXPECT_FALSE(labelOf(QStringLiteral("businessWebsite"))->isVisible());
+    // An empty field shows its label over its placeholder, and keeps it once typed into.
+    EXPECT_TRUE(labelOf(QStringLiteral("businessWebsite"))->isVisible());
+    EXPECT_EQ(labelOf(QStringLiteral("businessWebsite"))->property("text").toString(),
+              "Business Website");
     QQuickItem *website = item(QStringLiteral("businessWebsite"));
     ASSERT_NE(website, nullptr);
     EXPECT_EQ(website->property("placeholderText").toString(), "Business Website");
 
-    // Typing into an empty field brings its label.
     form->field(QStringLiteral("businessWebsite"))->setValue(QStringLiteral("https://x.in"));
     EXPECT_TRUE(labelOf(QStringLiteral("businessWebsite"))->isVisible());
 }
@@ -193,7 +196,7 @@ TEST_P(FormPageView, StatePickIsDrawnLikeATextField)
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(state->property("text").toString(), QString());
     EXPECT_EQ(state->property("placeholderText").toString(), "Select State");
-    EXPECT_FALSE(labelOf(QStringLiteral("state"))->isVisible());
+    EXPECT_TRUE(labelOf(QStringLiteral("state"))->isVisible());
     auto *frame = state->property("background").value<QQuickItem *>();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
@@ -241,7 +244,7 @@ TEST_P(EntryFieldsView, FilledEntryFieldsShowTheirLabels)
          "  EntryTextField { field: form.field(\"loginUserName\") }\n"
          "  EntryPasswordField { field: form.field(\"loginPassword\") } }",
          {{"form", QVariant::fromValue<QObject *>(&form)}});
-    EXPECT_FALSE(labelOf(QStringLiteral("loginUserName"))->isVisible());
+    EXPECT_TRUE(labelOf(QStringLiteral("loginUserName"))->isVisible()) << "empty, it is named";
     form.field("loginUserName")->setValue(QStringLiteral("9876543210"));
     form.field("loginPassword")->setValue(QStringLiteral("secret"));
     QQuickItem *user = labelOf(QStringLiteral("loginUserName"));
@@ -253,6 +256,68 @@ TEST_P(EntryFieldsView, FilledEntryFieldsShowTheirLabels)
     EXPECT_EQ(password->property("text").toString(), "Password");
     EXPECT_EQ(item(QStringLiteral("loginUserName"))->property("text").toString(), "9876543210");
 }
+
+// Picks and dates drawn by the renderer alone.
+class PickFieldsView : public FormViewHarness, public ::testing::WithParamInterface<qreal>
+{
+protected:
+    void showForm()
+    {
+        show(GetParam(),
+             "import QtQuick\nimport Kovanta\n"
+             "FormView { property FormModel model; form: model }",
+             {{"model", QVariant::fromValue<QObject *>(&form)}});
+    }
+    FormModel form;
+};
+
+// A picked entry reads as what it is: its main text in the field and its second line under.
+TEST_P(PickFieldsView, APickedEntryShowsWhatItIs)
+{
+    form.add(field("secondPurchase", "Second Purchase", FieldKind::searchPick)
+                 .withHint(QStringLiteral("Select Second Purchase"))
+                 .options({QVariant::fromValue(SearchableDropDown{
+                     QStringLiteral("s1"), QStringLiteral("rm7356789"), QStringLiteral("₹6,000.00"),
+                     QStringLiteral("RM7 | 356789 | Samsung | Galaxy S21")})}));
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    QQuickItem *picker = item(QStringLiteral("secondPurchase"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(labelOf(QStringLiteral("secondPurchase"))->isVisible());
+    EXPECT_EQ(
+        findItem(item(QStringLiteral("field secondPurchase")), QStringLiteral("pickedSubText"))
+            ->isVisible(),
+        false);
+
+    form.field("secondPurchase")->choose(form.field("secondPurchase")->options().first());
+    EXPECT_EQ(picker->property("text").toString(), "₹6,000.00");
+    QQuickItem *sub =
+        findItem(item(QStringLiteral("field secondPurchase")), QStringLiteral("pickedSubText"));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->property("text").toString(), "RM7 | 356789 | Samsung | Galaxy S21");
+    EXPECT_TRUE(labelOf(QStringLiteral("secondPurchase"))->isVisible());
+}
+
+// A date range in a narrow column shows from its start, not scrolled to its end.
+TEST_P(PickFieldsView, ADateRangeShowsFromItsStart)
+{
+    form.add(
+        field("dateRange", "Date Range", FieldKind::dateRange)
+            .withValue(QStringList{QStringLiteral("2026-11-17"), QStringLiteral("2026-12-17")}));
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    root->setWidth(296);
+    QTest::qWait(30);
+    QQuickItem *range = item(QStringLiteral("dateRange"));
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->property("text").toString(), "Tue, 17-11-2026 - Thu, 17-12-2026");
+    EXPECT_EQ(range->property("cursorPosition").toInt(), 0);
+    form.field("dateRange")->pickRangeEnd(QDate(2026, 12, 18));
+    EXPECT_EQ(range->property("text").toString(), "Tue, 17-11-2026 - Fri, 18-12-2026");
+    EXPECT_EQ(range->property("cursorPosition").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PickFieldsView, ::testing::Values(700.0, 1280.0),
+                         [](const auto &info) { return std::to_string(int(info.param)); });
 
 INSTANTIATE_TEST_SUITE_P(Widths, EntryFieldsView, ::testing::Values(700.0, 1280.0),
                          [](const auto &info) { return std::to_string(int(info.param)); });

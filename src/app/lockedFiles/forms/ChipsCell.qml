@@ -7,11 +7,9 @@ import QtQuick.Controls
 import Kovanta
 
 // One chip per option; a press picks or unpicks it. Picked ids that are not offered stay
-// in the value and are not drawn. The chips have no placeholder: the label always shows.
+// in the value and are not drawn.
 FieldFrame {
     id: cell
-
-    holdsValue: true
 
     Flow {
         id: chips

@@ -4,7 +4,8 @@ import Kovanta
 
 // The closed look of a field picked from a list or a calendar: drawn like a text field
 // (its frame, a "Select …" placeholder, the chosen text as it is written), with an arrow.
-// A press, Space or Enter asks for the picker.
+// A press, Space or Enter asks for the picker. The chosen text shows from its start (a
+// date range in a narrow drawer): a text set by code would leave the view at its end.
 TextField {
     id: closed
 
@@ -18,6 +19,7 @@ TextField {
     placeholderText: field ? field.placeholder : ""
     enabled: field ? field.enabled && !field.readOnly : true
     rightPadding: arrow.width + 8
+    onTextChanged: cursorPosition = 0
     Accessible.role: Accessible.ComboBox
     Accessible.name: field ? field.label : ""
     Keys.onSpacePressed: closed.activated()

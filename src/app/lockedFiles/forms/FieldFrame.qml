@@ -2,17 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Kovanta
 
-// What every field cell shares: the field's label above the input while it holds a value
-// or while the input's placeholder does not name the field, the input with its busy spinner, and the
-// field's message under it. The label's room is kept so the input does not move.
+// What every field cell shares: the field's label above the input, empty or filled (a
+// placeholder alone is gone once something is typed), the input with its busy spinner, and
+// the field's message under it.
 Column {
     id: frame
 
     property FormField field: null
     // Inputs that are not form fields (the phone number) give these themselves.
     property string labelText: field ? field.label : ""
-    property bool holdsValue: field !== null && field.hasValue
-    property bool placeholderNamesField: field === null || field.placeholderNamesField
     property string message: field ? field.error : ""
     property string messageName: "fieldError"
     // Switches, tick boxes and uploads carry their label in the control itself.
@@ -34,7 +32,6 @@ Column {
 
             objectName: "fieldLabel"
             width: parent.width
-            visible: frame.holdsValue || !frame.placeholderNamesField
             text: frame.labelText
             textFormat: Text.PlainText
             elide: Text.ElideRight

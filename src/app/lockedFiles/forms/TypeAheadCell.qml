@@ -22,6 +22,13 @@ FieldFrame {
         enabled: cell.field ? cell.field.enabled && !cell.field.readOnly : true
         Accessible.name: cell.field ? cell.field.label : ""
         onTextEdited: cell.field.typed(text)
+        // Escape closes an open suggestion list first; only then does it reach what holds
+        // the field (a drawer, a dialog).
+        Keys.onEscapePressed: event => {
+            event.accepted = suggestions.visible;
+            if (event.accepted)
+                cell.field.dismissSuggestions();
+        }
 
         Popup {
             id: suggestions

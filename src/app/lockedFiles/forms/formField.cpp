@@ -132,6 +132,11 @@ FormField::FormField(FieldSpec fieldSpec, QObject *parent)
     }
     if (m_spec.kind == FieldKind::date || m_spec.kind == FieldKind::dateRange)
         openCalendar();
+    // Every change of the value or of a type-ahead's text comes with textChanged.
+    connect(this, &FormField::textChanged, this, [this] {
+        if (m_rechecks)
+            validate();
+    });
 }
 
 FormField::~FormField() = default;
@@ -232,6 +237,19 @@ bool FormField::isToday(int year, int month, int day) const
     return QDate(year, month + 1, day) == AppClock::today();
 }
 
+int FormField::chosenMark(int year, int month, int day) const
+{
+    const QString iso = QDate(year, month + 1, day).toString(isoDay);
+    QStringList ends;
+    for (const QString &end : m_value.toStringList())
+        ends.append(end.left(10));
+    if (iso.isEmpty() || ends.isEmpty())
+        return 0;
+    if (ends.contains(iso))
+        return 2;
+    return ends.size() == 2 && ends.first() < iso && iso < ends.last() ? 1 : 0;
+}
+
 QDate FormField::clampedMonth(QDate month) const
 {
     if (m_spec.minDate.isValid() && month < firstOfMonth(m_spec.minDate))
@@ -293,6 +311,15 @@ QString FormField::displayText() const
     if (isAbsent(m_value))
         return {};
     return m_value.toString();
+}
+
+QString FormField::displaySubText() const
+{
+    if (isPickKind(m_spec.kind)) {
+        const int row = pickedIndex();
+        return row < 0 ? QString() : choiceOf(m_spec.optionList.at(row)).subText;
+    }
+    return isEntry(m_value) ? m_value.value<SearchableDropDown>().subText : QString();
 }
 
 bool FormField::hasValue() const
@@ -417,6 +444,7 @@ QVariant FormField::checkedValue() const
 bool FormField::validate()
 {
     setError(m_spec.isShown ? checkField(checkedValue(), m_spec.checks) : QString());
+    m_rechecks = m_rechecks || !m_error.isEmpty();
     return m_error.isEmpty();
 }
 
@@ -507,11 +535,18 @@ void FormField::pickSuggestion(const QString &suggestion)
     emit valueChanged();
 }
 
+void FormField::dismissSuggestions()
+{
+    dropLookUps();
+    setSuggestions({});
+}
+
 void FormField::reset()
 {
     dropLookUps();
     setSuggestions({});
     setError({});
+    m_rechecks = false;
     m_value = m_spec.value;
     if (m_spec.kind == FieldKind::typeAhead)
         m_text = isAbsent(m_value) ? QString() : m_value.toString();

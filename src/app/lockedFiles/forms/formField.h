@@ -40,6 +40,8 @@ class FormField : public QObject
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     // The value as the closed field shows it (a picked option's text, a date as a day).
     Q_PROPERTY(QString displayText READ displayText NOTIFY displayChanged)
+    // A picked entry's second line (what it is, beside its main text), "" for none.
+    Q_PROPERTY(QString displaySubText READ displaySubText NOTIFY displayChanged)
     // True while the field shows something (its label then stands above the input).
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY displayChanged)
     // Switches and tick boxes: on.
@@ -84,6 +86,7 @@ public:
     void setValue(const QVariant &value);
     QString text() const;
     QString displayText() const;
+    QString displaySubText() const;
     bool hasValue() const;
     bool isChecked() const { return m_value.toBool(); }
     QString error() const { return m_error; }
@@ -110,7 +113,9 @@ public:
     bool yearStep() const { return m_spec.yearStep; }
 
     // Runs the checks (a type-ahead's on its text unless declared on its value, a pick's on
-    // its id); the first failing message shows under the field. True when valid.
+    // its id); the first failing message shows under the field. True when valid. Once it has
+    // shown a message, the field checks itself again at every change of its value (typed,
+    // picked or set by code), so the message goes as soon as the value passes.
     Q_INVOKABLE bool validate();
     // The picker's entries whose search text holds this text (all for an empty text).
     Q_INVOKABLE QVariantList filteredOptions(const QString &searchText) const;
@@ -126,6 +131,9 @@ public:
     Q_INVOKABLE void typed(const QString &text);
     // A picked suggestion sets text and value (one valueChanged).
     Q_INVOKABLE void pickSuggestion(const QString &suggestion);
+    // Closes the suggestion list (Escape): the shown ones go and an answer on its way is
+    // dropped; the text stays.
+    Q_INVOKABLE void dismissSuggestions();
     // Back to the declared start value and text, no message, no suggestions; no valueChanged.
     Q_INVOKABLE void reset();
     // Asks the drawn cell to take the keyboard focus.
@@ -141,6 +149,9 @@ public:
     Q_INVOKABLE bool dayAllowed(int year, int month, int day) const;
     // Today by the app clock.
     Q_INVOKABLE bool isToday(int year, int month, int day) const;
+    // Where the day stands to the chosen date or range: 0 outside it, 1 inside a range, 2 an
+    // end of it (or the chosen day of a date field).
+    Q_INVOKABLE int chosenMark(int year, int month, int day) const;
     // Puts the calendar on the field's month (today's when empty), inside the bounds.
     Q_INVOKABLE void openCalendar();
     // Moves the calendar by months (12 for a year), staying inside the bounds.
@@ -186,6 +197,7 @@ private:
     QStringList m_suggestions;
     int m_lookupGeneration = 0;
     bool m_busy = false;
+    bool m_rechecks = false;   // a message has shown since the last reset
     QTimer *m_pause = nullptr; // type-ahead: fires once typing pauses
     QDate m_calendar;          // first day of the month the calendar shows
 };

@@ -15,6 +15,9 @@ Item {
     property url filterIcon: CommonActions.assetUrl("assets/widgetIcons/filter.svg")
     property string searchFieldName: "searchTab" + (tabIndex + 1)
     property Component rowDelegate
+    // Free room under the last row, so that a round button floating over the page's corner
+    // ("+", "XLS", a speed dial) leaves the last row's buttons and figures reachable.
+    property real bottomRoom: 88
 
     readonly property ListTab tab: controller ? controller.tab(tabIndex) : null
     readonly property bool connected: !controller || controller.connectionStatus !== 0
@@ -66,15 +69,18 @@ Item {
             id: footer
 
             property ListTab tab: null
+            property real room: 0
             readonly property real listHeight: ListView.view ? ListView.view.height : 0
 
             width: ListView.view ? ListView.view.width : 0
             height: footer.tab && !footer.tab.showsRows ? Math.max(footer.listHeight - 60, 300)
-                                                         : (footer.tab && footer.tab.showsLoadMoreRow ? 56 : 0)
+                                                         : (footer.tab && footer.tab.showsLoadMoreRow ? 56 : 0) + footer.room
 
             BusyIndicator {
                 objectName: "loadMoreRow"
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: parent.top
+                anchors.topMargin: 8
                 visible: footer.tab && footer.tab.showsRows && footer.tab.showsLoadMoreRow
                 running: visible
             }
@@ -144,6 +150,11 @@ Item {
         target: list.footerItem
         property: "tab"
         value: area.tab
+    }
+    Binding {
+        target: list.footerItem
+        property: "room"
+        value: area.bottomRoom
     }
 
     Connections {

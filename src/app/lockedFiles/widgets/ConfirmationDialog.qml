@@ -4,8 +4,8 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 
 // The one confirmation dialog: "Are you sure?", an optional sub-text, "Cancel" and a confirm
-// button named by the caller. "Cancel" rejects, the confirm button accepts; a tap outside
-// does nothing. Opening it takes the focus (and the keyboard) from the page.
+// button named by the caller. "Cancel" and Escape reject, the confirm button accepts; a tap
+// outside does nothing. Opening it takes the focus (and the keyboard) from the page.
 Dialog {
     id: dialog
 
@@ -18,7 +18,7 @@ Dialog {
     width: Math.min(400, parent ? parent.width - 32 : 400)
     modal: true
     focus: true
-    closePolicy: Popup.NoAutoClose
+    closePolicy: Popup.CloseOnEscape
 
     contentItem: ColumnLayout {
         spacing: 12

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Kovanta
 
 // The master-contact field: a country selector and the national number, outlined, with
-// the label above while a number is there and the input's message under it.
+// the label above and the input's message under it.
 FieldFrame {
     id: phoneField
 
@@ -13,7 +13,6 @@ FieldFrame {
 
     width: parent ? parent.width : 0
     labelText: label
-    holdsValue: input !== null && input.nationalNumber !== ""
     message: input ? input.error : ""
     messageName: "phoneError"
     focusTarget: number

@@ -141,8 +141,11 @@ RoutePage {
 
         objectName: "endDrawer"
         edge: Qt.RightEdge
-        // Opened only by the host (a speed-dial action), never by a swipe.
-        interactive: false
+        // Opened only by the host (a speed-dial action), never by a swipe. Once open it is
+        // left with Escape or a tap on the dimmed cart (the cart stays): a closed drawer is
+        // deaf to every press and key, so it is interactive only while it shows.
+        interactive: visible
+        focus: true
         width: Math.min(page.width * 0.9, 420)
         height: page.height
         onClosed: {
