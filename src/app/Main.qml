@@ -7,7 +7,7 @@ ApplicationWindow {
     id: window
 
     // The usual size, or less on a screen with less room.
-    readonly property size startSize: AppResponsiveWidget.startWindowSize(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight)
+    readonly property var startSize: AppResponsiveWidget.startWindowSize(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight)
 
     width: window.startSize.width
     height: window.startSize.height

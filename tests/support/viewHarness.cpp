@@ -196,3 +196,13 @@ std::vector<std::string> ViewHarness::warnings() const
     std::lock_guard lock(warningsMutex);
     return recordedWarnings;
 }
+
+std::vector<std::string> ViewHarness::takeWarnings()
+{
+    std::lock_guard lock(warningsMutex);
+    std::vector<std::string> taken;
+    for (const std::string &warning : recordedWarnings)
+        taken.push_back(warning.substr(0, warning.find("\n    at ")));
+    recordedWarnings.clear();
+    return taken;
+}

@@ -58,6 +58,9 @@ public:
     void type(const QString &field, const QString &text);
 
     std::vector<std::string> warnings() const;
+    // The warnings so far, each without the call frames added to it, forgotten after: a
+    // test that expects a warning (a refused answer's log line) checks it exactly.
+    std::vector<std::string> takeWarnings();
     void closeWindow() { m_window.reset(); }
 
     QQmlEngine engine;

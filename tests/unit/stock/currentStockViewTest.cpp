@@ -1,6 +1,7 @@
 #include "stockFixture.h"
 
 #include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
+#include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/allExchange/controllers/allExchangeController.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
@@ -188,6 +189,32 @@ TEST_F(StockViewTest, AuditRowsNameTheirBrandOnceTheBrandsArrive)
     })) << titles()[0]
         << ", " << titles()[1];
     EXPECT_EQ(server.requestsTo("common/getAll").size(), 0u) << "the rows are not asked again";
+}
+
+// On the page itself: a first page the reader refuses shows the error banner within 3 s and
+// is not asked for again and again.
+TEST_F(StockViewTest, AnAuditListTheReaderRefusesShowsTheErrorBanner)
+{
+    signInWith();
+    auto *audits = make<StockAuditController>();
+    Json unfinished = auditRecord("a1", "b1", false);
+    unfinished.erase("isComplete");
+    server.answer("common/getAll", support::listAnswer({unfinished}));
+    ASSERT_TRUE(push("stockAudit/views/StockAuditView.qml", audits));
+    BannerService *strip = BannerService::instance();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(view.waitFor(
+        [strip] {
+            return strip->isVisible() && strip->kind() == QLatin1String("error") &&
+                   strip->text() == QLatin1String("Could not read the server's answer");
+        },
+        3000));
+    EXPECT_TRUE(view.waitFor(QStringLiteral("emptyView")));
+    EXPECT_EQ(server.requestsTo("common/getAll").size(), 1u);
+    // The refusal is logged with the failing key path.
+    EXPECT_EQ(view.takeWarnings(),
+              std::vector<std::string>{
+                  "list answer of Audit Info refused: data.docs[0].isComplete: missing"});
 }
 
 TEST_F(StockViewTest, AuditDetailsOpenedWithoutArgumentsCloseAtOnce)
