@@ -46,10 +46,19 @@ TestCase {
                 "action": "Logout"
             });
         mouseClick(testCase, 5, 5);
-        keyClick(Qt.Key_Escape);
         wait(50);
         verify(dialog.opened);
         compare(acceptedSpy.count + rejectedSpy.count, 0);
+    }
+
+    function test_escapeAnswersNo() {
+        const dialog = openDialog({
+                "action": "Logout"
+            });
+        keyClick(Qt.Key_Escape);
+        compare(rejectedSpy.count, 1);
+        compare(acceptedSpy.count, 0);
+        tryCompare(dialog, "visible", false);
     }
 
     function test_cancelAnswersNo() {

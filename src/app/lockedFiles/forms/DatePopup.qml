@@ -64,37 +64,6 @@ Popup {
             year: popup.field ? popup.field.calendarYear : 2000
             Layout.fillWidth: true
 
-            // Whole weeks: the days of the months before and after are drawn too, dimmed.
-            // Today is ringed, the chosen day or range filled.
-            delegate: Label {
-                id: dayCell
-
-                required property int day
-                required property int month
-                required property int year
-
-                // Read so that the mark follows each pick.
-                readonly property string chosen: popup.field ? popup.field.displayText : ""
-                readonly property int mark: chosen !== "" ? popup.field.chosenMark(year, month, day) : 0
-                readonly property bool isToday: popup.field !== null && popup.field.isToday(year, month, day)
-
-                objectName: "day " + year + "-" + (month + 1) + "-" + day
-                text: day
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                opacity: month === grid.month ? 1 : 0.4
-                font.bold: isToday || mark === 2
-                color: mark === 2 ? "white" : palette.text
-                Accessible.name: text
-
-                background: Rectangle {
-                    radius: height / 2
-                    color: dayCell.mark === 2 ? Themes.buttonColor : (dayCell.mark === 1 ? Qt.rgba(Themes.buttonColor.r, Themes.buttonColor.g, Themes.buttonColor.b, 0.2) : "transparent")
-                    border.width: dayCell.isToday ? 2 : 0
-                    border.color: Themes.buttonColor
-                }
-            }
-
             // The day comes as the start of that day in UTC.
             onClicked: day => {
                 if (!popup.field || !popup.field.dayAllowed(day.getUTCFullYear(), day.getUTCMonth(), day.getUTCDate()))
