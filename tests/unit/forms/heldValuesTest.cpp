@@ -103,6 +103,43 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("a.jpg"), R"({})"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The number totals read from a field: only a value that passes the field's checks; an
+// invalid, blank or hidden one gives none (it counts as empty), and the field's message is
+// left as it was.
+TEST(CheckedNumber, OnlyValuesThatPassTheirChecks)
+{
+    struct Case
+    {
+        const char *name;
+        FieldSpec declaration;
+        QVariant value;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"amount", moneyField("invDiscount", "Discount"), QStringLiteral("12.5"), 12.5},
+        {"amountPadded", moneyField("invDiscount", "Discount"), QStringLiteral(" 17 "), 17.0},
+        {"amountWithLetters", moneyField("invDiscount", "Discount"), QStringLiteral("12a"), {}},
+        {"negativeAmount", moneyField("invDiscount", "Discount"), QStringLiteral("-5"), {}},
+        {"notANumber", moneyField("invDiscount", "Discount"), QStringLiteral("nan"), {}},
+        {"emptyRequired", moneyField("invDiscount", "Discount"), QString(), {}},
+        {"emptyOptional", field("credit", "Credit").number(), QString(), {}},
+        {"uncheckedText", field("note", "Note"), QStringLiteral("5 units"), {}},
+        {"negativeNumber", field("change", "Change").number(), QStringLiteral("-5"), -5.0},
+        {"hidden", moneyField("invDiscount", "Discount").hidden(), QStringLiteral("12"), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FormModel form;
+        form.add(c.declaration);
+        FormField *f = form.fields().front();
+        f->setValue(c.value);
+        EXPECT_EQ(form.checkedNumber(f->key()), c.number);
+        EXPECT_EQ(f->error(), QString()) << "no message from reading it";
+    }
+    FormModel form;
+    EXPECT_EQ(form.checkedNumber(QStringLiteral("absent")), std::nullopt);
+}
+
 TEST(HeldValues, ShownFieldsInFieldOrderHiddenOnesLeftOut)
 {
     FormModel form;

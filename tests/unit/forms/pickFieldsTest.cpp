@@ -59,6 +59,31 @@ TEST(DropDown, StartValueNotOfferedShowsNothingChosen)
     EXPECT_EQ(f->displayText(), "Other");
 }
 
+// A drop-down declared to take only its options: a value that is none of them is no pick, so
+// "required" refuses it; a picked option, or its value set by code, passes.
+TEST(DropDown, OfferedOnlyRefusesAValueNotOffered)
+{
+    FormModel form;
+    form.add(field("priceFormat", "Price Format", FieldKind::dropDown)
+                 .options(priceFormats)
+                 .withValue(QStringLiteral("IN"))
+                 .required()
+                 .offeredOnly());
+    FormField *f = form.field("priceFormat");
+    EXPECT_TRUE(f->validate());
+    for (const char *unoffered : {"XX", "Price Excluding GST", ""}) {
+        SCOPED_TRACE(unoffered);
+        f->setValue(QString::fromLatin1(unoffered));
+        EXPECT_FALSE(f->validate());
+        EXPECT_EQ(f->error(), "This is Required");
+    }
+    f->chooseIndex(1);
+    EXPECT_TRUE(f->validate());
+    EXPECT_EQ(f->pickedId(), "EX");
+    f->setValue(QStringLiteral("IN"));
+    EXPECT_TRUE(f->validate());
+}
+
 TEST(DropDown, PlainTextOptionsAreTheirOwnValue)
 {
     FormModel form;

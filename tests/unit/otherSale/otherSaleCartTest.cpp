@@ -8,6 +8,8 @@
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "otherSaleFixture.h"
 
+#include <cmath>
+
 namespace {
 
 ScriptedAnswer saved(const std::string &id = "os1")
@@ -79,7 +81,7 @@ TEST_F(OtherSaleCartTest, AddToCartSplitsThePriceAndKeepsTheOtherFields)
         {"CS-0001", "1180", "0", "18", 1000.0, 180.0, 0.0, 1180.0},
         {"CS-0002", "999", "9.9999", "18", 846.61, 152.39, 10.0, 989.0},
         {"CS-0003", "100", "0", "28", 78.125, 21.875, 0.0, 100.0},
-        {"CS-0004", "100", "150", "0", 100.0, 0.0, 150.0, -50.0},
+        {"CS-0004", "100", "100", "0", 100.0, 0.0, 100.0, 0.0},
     };
     ASSERT_NO_FATAL_FAILURE(openCart());
     for (const Case &c : cases) {
@@ -122,6 +124,129 @@ TEST_F(OtherSaleCartTest, AddToCartSplitsThePriceAndKeepsTheOtherFields)
         EXPECT_EQ(itemField(r.key)->error(), r.message);
         EXPECT_EQ(other->cart().count(), 5);
     }
+}
+
+// The GST % a line takes is the drop-down's value after a pick with the keys, as a person or
+// assistive technology picks it: every offered percent, its row and its bill line. A value
+// that is none of the offered percents adds nothing ("This is Required"), never a 0 % line.
+TEST_F(OtherSaleCartTest, ThePickedGstPercentIsTheLines)
+{
+    struct Case
+    {
+        int row; // in "0.0%", "5.0%", "12.0%", "18.0%", "28.0%"
+        const char *sku;
+        const char *rowAmounts;
+        const char *billAmounts;
+    };
+    // A first line at the preset 18 %, then a pick for each further line.
+    const Case cases[] = {
+        {3, "CBL-0018", "85.042 + 15.308[18%] - 0.0 = 100.35",
+         R"("gstPercent":18,"saleBasicPrice":85.04,"saleGstAmount":15.31)"},
+        {4, "CBL-0028", "78.398 + 21.952[28%] - 0.0 = 100.35",
+         R"("gstPercent":28,"saleBasicPrice":78.4,"saleGstAmount":21.95)"},
+        {2, "CBL-0012", "89.598 + 10.752[12%] - 0.0 = 100.35",
+         R"("gstPercent":12,"saleBasicPrice":89.6,"saleGstAmount":10.75)"},
+        {0, "CBL-0000", "100.35 + 0.0[0%] - 0.0 = 100.35",
+         R"("gstPercent":0,"saleBasicPrice":100.35,"saleGstAmount":0.0)"},
+        {1, "CBL-0005", "95.571 + 4.779[5%] - 0.0 = 100.35",
+         R"("gstPercent":5,"saleBasicPrice":95.57,"saleGstAmount":4.78)"},
+    };
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    itemField("otherProduct")->setValue(QStringLiteral("Cable"));
+    itemField("otherDescription")->setValue(QStringLiteral("Type C 1m"));
+    itemField("otherHsnCode")->setValue(QStringLiteral("8544"));
+    itemField("otherSellingPrice")->setValue(QStringLiteral("100.35"));
+    QQuickItem *box = item(QStringLiteral("otherGst"));
+    ASSERT_NE(box, nullptr);
+    std::string lines;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sku);
+        box->forceActiveFocus();
+        while (itemField("otherGst")->pickedIndex() != c.row) {
+            const int before = itemField("otherGst")->pickedIndex();
+            QTest::keyClick(view.window(), before < c.row ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_NE(itemField("otherGst")->pickedIndex(), before) << "the keys pick";
+        }
+        EXPECT_EQ(box->property("displayText").toString(), itemField("otherGst")->displayText());
+        itemField("otherSku")->setValue(QString::fromLatin1(c.sku));
+        const int before = other->cart().count();
+        other->addToCart();
+        ASSERT_EQ(other->cart().count(), before + 1);
+        EXPECT_EQ(other->baseCart()
+                      ->data(other->baseCart()->index(before), CartListModel::AmountsRole)
+                      .toString()
+                      .toStdString(),
+                  c.rowAmounts);
+        lines += std::string(lines.empty() ? "" : ",") +
+                 R"({"otherProduct":"Cable","otherDescription":"Type C 1m","otherHsnCode":)"
+                 R"("8544","otherSku":")" +
+                 c.sku + "\"," + c.billAmounts +
+                 R"(,"saleDiscount":0.0,"sellingPrice":100.35,"currentStatus":"soldOut"})";
+    }
+    for (const char *unoffered : {"28.0%", "7", ""}) {
+        SCOPED_TRACE(unoffered);
+        itemField("otherGst")->setValue(QString::fromLatin1(unoffered));
+        itemField("otherSku")->setValue(QStringLiteral("CBL-9999"));
+        other->addToCart();
+        EXPECT_EQ(itemField("otherGst")->error(), "This is Required");
+        EXPECT_EQ(other->cart().count(), 5);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(openSideBar());
+    typeParty("9876543210", "Asha Nair", "Pune");
+    server.answer("custom/saveOtherSale", saved());
+    EXPECT_EQ(save(),
+              R"({"skipMiddleWare":true,"stock":[)" + lines +
+                  R"(],"finalQty":5,"finalBasicPrice":448.96,"finalGstAmount":52.79,)"
+                  R"("finalSubTotal":501.75,"invDiscount":0.0,"finalNetAmount":502.0,)"
+                  R"("finalRoundOff":"+0.25","gstType":"SGST","memberType":"Customer",)"
+                  R"("invNumberDisplay":"RM","invDate":"2024-03-05","isGstBilling":false,)"
+                  R"("memberContactHelp":"","memberNameHelp":"","memberAddress":"MG Road",)"
+                  R"("memberCityHelp":"Pune","memberState":"Maharashtra",)"
+                  R"("memberContact":"9876543210","memberName":"Asha Nair","memberCity":"Pune",)"
+                  R"("transDate":"2024-03-05","barterDate":"2024-03-05","holdDate":"2024-03-05"})");
+}
+
+// A line's discount may take its whole price (a free unit) but no more: above it the line is
+// refused with its banner and the cart is as it was; equal and below are added.
+TEST_F(OtherSaleCartTest, ALineDiscountStopsAtItsPrice)
+{
+    struct Case
+    {
+        const char *name, *sku, *discount;
+        std::vector<std::string> banners;
+        double selling; // of the line added
+    };
+    const Case cases[] = {
+        {"above", "DSC-0001", "1180.001", {"error: Discount Above Price"}, 0},
+        {"equal", "DSC-0002", "1180", {}, 0.0},
+        {"below", "DSC-0003", "1179.5", {}, 0.5},
+    };
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        banners.clear();
+        const int before = other->cart().count();
+        itemField("otherProduct")->setValue(QStringLiteral("Charger"));
+        itemField("otherDescription")->setValue(QStringLiteral("Fast 25W"));
+        itemField("otherHsnCode")->setValue(QStringLiteral("8504"));
+        itemField("otherSku")->setValue(QString::fromLatin1(c.sku));
+        itemField("otherSellingPrice")->setValue(QStringLiteral("1180"));
+        itemField("otherDiscount")->setValue(QString::fromLatin1(c.discount));
+        other->addToCart();
+        EXPECT_EQ(banners.lines(), c.banners);
+        if (!c.banners.empty()) {
+            EXPECT_EQ(other->cart().count(), before);
+            EXPECT_EQ(itemField("otherSku")->text(), c.sku) << "the form keeps what was typed";
+            continue;
+        }
+        ASSERT_EQ(other->cart().count(), before + 1);
+        const OtherSaleCart &line = other->cart().lines().back();
+        EXPECT_EQ(line.otherSku, c.sku);
+        EXPECT_EQ(line.sellingPrice, c.selling);
+        EXPECT_FALSE(std::signbit(line.sellingPrice));
+    }
+    EXPECT_TRUE(server.requestsTo("custom/saveOtherSale").empty());
 }
 
 // A two-line bill with a fractional sub-total and a negative round-off, to a customer typed

@@ -402,14 +402,126 @@ TEST_F(PurchaseCartTest, SaveChecksSendNothing)
         ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "idle"; }, 3000));
         EXPECT_TRUE(server.requestsTo("custom/savePurchase").empty());
     }
-    // A bad discount keeps the last good one.
+    // The title counts only amounts that pass their checks: a bad one counts as empty, as
+    // at save, whatever good one came before it.
     ASSERT_NO_FATAL_FAILURE(chooseAction(0));
-    sideField("invDiscount")->setValue(QStringLiteral("17"));
-    sideField("invDiscount")->setValue(QStringLiteral("12a"));
-    EXPECT_EQ(purchase->billDiscount(), 17.0);
-    EXPECT_EQ(purchase->sideBarTitle(), "Total : ₹1,100.00");
-    sideField("invDiscount")->setValue(QString());
-    EXPECT_EQ(purchase->billDiscount(), 0.0);
+    struct Typed
+    {
+        const char *key, *text;
+        double discount, charges;
+        const char *title;
+        const char *message;
+    };
+    const Typed typed[] = {
+        {"invDiscount", "17", 17.0, 0.0, "Total : ₹1,100.00", ""},
+        {"invDiscount", "12a", 0.0, 0.0, "Total : ₹1,117.00", "Invalid Number"},
+        {"invDiscount", "17", 17.0, 0.0, "Total : ₹1,100.00", ""},
+        {"invDiscount", "-5", 0.0, 0.0, "Total : ₹1,117.00", "Invalid Number"},
+        {"invAddCharges", "33", 0.0, 33.0, "Total : ₹1,150.00", ""},
+        {"invAddCharges", "3x", 0.0, 0.0, "Total : ₹1,117.00", "Invalid Number"},
+        {"invAddCharges", "nan", 0.0, 0.0, "Total : ₹1,117.00", "Invalid Number"},
+        {"invDiscount", "", 0.0, 0.0, "Total : ₹1,117.00", "This is Required"},
+    };
+    for (const Typed &t : typed) {
+        SCOPED_TRACE(std::string(t.key) + " " + t.text);
+        sideField(t.key)->setValue(QString::fromLatin1(t.text));
+        EXPECT_EQ(purchase->billDiscount(), t.discount);
+        EXPECT_EQ(purchase->billCharges(), t.charges);
+        EXPECT_EQ(purchase->sideBarTitle().toStdString(), t.title);
+        EXPECT_EQ(sideField(t.key)->error().toStdString(), t.message);
+    }
+}
+
+// The bill's discount may take up to the sub-total plus charges (1117.0 + 3), never more:
+// above it the banner shows and nothing is sent; equal (a bill of nothing) and below go out
+// with their totals.
+TEST_F(PurchaseCartTest, TheBillDiscountStopsAtTheTotal)
+{
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    struct Case
+    {
+        const char *name, *discount;
+        const char *trueValues[2];
+        const char *net, *roundOff;
+    };
+    const Case cases[] = {
+        {"above", "1120.01", {}, nullptr, nullptr},
+        {"equal", "1120", {"0.0", "0.0"}, "0.0", "0.0"},
+        {"below", "1119.5", {"0.45", "0.05"}, "1.0", "+0.5"},
+    };
+    // A refused request keeps the cart for the next case.
+    server.answer("custom/savePurchase", ScriptedAnswer::error(400, "ValidationError: Held"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+        typeParty("9876543210", "Metro Mobiles", "Pune");
+        sideField("invNumber")->setValue(QStringLiteral("V-1"));
+        sideField("invAddCharges")->setValue(QStringLiteral("3"));
+        sideField("invDiscount")->setValue(QString::fromLatin1(c.discount));
+        banners.clear();
+        server.clearRequests();
+        if (!c.net) {
+            shop()->saveBill();
+            EXPECT_EQ(banners.lines(), std::vector<std::string>{"error: Discount Above Total"});
+            EXPECT_EQ(global->buttonState(), "fail");
+            EXPECT_TRUE(server.noRequestWithin(300ms, "custom/savePurchase"));
+        } else {
+            EXPECT_EQ(
+                save(),
+                std::string(
+                    R"({"skipMiddleWare":true,"finalCart":[{"product":"m1","pcolor":"sv1",)"
+                    R"("sku":"AAA111","gstPercent":18,"basicPrice":846.61,"gstAmount":152.39,)"
+                    R"("costPrice":999.0,"purchaseSource":"Vendor","trueValue":)") +
+                    c.trueValues[0] +
+                    R"(},{"product":"m1","pcolor":"sv1","sku":"BBB222","gstPercent":18,)"
+                    R"("basicPrice":100.0,"gstAmount":18.0,"costPrice":118.0,)"
+                    R"("purchaseSource":"Vendor","trueValue":)" +
+                    c.trueValues[1] +
+                    R"(}],"finalQty":2,"finalBasicPrice":946.61,"finalGstAmount":170.39,)"
+                    R"("finalSubTotal":1117.0,"finalNetAmount":)" +
+                    c.net + R"(,"finalRoundOff":")" + c.roundOff +
+                    R"(","gstType":"SGST","memberType":"Vendor","invDate":"2024-03-05",)"
+                    R"("invNumber":"V-1","invDiscount":")" +
+                    c.discount +
+                    R"(","invAddCharges":"3","memberContactHelp":"","memberNameHelp":"",)"
+                    R"("memberAddress":"MG Road","memberCityHelp":"Pune",)"
+                    R"("memberState":"Maharashtra","memberContact":"9876543210",)"
+                    R"("memberName":"Metro Mobiles","memberCity":"Pune","transDate":"2024-03-05",)"
+                    R"("barterDate":"2024-03-05"})");
+        }
+        ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "idle"; }, 4000));
+        EXPECT_EQ(purchase->cart().count(), 2);
+    }
+}
+
+// Two quick presses of "Temporary" ask "Save Temporary" once; once answered, the next press
+// asks again.
+TEST_F(PurchaseCartTest, TemporaryIsAskedOnceAtATime)
+{
+    ConfirmationService *confirm = ConfirmationService::instance();
+    confirm->attachHost();
+    ASSERT_NO_FATAL_FAILURE(fillCart());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shop()->speedDialActions()->count() == 3; }, 2000));
+    shop()->speedDialActions()->trigger(1);
+    shop()->speedDialActions()->trigger(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->current() != nullptr; }, 2000));
+    EXPECT_EQ(confirm->current()->action(), "Save Temporary");
+    confirm->current()->answer(false);
+    QTest::qWait(100);
+    EXPECT_EQ(confirm->current(), nullptr) << "the second press asked again";
+
+    server.answer("custom/saveTempPurchase",
+                  ScriptedAnswer::fromJson({{"message", "Temp Purchase Info Saved Successfully"}}));
+    server.answer("common/getAll", support::listAnswer({}));
+    shop()->speedDialActions()->trigger(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->current() != nullptr; }, 2000));
+    shop()->speedDialActions()->trigger(1);
+    confirm->current()->answer(true);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return purchase->cart().count() == 0; }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(confirm->current(), nullptr);
+    EXPECT_EQ(server.requestsTo("custom/saveTempPurchase").size(), 1u);
+    confirm->detachHost();
 }
 
 // "Temporary": asked first, the lines alone with no discount or charges, and nothing at all

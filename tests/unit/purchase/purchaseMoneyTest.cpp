@@ -1,5 +1,6 @@
 #include "app/lockedFiles/stockLines/purchaseTotals.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -131,6 +132,27 @@ TEST(PurchaseBillLine, KeysInOrderWithTwoDecimalAmounts)
         purchaseBillLine(line("E5", 4.688, 0.563, 5.25, 12), QStringLiteral("Barter"), 5.2).dump(),
         R"({"product":"m-E5","pcolor":"c1","sku":"E5","gstPercent":12,"basicPrice":4.69,)"
         R"("gstAmount":0.56,"costPrice":5.25,"purchaseSource":"Barter","trueValue":5.2})");
+}
+
+// A discount that takes the whole sub-total plus charges (in paise) leaves a bill of nothing:
+// its net and every true value go out as 0.0, never as -0.0.
+TEST(PurchaseTotals, ABillOfNothingSendsNoNegativeZero)
+{
+    const PurchaseTotals totals = purchaseTotalsOf(twoUnits, 1114.004, 3);
+    EXPECT_EQ(totals.netAmount, 0.0);
+    EXPECT_FALSE(std::signbit(totals.netAmount));
+    EXPECT_EQ(totals.roundOff.toStdString(), "0.0");
+    ASSERT_EQ(totals.trueValues.size(), 2u);
+    for (const double value : totals.trueValues) {
+        EXPECT_EQ(value, 0.0);
+        EXPECT_FALSE(std::signbit(value));
+    }
+    const nlohmann::ordered_json net{{"finalNetAmount", totals.netAmount}};
+    EXPECT_EQ(net.dump(), R"({"finalNetAmount":0.0})");
+    EXPECT_EQ(purchaseBillLine(twoUnits[0], QStringLiteral("Vendor"), totals.trueValues[0])
+                  .at("trueValue")
+                  .dump(),
+              "0.0");
 }
 
 } // namespace

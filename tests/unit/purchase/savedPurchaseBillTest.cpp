@@ -153,6 +153,54 @@ TEST_F(SavedPurchaseBillTest, TheEditOfAnUntouchedBill)
     reloadSettled();
 }
 
+// The edit's discount may take up to the bill's sub-total plus the charges the form holds
+// (25960.0 + 99.6), never more: above it the banner shows and nothing is sent; equal and
+// below are sent as typed.
+TEST_F(SavedPurchaseBillTest, TheEditsDiscountStopsAtTheTotal)
+{
+    struct Case
+    {
+        const char *name, *discount, *charges;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"above", "26059.61", "99.6", true},
+        {"equal", "26059.6", "99.6", false},
+        {"below", "100", "99.6", false},
+        {"aboveTheEditedCharges", "25960.01", "0", true},
+    };
+    server.answer("common/getAll", support::listAnswer(bills));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        banners.clear();
+        purchase->myFormInvoice(QStringLiteral("b1"));
+        ASSERT_TRUE(steps.titleShown("Edit Purchase Invoice"));
+        formField("invDiscount")->setValue(QString::fromLatin1(c.discount));
+        formField("invAddCharges")->setValue(QString::fromLatin1(c.charges));
+        server.answerOnce("custom/modifyPurchase",
+                          ScriptedAnswer::fromJson({{"message", "Invoice Updated"}}));
+        view.click(QStringLiteral("saveButton"));
+        if (c.refused) {
+            EXPECT_EQ(banners.lines(), std::vector<std::string>{"error: Discount Above Total"});
+            EXPECT_TRUE(server.noRequestWithin(300ms, "custom/modifyPurchase"));
+            EXPECT_FALSE(global->isProcessing());
+            EXPECT_EQ(shownTitle(), "Edit Purchase Invoice");
+            navigator.back();
+            ASSERT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
+            continue;
+        }
+        EXPECT_EQ(steps.sent("custom/modifyPurchase").body,
+                  std::string(R"({"actionType":"editInvoice","invId":"b1","stockId":"",)"
+                              R"("skipMiddleWare":true,"invDate":"2024-03-05","invNumber":"V-b1",)"
+                              R"("invDiscount":")") +
+                      c.discount + R"(","invAddCharges":")" + c.charges + R"("})");
+        EXPECT_TRUE(reloaded());
+        EXPECT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
+        reloadSettled();
+    }
+}
+
 // The form's delete cancels the bill with every line in the bill's order and its ledger
 // entry; a refused cancel keeps the form open and reloads nothing.
 TEST_F(SavedPurchaseBillTest, TheEditsDeleteCancelsTheBill)

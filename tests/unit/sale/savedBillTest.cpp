@@ -30,6 +30,7 @@ protected:
         SaleTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(grantRights({{"edit_data", true}}));
         Json one = bill("b1", "RM1", {first});
+        one["memberId"]["memberGst"] = "27ABCDE1234F1Z5"; // a GST bill needs the number
         one["isPaymentReceived"] = false;
         one["paymentLogs"] = Json::array();
         Json two = bill("b2", "RM2", {first, second}, "fc1");
@@ -224,6 +225,114 @@ TEST_F(SavedBillTest, AnAddedUnitIsSplitToTwoDecimals)
         EXPECT_EQ(banners.lines().back(), "success: Sale Item Saved");
         EXPECT_FALSE(sale->selectedStock());
         EXPECT_EQ(sale->formEditReference(), "b1");
+        EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
+    }
+}
+
+// "Gst Billing" ticked in the edit of a bill whose party has no GST number is refused as
+// billing refuses it, and nothing is sent; unticked, the same form saves.
+TEST_F(SavedBillTest, TheEditMakesNoGstBillWithoutAGstNumber)
+{
+    sale->myFormInvoice(QStringLiteral("b2"));
+    ASSERT_TRUE(steps.titleShown("Edit Sale Invoice"));
+    formField("isGstBilling")->setValue(true);
+    banners.clear();
+    pressSave();
+    EXPECT_EQ(banners.lines(), std::vector<std::string>{"error: GST is Made Compulsory"});
+    EXPECT_TRUE(server.noRequestWithin(300ms, "common/updateOne"));
+    EXPECT_FALSE(sale->isProcessing());
+    EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "Edit Sale Invoice");
+
+    formField("isGstBilling")->setValue(false);
+    server.answerOnce("common/updateOne",
+                      ScriptedAnswer::fromJson({{"message", "Sale Info Updated Successfully"}}));
+    server.answer("common/getAll", support::listAnswer(bills));
+    pressSave();
+    EXPECT_EQ(steps.sent("common/updateOne").json()["useData"],
+              Json::parse(R"({"invDate":"2024-03-04","financeCompany":"fc1",)"
+                          R"("isGstBilling":false})"));
+    EXPECT_TRUE(reloaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
+}
+
+// A line's discount may take its whole price (a free unit) but no more, in the sale cart as
+// in a unit added to a saved bill: above it the banner shows and nothing changes or goes out;
+// equal and below make the line.
+TEST_F(SavedBillTest, ALineDiscountStopsAtItsPrice)
+{
+    struct Case
+    {
+        const char *name, *discount;
+        bool refused;
+        double cartDiscount, cartSelling;
+        std::string sentAmounts;
+    };
+    const Case cases[] = {
+        {"above", "1180.01", true, 0, 0, ""},
+        {"equal", "1180", false, 1180.0, 0.0,
+         R"("saleBasicPrice":1000.0,"saleGstAmount":180.0,"saleDiscount":1180.0,"sellingPrice":0.0)"},
+        {"below", "1179.5", false, 1179.5, 0.5,
+         R"("saleBasicPrice":1000.0,"saleGstAmount":180.0,"saleDiscount":1179.5,"sellingPrice":0.5)"},
+    };
+    const std::vector<std::string> refusal{"error: Discount Above Price"};
+
+    // The sale cart.
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("cart ") + c.name);
+        banners.clear();
+        const int before = sale->cart().count();
+        ASSERT_NO_FATAL_FAILURE(
+            pickUnit(unit("d" + std::to_string(n), "35678901234570" + std::to_string(n))));
+        ++n;
+        itemField("sellingPrice")->setValue(QStringLiteral("1180"));
+        itemField("discount")->setValue(QString::fromLatin1(c.discount));
+        sale->addToCart();
+        if (c.refused) {
+            EXPECT_EQ(banners.lines(), refusal);
+            EXPECT_EQ(sale->cart().count(), before);
+            EXPECT_TRUE(sale->selectedStock()) << "the unit stays picked";
+            EXPECT_EQ(itemField("discount")->text(), c.discount);
+            continue;
+        }
+        EXPECT_TRUE(banners.lines().empty());
+        ASSERT_EQ(sale->cart().count(), before + 1);
+        EXPECT_EQ(sale->cart().lines().back().saleDiscount, c.cartDiscount);
+        EXPECT_EQ(sale->cart().lines().back().sellingPrice, c.cartSelling);
+    }
+    navigator.back();
+    ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("skuHelp")) == nullptr; }));
+
+    // A unit added later to bill b1.
+    server.answer("common/getAll", support::listAnswer(bills));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("added later ") + c.name);
+        server.clearRequests();
+        banners.clear();
+        sale->addItemLater(QStringLiteral("9000000001"), QStringLiteral("b1"));
+        ASSERT_TRUE(steps.titleShown("New Sale Item"));
+        ASSERT_NO_FATAL_FAILURE(pickInAddForm(spare, "356789012345699"));
+        formField("sellingPrice")->setValue(QStringLiteral("1180"));
+        formField("discount")->setValue(QString::fromLatin1(c.discount));
+        server.answerOnce("custom/addSaleLater",
+                          ScriptedAnswer::fromJson({{"message", "Sale Item Saved"}}));
+        pressSave();
+        if (c.refused) {
+            EXPECT_EQ(banners.lines(), refusal);
+            EXPECT_TRUE(server.noRequestWithin(300ms, "custom/addSaleLater"));
+            EXPECT_FALSE(sale->isProcessing());
+            EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "New Sale Item");
+            navigator.back();
+            ASSERT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+            continue;
+        }
+        EXPECT_EQ(steps.sent("custom/addSaleLater").body,
+                  R"({"productId":"u9",)" + c.sentAmounts +
+                      R"(,"hideSku":false,"currentStatus":"soldOut",)"
+                      R"("saleContact":"9000000001","useUpdateWhere":"b1","skipMiddleWare":true})");
+        EXPECT_TRUE(reloaded());
         EXPECT_TRUE(view.waitFor([&] { return item(QStringLiteral("pageTitle")) == nullptr; }));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !sale->tab1()->isLoading(); }, 3000));
     }

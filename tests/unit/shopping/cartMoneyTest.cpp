@@ -1,3 +1,4 @@
+#include "app/lockedFiles/stockLines/billChecks.h"
 #include "app/lockedFiles/stockLines/cartBillLines.h"
 #include "app/lockedFiles/stockLines/cartLineSplit.h"
 #include "app/lockedFiles/stockLines/cartTotals.h"
@@ -43,6 +44,50 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"IncludedAtZero", 250, 0, true, 250, 0, 250},
                       SplitCase{"Excluded1000At18", 1000, 18, false, 1000, 180, 1180},
                       SplitCase{"Excluded99_99At28", 99.99, 28, false, 99.99, 27.997, 127.987}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The checks a bill passes: a line's discount up to its price, a bill's up to sub-total plus
+// charges (in paise), and a GST bill only with a GST number.
+struct CheckCase
+{
+    const char *name;
+    std::optional<QString> refusal;
+    const char *expected; // "" when it passes
+};
+
+class BillCheck : public ::testing::TestWithParam<CheckCase>
+{};
+
+TEST_P(BillCheck, RefusesWithItsMessage)
+{
+    const CheckCase &c = GetParam();
+    EXPECT_EQ(c.refusal.value_or(QString()).toStdString(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BillCheck,
+    ::testing::Values(
+        CheckCase{"LineAbove", lineDiscountRefusal(1000, 1000.01, 3), "Discount Above Price"},
+        CheckCase{"LineEqualIsAFreeUnit", lineDiscountRefusal(1000, 1000, 3), ""},
+        CheckCase{"LineBelow", lineDiscountRefusal(1000, 999.5, 3), ""},
+        // Taken as the line keeps it: 100.0004 is a discount of 100.0 in a cart...
+        CheckCase{"LineRoundsTheDiscountFirst", lineDiscountRefusal(100, 100.0004, 3), ""},
+        // ...but the price is not rounded up to meet it (99.9996 less 100.0 is below zero).
+        CheckCase{"LinePriceAsTyped", lineDiscountRefusal(99.9996, 100, 3), "Discount Above Price"},
+        CheckCase{"SavedLineTwoDecimals", lineDiscountRefusal(100, 100.004, 2), ""},
+        CheckCase{"SavedLineAbove", lineDiscountRefusal(100, 100.006, 2), "Discount Above Price"},
+        CheckCase{"BillAbove", billDiscountRefusal(10, 0, 50), "Discount Above Total"},
+        CheckCase{"BillAboveWithCharges", billDiscountRefusal(1117, 3, 1120.01),
+                  "Discount Above Total"},
+        CheckCase{"BillEqual", billDiscountRefusal(1117, 3, 1120), ""},
+        // 0.7 + 0.1 is 0.7999999999999999 as doubles: in paise they meet 0.8 exactly.
+        CheckCase{"BillEqualInPaise", billDiscountRefusal(0.7, 0.1, 0.8), ""},
+        CheckCase{"BillBelow", billDiscountRefusal(1117, 0, 11.5), ""},
+        CheckCase{"GstWithoutNumber", gstBillingRefusal(true, QString()), "GST is Made Compulsory"},
+        CheckCase{"GstWithNull", gstBillingRefusal(true, QStringLiteral("null")),
+                  "GST is Made Compulsory"},
+        CheckCase{"GstWithNumber", gstBillingRefusal(true, QStringLiteral("27ABCDE1234F1Z5")), ""},
+        CheckCase{"NoGstBilling", gstBillingRefusal(false, QString()), ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CartLineMaking, SaleLineSplitsTheUndiscountedPrice)

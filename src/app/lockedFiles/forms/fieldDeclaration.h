@@ -91,6 +91,8 @@ struct FieldSpec
     bool isReadOnly = false;
     bool isEnabled = true;
     bool isShown = true; // a hidden field is neither drawn, checked nor saved
+    // Picks: a value that is none of the options counts as no pick ("This is Required").
+    bool onlyOffered = false;
     CellSpans spans;
     QVariantMap extra; // kind-specific settings (max lines, upload target, digits only...)
     NumberForm numberForm = NumberForm::none;
@@ -142,6 +144,11 @@ struct FieldSpec
     FieldSpec &hidden(bool on = true)
     {
         isShown = !on;
+        return *this;
+    }
+    FieldSpec &offeredOnly(bool on = true)
+    {
+        onlyOffered = on;
         return *this;
     }
     FieldSpec &span(CellSpans s)

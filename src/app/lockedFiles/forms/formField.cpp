@@ -435,7 +435,7 @@ QVariant FormField::checkedValue() const
                        : QVariant(m_text);
     }
     if (isPickKind(m_spec.kind))
-        return pickedId();
+        return m_spec.onlyOffered && pickedIndex() < 0 ? QString() : pickedId();
     if (m_spec.kind == FieldKind::chips)
         return pickedIds();
     return m_value;
@@ -446,6 +446,16 @@ bool FormField::validate()
     setError(m_spec.isShown ? checkField(checkedValue(), m_spec.checks) : QString());
     m_rechecks = m_rechecks || !m_error.isEmpty();
     return m_error.isEmpty();
+}
+
+std::optional<double> FormField::checkedNumber() const
+{
+    if (!m_spec.isShown)
+        return std::nullopt;
+    const QVariant checked = checkedValue();
+    if (!checkField(checked, m_spec.checks).isEmpty())
+        return std::nullopt;
+    return parseStrictNumber(checked.toString().trimmed());
 }
 
 QVariantList FormField::filteredOptions(const QString &searchText) const

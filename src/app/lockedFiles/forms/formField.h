@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 
 class QTimer;
 
@@ -117,6 +118,10 @@ public:
     // shown a message, the field checks itself again at every change of its value (typed,
     // picked or set by code), so the message goes as soon as the value passes.
     Q_INVOKABLE bool validate();
+    // The number the field holds when its value passes every one of its checks; none when it
+    // fails one, is blank or is hidden. Totals read this, so an invalid value counts as empty,
+    // as at save. The field's message is left as it is.
+    std::optional<double> checkedNumber() const;
     // The picker's entries whose search text holds this text (all for an empty text).
     Q_INVOKABLE QVariantList filteredOptions(const QString &searchText) const;
     // True when the entry is the picked one.

@@ -60,6 +60,12 @@ bool FormModel::validate()
     return valid;
 }
 
+std::optional<double> FormModel::checkedNumber(const QString &key) const
+{
+    const FormField *f = field(key);
+    return f ? f->checkedNumber() : std::nullopt;
+}
+
 std::vector<std::pair<QString, QVariant>> FormModel::values() const
 {
     std::vector<std::pair<QString, QVariant>> list;

@@ -9,6 +9,7 @@
 #include "fieldDeclaration.h"
 #include "formCells.h"
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
 
     // Validates every field (each shows its own message); true when all pass.
     Q_INVOKABLE bool validate();
+    // The number of the field of that key when it passes its checks (FormField::checkedNumber);
+    // none for an invalid, blank, hidden or absent field.
+    std::optional<double> checkedNumber(const QString &key) const;
     // (key, value) of the shown fields in field order.
     std::vector<std::pair<QString, QVariant>> values() const;
     // The values of the shown fields as a request map, in field order (FormField::jsonValue);

@@ -12,6 +12,12 @@ bool isBlankJson(const nlohmann::ordered_json &value)
            isMissingText(QString::fromStdString(value.get_ref<const std::string &>()));
 }
 
+QString jsonText(const nlohmann::ordered_json &value)
+{
+    return value.is_string() ? QString::fromStdString(value.get_ref<const std::string &>())
+                             : QString();
+}
+
 nlohmann::ordered_json cartBillBody(const CartBillParts &parts)
 {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();

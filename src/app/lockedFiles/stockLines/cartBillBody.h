@@ -39,3 +39,5 @@ nlohmann::ordered_json cartBillBody(const CartBillParts &parts);
 
 // The blank rule of the saves: absent, null, an empty text or the text "null".
 bool isBlankJson(const nlohmann::ordered_json &value);
+// A form value's text: the text of a string, empty for anything else (null included).
+QString jsonText(const nlohmann::ordered_json &value);

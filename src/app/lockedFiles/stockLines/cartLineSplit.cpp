@@ -1,13 +1,12 @@
 #include "cartLineSplit.h"
 
 #include "app/lockedFiles/utils/roundTo.h"
+#include "billChecks.h"
 
 namespace {
-constexpr int cartDecimals = 3;
-
 double cartRound(double x)
 {
-    return roundTo(x, cartDecimals);
+    return roundTo(x, cartLineDecimals);
 }
 } // namespace
 

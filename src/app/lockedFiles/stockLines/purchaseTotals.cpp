@@ -5,6 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+namespace {
+// An amount that comes to nothing is sent as 0.0, never -0.0.
+double unsignedZero(double amount)
+{
+    return amount == 0 ? 0.0 : amount;
+}
+} // namespace
+
 PurchaseTotals purchaseTotalsOf(const std::vector<PurchaseCart> &lines, double discount,
                                 double charges)
 {
@@ -22,7 +30,7 @@ PurchaseTotals purchaseTotalsOf(const std::vector<PurchaseCart> &lines, double d
     totals.gstAmount = roundTo(gst, 2);
     totals.subTotal = roundTo(cost, 2);
     const double total = totals.subTotal + charges - discount;
-    totals.netAmount = roundTo(total, 0);
+    totals.netAmount = unsignedZero(roundTo(total, 0));
     totals.roundOff = roundOffText(totals.netAmount, total);
 
     const double subTotal = totals.subTotal;
@@ -31,7 +39,8 @@ PurchaseTotals purchaseTotalsOf(const std::vector<PurchaseCart> &lines, double d
     const double c = shared ? charges / subTotal * 100 : 0;
     for (const PurchaseCart &line : lines) {
         const double k = roundTo(line.costPrice, 2);
-        totals.trueValues.push_back(shared ? roundTo(k + k * c / 100 - k * d / 100, 2) : k);
+        totals.trueValues.push_back(shared ? unsignedZero(roundTo(k + k * c / 100 - k * d / 100, 2))
+                                           : k);
     }
     return totals;
 }

@@ -19,6 +19,7 @@
 #include "app/lockedFiles/listPage/listLog.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/stockLines/billChecks.h"
 #include "app/lockedFiles/stockLines/cartBillBody.h"
 #include "app/lockedFiles/stockLines/cartLineSplit.h"
 #include "app/lockedFiles/stockLines/cartTotals.h"
@@ -28,7 +29,6 @@
 #include "app/lockedFiles/utils/gstType.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/stdText.h"
-#include "app/lockedFiles/utils/strictNumber.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
 #include "app/modules/shopping/controllers/partyLookup.h"
@@ -54,12 +54,6 @@ constexpr int pageSize = 1000;
 FormField *fieldOf(const FormModel *form, const char *key)
 {
     return form ? form->field(QString::fromLatin1(key)) : nullptr;
-}
-
-QString fieldText(const FormModel *form, const char *key)
-{
-    const FormField *f = fieldOf(form, key);
-    return f ? f->text() : QString();
 }
 
 void setField(FormModel *form, const char *key, const QVariant &value)
@@ -439,7 +433,7 @@ void AllPurchaseController::addToCart()
         return;
     std::optional<PurchaseCart> line;
     if (m_chosenModel) {
-        const double price = parseStrictNumber(fieldText(form, "dealerPrice")).value_or(0);
+        const double price = form->checkedNumber(QStringLiteral("dealerPrice")).value_or(0);
         line = makePurchaseCart(*m_chosenModel, fieldOf(form, "pcolor")->pickedId().toStdString(),
                                 sku->text().toStdString(), price,
                                 fieldOf(form, "priceFormat")->pickedId());
@@ -550,11 +544,10 @@ FormModel *AllPurchaseController::makeSideForm()
 void AllPurchaseController::amountEdited(FormModel *form, const char *key, double &kept)
 {
     FormField *f = fieldOf(form, key);
-    const QString text = f->text().trimmed();
-    // A bad amount keeps the last good one; its message blocks the save.
-    if (!f->validate() && !text.isEmpty())
-        return;
-    kept = text.isEmpty() ? 0.0 : parseStrictNumber(text).value_or(kept);
+    f->validate();
+    // Only an amount that passes its checks counts: a bad one counts as empty, as at save,
+    // where its message blocks the save.
+    kept = f->checkedNumber().value_or(0);
     finalCalculation();
 }
 
@@ -587,13 +580,15 @@ QCoro::Task<> AllPurchaseController::saveBill()
         co_return;
     }
     prepareButtonState(QStringLiteral("loading"));
-    if (const std::optional<QString> refusal = m_party->refusal()) {
-        myMaterialBanner(*refusal, QStringLiteral("error"));
+    // The cart may have lost a line since the side form was built.
+    finalCalculation();
+    std::optional<QString> refusal = m_party->refusal();
+    if (!refusal)
+        refusal = billDiscountRefusal(m_totals.subTotal, m_billCharges, m_billDiscount);
+    if (refused(refusal)) {
         apiFailButtonWork(save);
         co_return;
     }
-    // The cart may have lost a line since the side form was built.
-    finalCalculation();
     const Json values = sideFormValues(*form);
     const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
     const QString shopState = business ? textOf(business->state) : QString();
@@ -630,15 +625,17 @@ QCoro::Task<> AllPurchaseController::saveBill()
 
 QCoro::Task<> AllPurchaseController::confirmTemporary()
 {
-    // A save on its way: no second one, not even its question.
-    if (m_global && m_global->buttonState() != QLatin1String("idle"))
+    // A save on its way, or its question already open: no second one.
+    if (m_temporaryAsking || (m_global && m_global->buttonState() != QLatin1String("idle")))
         co_return;
+    m_temporaryAsking = true;
     QPointer<AllPurchaseController> self(this);
     const bool yes = co_await ConfirmationService::instance()->confirm(
         QStringLiteral("Save Temporary"), QStringLiteral("You won't be able to revert this!"));
-    if (!self || !yes)
+    if (!self)
         co_return;
-    if (m_global && m_global->buttonState() != QLatin1String("idle"))
+    m_temporaryAsking = false;
+    if (!yes || (m_global && m_global->buttonState() != QLatin1String("idle")))
         co_return;
     finalCalculation(QStringLiteral("Temp"));
 }

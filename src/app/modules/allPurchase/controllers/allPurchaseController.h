@@ -161,7 +161,8 @@ private:
     void savedCart(const nlohmann::ordered_json &answer);
     const kovanta::records::purchaseInvoice::PurchaseInvoice *
     loadedBill(const QString &billId) const;
-    void saveInvoiceEdit();
+    // The bill's sub-total as it was when its edit form opened.
+    void saveInvoiceEdit(double subTotal);
     QCoro::Task<> confirmLineRemoval(QString billId, QString lineId);
     QCoro::Task<> saveLaterUnit();
     void myFormTempUnit(const QString &unitId);
@@ -197,6 +198,8 @@ private:
     PurchaseTotals m_totals;
     std::vector<nlohmann::ordered_json> m_finalCart;
     bool m_lineRemoving = false;
+    // "Save Temporary" is being asked: another press asks nothing.
+    bool m_temporaryAsking = false;
 
     // The temporary unit's form. Each opening has its number: handlers and timers of an
     // older opening do nothing.

@@ -10,10 +10,10 @@
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/stockLines/billChecks.h"
 #include "app/lockedFiles/stockLines/cartLineSplit.h"
 #include "app/lockedFiles/utils/decimalText.h"
 #include "app/lockedFiles/utils/stdText.h"
-#include "app/lockedFiles/utils/strictNumber.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "modelPickerEntry.h"
 #include "purchaseBillBodies.h"
@@ -95,9 +95,9 @@ void AllPurchaseController::myFormInvoice(const QString &billId)
     options.fillFromRecord = false; // the form's start values are its own
     options.formTitle = QStringLiteral("Purchase Invoice");
     options.showDelete = allUnitsInStock(*bill);
-    options.save = [self] {
+    options.save = [self, subTotal = bill->finalSubTotal] {
         if (self)
-            self->saveInvoiceEdit();
+            self->saveInvoiceEdit(subTotal);
     };
     options.remove = [self, billId, stockIds, transactionId] {
         if (self)
@@ -107,10 +107,14 @@ void AllPurchaseController::myFormInvoice(const QString &billId)
     openRecordForm(0, QStringLiteral("EDIT"), billId, form, std::move(options));
 }
 
-void AllPurchaseController::saveInvoiceEdit()
+void AllPurchaseController::saveInvoiceEdit(double subTotal)
 {
     const FormModel *form = currentForm();
     if (!form)
+        return;
+    if (refused(billDiscountRefusal(
+            subTotal, form->checkedNumber(QStringLiteral("invAddCharges")).value_or(0),
+            form->checkedNumber(QStringLiteral("invDiscount")).value_or(0))))
         return;
     const InvoiceEditTexts texts{textIn(*form, "invDate"), textIn(*form, "invNumber"),
                                  textIn(*form, "invDiscount"), textIn(*form, "invAddCharges")};
@@ -190,7 +194,7 @@ QCoro::Task<> AllPurchaseController::saveLaterUnit()
     const ProductModel *model = modelShownIn(m_chosenModel, *form);
     if (!model)
         co_return;
-    const double price = parseStrictNumber(textIn(*form, "dealerPrice")).value_or(0);
+    const double price = form->checkedNumber(QStringLiteral("dealerPrice")).value_or(0);
     const PurchaseCart unit = makePurchaseCart(
         *model, colour->pickedId().toStdString(), textIn(*form, "sku").toStdString(), price,
         form->field(QStringLiteral("priceFormat"))->pickedId());

@@ -17,6 +17,7 @@
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/listPage/regexEscape.h"
+#include "app/lockedFiles/stockLines/billChecks.h"
 #include "app/lockedFiles/stockLines/cartBillBody.h"
 #include "app/lockedFiles/stockLines/cartBillLines.h"
 #include "app/lockedFiles/stockLines/cartLineSplit.h"
@@ -27,7 +28,6 @@
 #include "app/lockedFiles/utils/roundTo.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/stdText.h"
-#include "app/lockedFiles/utils/strictNumber.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
 #include "app/modules/shopping/controllers/partyLookup.h"
@@ -58,12 +58,6 @@ Json inStockWithSku(const QString &escapedSku)
     return {{"$and", Json::array({{{"sku", regexOf(escapedSku)}},
                                   {{"currentStatus", "inStock"}},
                                   {{"status", 1}}})}};
-}
-
-QString fieldText(const FormModel *form, const char *key)
-{
-    const FormField *f = form ? form->field(QString::fromLatin1(key)) : nullptr;
-    return f ? f->text() : QString();
 }
 
 void setField(FormModel *form, const char *key, const QString &value)
@@ -411,18 +405,18 @@ QCoro::Task<> AllSaleController::saveLaterUnit(QString memberContact, QString bi
         myMaterialBanner(QStringLiteral("No Product Selected"), QStringLiteral("error"));
         co_return;
     }
-    constexpr int billDecimals = 2;
     const std::int64_t percent = m_selectedStock->product.productType.gstPercent;
-    const double price = parseStrictNumber(fieldText(form, "sellingPrice")).value_or(0);
-    const QString discountText = fieldText(form, "discount");
-    const double discount = roundTo(
-        discountText.isEmpty() ? 0.0 : parseStrictNumber(discountText).value_or(0), billDecimals);
-    const GstSplit split = splitGstIncluded(price, percent, billDecimals);
+    const double price = form->checkedNumber(QStringLiteral("sellingPrice")).value_or(0);
+    const double typedDiscount = form->checkedNumber(QStringLiteral("discount")).value_or(0);
+    if (refused(lineDiscountRefusal(price, typedDiscount, savedLineDecimals)))
+        co_return;
+    const double discount = roundTo(typedDiscount, savedLineDecimals);
+    const GstSplit split = splitGstIncluded(price, percent, savedLineDecimals);
     const Json body{{"productId", m_selectedStock->id},
                     {"saleBasicPrice", split.basic},
                     {"saleGstAmount", split.gst},
                     {"saleDiscount", discount},
-                    {"sellingPrice", roundTo(price - discount, billDecimals)},
+                    {"sellingPrice", roundTo(price - discount, savedLineDecimals)},
                     {"hideSku", form->field(QStringLiteral("hideSku"))->value().toBool()},
                     {"currentStatus", "soldOut"},
                     {"saleContact", memberContact.toStdString()},
@@ -470,9 +464,9 @@ void AllSaleController::myFormInvoice(const QString &billId)
     options.right = FormRight::edit;
     options.fillFromRecord = false; // the nested finance company must land as its id
     options.formTitle = QStringLiteral("Sale Invoice");
-    options.save = [self, billId] {
+    options.save = [self, billId, memberGst = textOf(bill->memberId.memberGst)] {
         if (self)
-            self->saveInvoiceEdit(billId);
+            self->saveInvoiceEdit(billId, memberGst);
     };
     options.remove = [self, billId, stockIds] {
         if (self)
@@ -481,12 +475,15 @@ void AllSaleController::myFormInvoice(const QString &billId)
     openRecordForm(0, QStringLiteral("EDIT"), billId, form, std::move(options));
 }
 
-void AllSaleController::saveInvoiceEdit(const QString &billId)
+void AllSaleController::saveInvoiceEdit(const QString &billId, const QString &memberGst)
 {
     const FormModel *form = currentForm();
     if (!form)
         return;
     Json values = form->heldValuesJson();
+    // The edit may not make a GST bill that billing itself would refuse.
+    if (refused(gstBillingRefusal(values.value("isGstBilling", false) == true, memberGst)))
+        return;
     const auto finance = values.find("financeCompany");
     if (finance != values.end() &&
         (!finance->is_string() || isMissingText(textOf(finance->get<std::string>()))))
@@ -659,14 +656,15 @@ void AllSaleController::addToCart()
     FormModel *form = itemForm();
     if (!form || !form->validate())
         return;
-    const double price = parseStrictNumber(fieldText(form, "sellingPrice")).value_or(0);
-    const QString discountText = fieldText(form, "discount");
-    const double discount =
-        discountText.isEmpty() ? 0.0 : parseStrictNumber(discountText).value_or(0);
+    const double price = form->checkedNumber(QStringLiteral("sellingPrice")).value_or(0);
+    const double discount = form->checkedNumber(QStringLiteral("discount")).value_or(0);
     const bool hideSku = form->field(QStringLiteral("hideSku"))->value().toBool();
     std::optional<SaleCart> line;
-    if (m_selectedStock)
+    if (m_selectedStock) {
+        if (refused(lineDiscountRefusal(price, discount, cartLineDecimals)))
+            return;
         line = makeSaleCart(*m_selectedStock, price, discount, hideSku);
+    }
     if (!m_baseCart.addLine(std::move(line)))
         return;
     m_selectedStock.reset();
@@ -740,10 +738,10 @@ QCoro::Task<> AllSaleController::saveBill()
         const auto found = values.find(key);
         return found == values.end() ? Json() : *found;
     };
-    if (!refusal && valueAt("isGstBilling") == true && isBlankJson(valueAt("memberGst")))
-        refusal = QStringLiteral("GST is Made Compulsory");
-    if (refusal) {
-        myMaterialBanner(*refusal, QStringLiteral("error"));
+    if (!refusal)
+        refusal =
+            gstBillingRefusal(valueAt("isGstBilling") == true, jsonText(valueAt("memberGst")));
+    if (refused(refusal)) {
         apiFailButtonWork(save);
         co_return;
     }

@@ -126,7 +126,8 @@ private:
     QCoro::Task<> saveBill();
     FormModel *makeItemForm();
     FormModel *makeSideForm();
-    void saveInvoiceEdit(const QString &billId);
+    // The party's GST number as it was when the edit form opened.
+    void saveInvoiceEdit(const QString &billId, const QString &memberGst);
     void cancelInvoice(const QString &billId, const std::vector<std::string> &stockIds);
     QCoro::Task<> saveLaterUnit(QString memberContact, QString billId);
     QCoro::Task<> lookUpStock(QString sku, QPointer<FormModel> form);

@@ -13,13 +13,13 @@
 #include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/stockLines/billChecks.h"
 #include "app/lockedFiles/stockLines/cartBillBody.h"
 #include "app/lockedFiles/stockLines/cartBillLines.h"
 #include "app/lockedFiles/stockLines/cartLineSplit.h"
 #include "app/lockedFiles/utils/gstType.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/stdText.h"
-#include "app/lockedFiles/utils/strictNumber.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
 #include "app/modules/shopping/controllers/partyLookup.h"
 #include "app/modules/shopping/controllers/saleSideForm.h"
@@ -233,6 +233,7 @@ FormModel *OtherAllSaleController::makeItemForm()
                   .options(gstChoices())
                   .withValue(QStringLiteral("18"))
                   .required()
+                  .offeredOnly()
                   .span(CellSpans::of(12, 6, 6)));
     form->add(textField("otherHsnCode", QStringLiteral("HSN Code")));
     form->add(textField("otherSku", QStringLiteral("SKU"))
@@ -248,13 +249,13 @@ void OtherAllSaleController::addToCart()
     FormModel *form = itemForm();
     if (!form || !form->validate())
         return;
-    // The drop-down's value ("18"), not the text it shows ("18.0%").
-    const std::int64_t percent =
-        form->field(QStringLiteral("otherGst"))->value().toString().toLongLong();
-    const double price = parseStrictNumber(fieldText(form, "otherSellingPrice")).value_or(0);
-    const QString discountText = fieldText(form, "otherDiscount");
-    const double discount =
-        discountText.isEmpty() ? 0.0 : parseStrictNumber(discountText).value_or(0);
+    // The picked option's value ("18"), not the text it shows ("18.0%"); the field's checks
+    // let only an offered percent through.
+    const std::int64_t percent = form->field(QStringLiteral("otherGst"))->pickedId().toLongLong();
+    const double price = form->checkedNumber(QStringLiteral("otherSellingPrice")).value_or(0);
+    const double discount = form->checkedNumber(QStringLiteral("otherDiscount")).value_or(0);
+    if (refused(lineDiscountRefusal(price, discount, cartLineDecimals)))
+        return;
     OtherSaleCart line = makeOtherSaleCart({fieldText(form, "otherProduct").toStdString(),
                                             fieldText(form, "otherDescription").toStdString(),
                                             fieldText(form, "otherHsnCode").toStdString(),
@@ -322,10 +323,10 @@ QCoro::Task<> OtherAllSaleController::saveBill()
         return found == values.end() ? Json() : *found;
     };
     std::optional<QString> refusal = m_party->refusal();
-    if (!refusal && valueAt("isGstBilling") == true && isBlankJson(valueAt("memberGst")))
-        refusal = QStringLiteral("GST is Made Compulsory");
-    if (refusal) {
-        myMaterialBanner(*refusal, QStringLiteral("error"));
+    if (!refusal)
+        refusal =
+            gstBillingRefusal(valueAt("isGstBilling") == true, jsonText(valueAt("memberGst")));
+    if (refused(refusal)) {
         apiFailButtonWork(save);
         co_return;
     }
