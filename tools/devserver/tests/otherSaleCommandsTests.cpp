@@ -1,6 +1,7 @@
 // "custom/saveOtherSale" on the demo shop: the stored bill, its customer, the list and the
 // search through its lines, and its PDF.
 
+#include "commandBodies.h"
 #include "testShop.h"
 
 #include <gtest/gtest.h>
@@ -18,41 +19,12 @@ struct SaveOtherSale : ::testing::Test
     std::string token = shop.signInDemo();
 
     // A bill as the app sends it: two lines, a fractional sub-total, a negative round-off.
-    Json body(const std::string &contact = "9000012345") const
+    static Json body(const std::string &contact = "9000012345")
     {
-        const auto line = [](const char *sku, double basic, double gst, double selling) {
-            return Json{{"otherProduct", "Charger"}, {"otherDescription", "Fast 25W"},
-                        {"otherHsnCode", "8504"},    {"otherSku", sku},
-                        {"gstPercent", 18},          {"saleBasicPrice", basic},
-                        {"saleGstAmount", gst},      {"saleDiscount", 0.0},
-                        {"sellingPrice", selling},   {"currentStatus", "soldOut"}};
-        };
-        return {{"skipMiddleWare", true},
-                {"stock",
-                 {line("CHG-9001", 1000.0, 180.0, 1180.0), line("CHG-9002", 424.07, 76.33, 500.4)}},
-                {"finalQty", 2},
-                {"finalBasicPrice", 1424.07},
-                {"finalGstAmount", 256.33},
-                {"finalSubTotal", 1680.4},
-                {"invDiscount", 0.0},
-                {"finalNetAmount", 1680.0},
-                {"finalRoundOff", "-0.4"},
-                {"gstType", "SGST"},
-                {"memberType", "Customer"},
-                {"invNumberDisplay", "KDM-O9"},
-                {"invDate", "2026-12-15"},
-                {"isGstBilling", false},
-                {"memberContactHelp", ""},
-                {"memberNameHelp", ""},
-                {"memberAddress", "MG Road"},
-                {"memberCityHelp", "Kochi"},
-                {"memberState", "Kerala"},
-                {"memberContact", contact},
-                {"memberName", "Asha Nair"},
-                {"memberCity", "Kochi"},
-                {"transDate", "2026-12-15"},
-                {"barterDate", "2026-12-15"},
-                {"holdDate", "2026-12-15"}};
+        Json bill = otherSaleBody(contact);
+        for (const char *date : {"transDate", "barterDate", "holdDate"})
+            bill[date] = "2026-12-15";
+        return bill;
     }
     Json all(const Json &where)
     {

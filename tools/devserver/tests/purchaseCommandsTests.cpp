@@ -1,6 +1,7 @@
 // "custom/savePurchase" and "custom/saveTempPurchase" on the demo shop: units, bill, party,
 // ledger entry and the exchange record.
 
+#include "commandBodies.h"
 #include "testShop.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@ using namespace kovanta::devserver::testing;
 
 namespace {
 
-const char *const nova12 = "6adf24a000000000a11ce014";
-const char *const black = "6ad5ea2000000000a11ce009";
 const char *const vendorId = "6ae5bc2000000000a11ce024"; // Metro Mobile Distributors
 
 struct SavePurchase : ::testing::Test
@@ -21,41 +20,13 @@ struct SavePurchase : ::testing::Test
 
     static Json line(const std::string &sku, const std::string &source = "Vendor")
     {
-        return {{"product", nova12},    {"pcolor", black},          {"sku", sku},
-                {"gstPercent", 18},     {"basicPrice", 12500.0},    {"gstAmount", 2250.0},
-                {"costPrice", 14750.0}, {"purchaseSource", source}, {"trueValue", 14800.0}};
+        return purchaseLine(sku, source);
     }
     // A bill as the app sends it: amounts typed as texts, the e-mail and GST left out.
     static Json body(const std::vector<std::string> &skus, const std::string &memberType,
                      const std::string &contact)
     {
-        Json lines = Json::array();
-        for (const auto &sku : skus)
-            lines.push_back(line(sku, memberType));
-        return {{"skipMiddleWare", true},
-                {"finalCart", lines},
-                {"finalQty", skus.size()},
-                {"finalBasicPrice", 12500.0 * double(skus.size())},
-                {"finalGstAmount", 2250.0 * double(skus.size())},
-                {"finalSubTotal", 14750.0 * double(skus.size())},
-                {"finalNetAmount", 14750.0 * double(skus.size()) + 50},
-                {"finalRoundOff", "0.0"},
-                {"gstType", "SGST"},
-                {"memberType", memberType},
-                {"invDate", "2026-12-15"},
-                {"invNumber", "V-900"},
-                {"invDiscount", "0"},
-                {"invAddCharges", "50"},
-                {"memberContactHelp", ""},
-                {"memberNameHelp", ""},
-                {"memberAddress", "Broadway"},
-                {"memberCityHelp", "Kochi"},
-                {"memberState", "Kerala"},
-                {"memberContact", contact},
-                {"memberName", "New Traders"},
-                {"memberCity", "Kochi"},
-                {"transDate", "2026-12-15"},
-                {"barterDate", "2026-12-15"}};
+        return purchaseBody(skus, memberType, contact);
     }
     Json all(const char *model, const Json &where)
     {

@@ -1,5 +1,6 @@
 // "custom/saveSale" on the demo shop: the bill, its party, its units, holds and exchanges.
 
+#include "commandBodies.h"
 #include "testShop.h"
 
 #include <gtest/gtest.h>
@@ -19,46 +20,11 @@ struct SaveSale : ::testing::Test
     std::string token = shop.signInDemo();
 
     // A bill as the app sends it, for these units at 1180 each.
-    Json body(const std::vector<std::string> &units, const std::string &billType = "soldOut",
-              const std::string &memberType = "Customer",
-              const std::string &contact = "9000012345") const
+    static Json body(const std::vector<std::string> &units, const std::string &billType = "soldOut",
+                     const std::string &memberType = "Customer",
+                     const std::string &contact = "9000012345")
     {
-        Json lines = Json::array();
-        for (const auto &unit : units)
-            lines.push_back({{"productId", unit},
-                             {"saleBasicPrice", 1000.0},
-                             {"saleGstAmount", 180.0},
-                             {"saleDiscount", 0.0},
-                             {"sellingPrice", 1180.0},
-                             {"currentStatus", billType},
-                             {"hideSku", false}});
-        const double total = 1180.0 * double(units.size());
-        return {{"skipMiddleWare", true},
-                {"finalCart", lines},
-                {"finalQty", units.size()},
-                {"finalBasicPrice", 1000.0 * double(units.size())},
-                {"finalGstAmount", 180.0 * double(units.size())},
-                {"finalSubTotal", total},
-                {"invDiscount", 0.0},
-                {"finalNetAmount", total},
-                {"finalRoundOff", "0.0"},
-                {"gstType", "SGST"},
-                {"memberType", memberType},
-                {"billType", billType},
-                {"regPrefix", "KDM"},
-                {"invDate", "2026-12-15"},
-                {"isGstBilling", false},
-                {"memberContactHelp", ""},
-                {"memberNameHelp", ""},
-                {"memberAddress", "MG Road"},
-                {"memberCityHelp", "Kochi"},
-                {"memberState", "Kerala"},
-                {"memberContact", contact},
-                {"memberName", "Asha Nair"},
-                {"memberCity", "Kochi"},
-                {"transDate", "2026-12-15"},
-                {"barterDate", "2026-12-15"},
-                {"holdDate", "2026-12-15"}};
+        return with(saleBody(units, billType, contact), {"memberType"}, memberType);
     }
     Json one(const char *model, const Json &where)
     {
