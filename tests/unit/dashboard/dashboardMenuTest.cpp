@@ -180,7 +180,6 @@ TEST_F(DashboardTest, SideRowsShowTheirPageAndRefreshAtTheSecondChoice)
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("holdPurchase"));
     EXPECT_EQ(dashboard->menu()->activeItem(), QStringLiteral("Hold & Pending"));
     EXPECT_EQ(dashboard->menu()->topSelectedIndex(), 1); // the tab bar keeps its selection
-    EXPECT_EQ(dashboard->menu()->highlightedTopIndex(), -1) << "but draws no tab as selected";
     buildShownPages();
     auto *hold = pageControllerOf<RecordingListController>(QStringLiteral("holdPurchase"));
     ASSERT_TRUE(hold);

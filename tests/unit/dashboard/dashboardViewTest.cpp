@@ -175,8 +175,8 @@ TEST_F(DashboardView, TabsShowTheirPageAndRefreshItWhenTappedAgain)
 }
 
 // At the narrowest desktop width the side bar's long titles are whole, and while a side page
-// is open no tab is drawn as selected.
-TEST_F(DashboardView, SideRowsAreWholeAndTheirPagesSelectNoTab)
+// is open the tab bar keeps drawing the last chosen tab as selected.
+TEST_F(DashboardView, SideRowsAreWholeAndTheTabBarKeepsItsSelection)
 {
     show(960);
     QQuickItem *sideBar = find("desktopSideBar");
@@ -196,8 +196,6 @@ TEST_F(DashboardView, SideRowsAreWholeAndTheirPagesSelectNoTab)
     EXPECT_TRUE(find("topTabLine0")->isVisible());
     QMetaObject::invokeMethod(find("sideRow Hold & Pending", sideBar), "clicked");
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page holdPurchase"); }, 2000));
-    EXPECT_FALSE(find("topTabLine0")->isVisible());
-    click("topTab0");
     EXPECT_TRUE(find("topTabLine0")->isVisible());
 }
 

@@ -152,7 +152,6 @@ void DashboardMenu::setTopSelectedIndex(int index)
         return;
     m_topSelectedIndex = index;
     emit topSelectedIndexChanged();
-    emit highlightedTopIndexChanged();
 }
 
 void DashboardMenu::setActiveItem(const QString &title)
@@ -161,5 +160,4 @@ void DashboardMenu::setActiveItem(const QString &title)
         return;
     m_activeItem = title;
     emit activeItemChanged();
-    emit highlightedTopIndexChanged();
 }

@@ -27,8 +27,6 @@ class DashboardMenu : public QObject
     // {"title", "icon", "displayArea", "children"} per allowed Side entry.
     Q_PROPERTY(QVariantList sideTreeNodes READ sideTreeNodes NOTIFY menuChanged)
     Q_PROPERTY(int topSelectedIndex READ topSelectedIndex NOTIFY topSelectedIndexChanged)
-    // The Top entry the tab bars draw as selected: none (-1) while a side page is shown.
-    Q_PROPERTY(int highlightedTopIndex READ highlightedTopIndex NOTIFY highlightedTopIndexChanged)
     Q_PROPERTY(bool showDesktopSideBar READ showDesktopSideBar NOTIFY showDesktopSideBarChanged)
     Q_PROPERTY(QString activeItem READ activeItem NOTIFY activeItemChanged)
     Q_PROPERTY(QString hoverItem READ hoverItem NOTIFY hoverItemChanged)
@@ -71,7 +69,6 @@ public:
     QStringList topTitles() const;
     QVariantList sideTreeNodes() const;
     int topSelectedIndex() const { return m_topSelectedIndex; }
-    int highlightedTopIndex() const { return m_activeItem.isEmpty() ? m_topSelectedIndex : -1; }
     bool showDesktopSideBar() const { return m_showDesktopSideBar; }
     QString activeItem() const { return m_activeItem; }
     QString hoverItem() const { return m_hoverItem; }
@@ -83,7 +80,6 @@ public:
 signals:
     void menuChanged();
     void topSelectedIndexChanged();
-    void highlightedTopIndexChanged();
     void showDesktopSideBarChanged();
     void activeItemChanged();
     void hoverItemChanged();

@@ -14,7 +14,7 @@ Item {
     property bool spinner: false
     readonly property var topIcons: dashboard ? dashboard.menu.topIcons : []
     readonly property var topTitles: dashboard ? dashboard.menu.topTitles : []
-    readonly property int topSelectedIndex: dashboard ? dashboard.menu.highlightedTopIndex : 0
+    readonly property int topSelectedIndex: dashboard ? dashboard.menu.topSelectedIndex : 0
     readonly property bool showDesktopSideBar: dashboard !== null && dashboard.menu.showDesktopSideBar
 
     function closeDrawers() {
