@@ -191,6 +191,59 @@ void ViewHarness::type(const QString &field, const QString &text)
         QTest::keyClick(m_window.get(), c.toLatin1());
 }
 
+void ViewHarness::scrollToEnd(QQuickItem *flickable)
+{
+    for (int i = 0; i < 3; ++i) {
+        const qreal end = flickable->property("originY").toReal() +
+                          flickable->property("contentHeight").toReal() - flickable->height();
+        flickable->setProperty("contentY", qMax(flickable->property("originY").toReal(), end));
+        QTest::qWait(50);
+    }
+}
+
+QRectF ViewHarness::sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+std::string ViewHarness::lastFieldsClearOf(QQuickItem *form, const QQuickItem *floating)
+{
+    scrollToEnd(form);
+    const QRectF shown = sceneRect(form);
+    const QRectF over = sceneRect(floating);
+    const QQuickItem *last = nullptr;
+    QRectF lastBox;
+    std::string wrong;
+    std::vector<const QQuickItem *> items{form};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (const QQuickItem *below : items[i]->childItems())
+            items.push_back(below);
+    }
+    for (const QQuickItem *child : items) {
+        if (!child->objectName().startsWith(QLatin1String("field ")) || !child->isVisible())
+            continue;
+        const QRectF box = sceneRect(child);
+        if (!box.intersects(shown))
+            continue;
+        if (box.intersected(shown).intersects(over))
+            wrong += child->objectName().toStdString() + " is drawn under the button; ";
+        if (!last || box.bottom() > lastBox.bottom()) {
+            last = child;
+            lastBox = box;
+        }
+    }
+    if (!last)
+        return "no field is drawn";
+    const std::string name = last->objectName().toStdString();
+    if (lastBox.bottom() > shown.bottom())
+        wrong += name + " ends at " + std::to_string(lastBox.bottom()) +
+                 ", below the form's edge at " + std::to_string(shown.bottom()) + "; ";
+    if (lastBox.bottom() >= over.top())
+        wrong += name + " ends at " + std::to_string(lastBox.bottom()) +
+                 ", not above the button's top at " + std::to_string(over.top()) + "; ";
+    return wrong;
+}
+
 std::vector<std::string> ViewHarness::warnings() const
 {
     std::lock_guard lock(warningsMutex);

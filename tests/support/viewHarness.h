@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -56,6 +57,16 @@ public:
     void click(const QString &name) { click(item(name)); }
     // Focuses the text field of that name and replaces its text by typing.
     void type(const QString &field, const QString &text);
+    // Scrolls a Flickable or a ListView as far down as it goes, as a person does to reach
+    // its last row (a list lays out rows as they come into view, so it takes a few steps).
+    static void scrollToEnd(QQuickItem *flickable);
+    // The item's box in window coordinates.
+    static QRectF sceneRect(const QQuickItem *item);
+    // Scrolls the form (a Flickable) to its end, as a person does to reach its last field,
+    // and says what is then wrong, "" when nothing: the last field ("field <key>") cut off at
+    // the form's edge, not ending above the top of `floating` (a button over the form, or a
+    // footer under it), or any field drawn under `floating`.
+    static std::string lastFieldsClearOf(QQuickItem *form, const QQuickItem *floating);
 
     std::vector<std::string> warnings() const;
     // The warnings so far, each without the call frames added to it, forgotten after: a

@@ -120,4 +120,28 @@ TEST_F(PreOwnedViewTest, TheSaleSearchAndProfitPagesShowTheirRows)
     view.closeWindow();
 }
 
+// At a phone's and a desktop's width, the purchase form scrolled to its end keeps every
+// field (the customer's contact and address among them) clear of the round Save.
+class PreOwnedFormWidths : public PreOwnedViewTest, public ::testing::WithParamInterface<int>
+{};
+
+TEST_P(PreOwnedFormWidths, TheLastFieldsAreClearOfTheRoundSave)
+{
+    view.resize(GetParam(), 760);
+    auto *purchase = make<PurchaseSecondController>();
+    server.answerOnce("common/getAll", support::listAnswer({unit("u1", "inStock")}));
+    ASSERT_TRUE(push("purchaseSecond/views/PurchaseSecondView.qml", purchase));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("purchaseRow0")));
+    view.click(QStringLiteral("addNewButton"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("field memberContactHelp")));
+    QTest::qWait(400); // the page slides in
+    QQuickItem *form = view.item(QStringLiteral("formView"));
+    QQuickItem *save = view.item(QStringLiteral("saveButton"));
+    ASSERT_TRUE(form && save);
+    EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, save), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, PreOwnedFormWidths, ::testing::Values(700, 1280),
+                         [](const auto &info) { return std::to_string(info.param); });
+
 } // namespace

@@ -296,4 +296,35 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// At a phone's and a desktop's width, the last model group scrolled to the list's end (its
+// expand arrow and its units' amounts) ends above the round "XLS" button.
+class CurrentStockWidths : public StockViewTest, public ::testing::WithParamInterface<int>
+{};
+
+TEST_P(CurrentStockWidths, TheLastGroupEndsAboveTheSheetButton)
+{
+    signInWith();
+    view.resize(GetParam(), 700);
+    auto *stock = make<CurrentStockController>();
+    std::vector<Json> groups;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string n = std::to_string(i);
+        groups.push_back(stockGroup(
+            "Galaxy A" + n, {nowStock("u" + n, "SKU000" + n, false, 100 * i, "2026-12-01")}));
+    }
+    server.answer("custom/getCurrentStock", stockAnswer(groups));
+    ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
+    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+    QQuickItem *sheet = view.item(QStringLiteral("downloadExcelButton"));
+    ASSERT_TRUE(list && sheet);
+    ViewHarness::scrollToEnd(list);
+    QQuickItem *last = view.item(QStringLiteral("tab1Row7"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_LT(ViewHarness::sceneRect(last).bottom(), ViewHarness::sceneRect(sheet).top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CurrentStockWidths, ::testing::Values(700, 1280),
+                         [](const auto &info) { return std::to_string(info.param); });
+
 } // namespace

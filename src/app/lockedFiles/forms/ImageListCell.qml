@@ -92,8 +92,9 @@ FieldFrame {
                         anchors.right: parent.right
                         icon.source: CommonActions.assetUrl("assets/widgetIcons/remove.svg")
                         icon.color: "#d32f2f"
-                        ToolTip.text: "Delete"
-                        ToolTip.visible: hovered
+                        HoverTip {
+                            text: "Delete"
+                        }
                         Accessible.name: "Delete"
                         onClicked: cell.target.confirmRemoval(tile.index)
                     }

@@ -62,8 +62,9 @@ RowLayout {
         icon.width: 23
         icon.height: 23
         icon.color: Qt.rgba(0, 0, 0, 0.87)
-        ToolTip.text: "Filter"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Filter"
+        }
         Accessible.name: "Filter"
         Layout.preferredWidth: 40
         Layout.preferredHeight: 40

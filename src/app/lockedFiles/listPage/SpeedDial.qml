@@ -90,8 +90,9 @@ Item {
         highlighted: true
         icon.source: dial.open ? CommonActions.assetUrl("assets/widgetIcons/close.svg") : dial.mainIcon
         icon.color: "white"
-        ToolTip.text: dial.label
-        ToolTip.visible: hovered
+        HoverTip {
+            text: dial.label
+        }
         Accessible.name: dial.label
         onClicked: dial.open = !dial.open
     }

@@ -98,9 +98,10 @@ Pane {
             objectName: "deleteLine"
             visible: (line.line.deleteTooltip || "") !== ""
             icon.source: CommonActions.assetUrl("assets/widgetIcons/remove.svg")
-            ToolTip.text: line.line.deleteTooltip || ""
-            ToolTip.visible: hovered
-            Accessible.name: ToolTip.text
+            HoverTip {
+                text: line.line.deleteTooltip || ""
+            }
+            Accessible.name: line.line.deleteTooltip || ""
             onClicked: line.deletePressed()
         }
     }

@@ -104,8 +104,9 @@ Pane {
             icon.width: 32
             icon.height: 32
             display: AbstractButton.IconOnly
-            ToolTip.visible: hovered
-            ToolTip.text: "Delete Item"
+            HoverTip {
+                text: "Delete Item"
+            }
             Accessible.name: "Delete Item"
             onClicked: {
                 if (row.cart)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kovanta
 
 // The empty image field: an outlined button that starts a pick-and-upload.
 Button {
@@ -15,8 +16,9 @@ Button {
     icon.width: 36
     icon.height: 36
     display: AbstractButton.IconOnly
-    ToolTip.visible: hovered
-    ToolTip.text: "Upload Media"
+    HoverTip {
+        text: "Upload Media"
+    }
     Accessible.name: "Upload Media"
 
     background: Rectangle {

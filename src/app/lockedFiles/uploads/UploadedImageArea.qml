@@ -40,8 +40,9 @@ Item {
         anchors.right: parent.right
         icon.source: "../../../assets/widgetIcons/cancel.svg"
         display: AbstractButton.IconOnly
-        ToolTip.visible: hovered
-        ToolTip.text: "Remove"
+        HoverTip {
+            text: "Remove"
+        }
         Accessible.name: "Remove"
         onClicked: area.remove()
     }

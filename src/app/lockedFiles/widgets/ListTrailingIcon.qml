@@ -18,8 +18,9 @@ Item {
         icon.color: Material.color(Material.Blue)
         icon.width: 32
         icon.height: 32
-        ToolTip.visible: hovered
-        ToolTip.text: "Edit Data"
+        HoverTip {
+            text: "Edit Data"
+        }
         Accessible.name: "Edit Data"
         onClicked: root.pressed()
     }

@@ -27,7 +27,9 @@ RoutePage {
             ToolButton {
                 text: "\u2190"
                 Accessible.name: "Back"
-                ToolTip.text: "Back"
+                HoverTip {
+                    text: "Back"
+                }
                 onClicked: Navigator.back()
             }
 
@@ -56,8 +58,9 @@ RoutePage {
                     anchors.centerIn: parent
                     icon.source: CommonActions.assetUrl("assets/widgetIcons/remove.svg")
                     icon.color: "white"
-                    ToolTip.text: "Delete Data"
-                    ToolTip.visible: hovered
+                    HoverTip {
+                        text: "Delete Data"
+                    }
                     Accessible.name: "Delete Data"
                     onClicked: page.area.askDelete()
                 }
@@ -90,8 +93,9 @@ RoutePage {
         highlighted: true
         icon.source: page.area && page.area.isProcessing ? ""
                                                          : CommonActions.assetUrl("assets/widgetIcons/checkCircle.svg")
-        ToolTip.text: "Save"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Save"
+        }
         Accessible.name: "Save"
         onClicked: {
             saveButton.forceActiveFocus();

@@ -16,13 +16,16 @@ RoutePage {
 
     // An action of the row over the document: an icon with its tip.
     component PrintAction: ToolButton {
+        id: tipped
+
         property string name
         property string tip
 
         objectName: name + "Action"
         display: AbstractButton.IconOnly
-        ToolTip.visible: hovered
-        ToolTip.text: tip
+        HoverTip {
+            text: tipped.tip
+        }
         Accessible.name: tip
     }
 
@@ -33,8 +36,9 @@ RoutePage {
             ToolButton {
                 icon.source: "../../../../assets/widgetIcons/close.svg"
                 display: AbstractButton.IconOnly
-                ToolTip.visible: hovered
-                ToolTip.text: "Back"
+                HoverTip {
+                    text: "Back"
+                }
                 Accessible.name: "Back"
                 onClicked: Navigator.back()
             }
@@ -73,9 +77,10 @@ RoutePage {
                 Layout.preferredWidth: 50
                 icon.source: page.iconFolder + (page.print && page.print.showPrintHeader ? "headerShown.svg" : "headerHidden.svg")
                 display: AbstractButton.IconOnly
-                ToolTip.visible: hovered
-                ToolTip.text: page.print ? page.print.headerToolTip : ""
-                Accessible.name: ToolTip.text
+                HoverTip {
+                    text: page.print ? page.print.headerToolTip : ""
+                }
+                Accessible.name: page.print ? page.print.headerToolTip : ""
                 background: Rectangle {
                     color: "#B3E5FC"
                 }

@@ -66,8 +66,9 @@ RoutePage {
         icon.color: "white"
         icon.width: 34
         icon.height: 34
-        ToolTip.text: "Filter"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Filter"
+        }
         Accessible.name: "Filter"
         onClicked: filters.open()
     }

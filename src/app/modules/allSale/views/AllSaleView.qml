@@ -87,8 +87,9 @@ RoutePage {
         highlighted: true
         text: "+"
         font.pixelSize: 34
-        ToolTip.text: "Sale Stock"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Sale Stock"
+        }
         Accessible.name: "Sale Stock"
         onClicked: page.ctl.openForm("NEW")
     }

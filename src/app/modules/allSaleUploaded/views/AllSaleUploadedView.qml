@@ -93,8 +93,9 @@ RoutePage {
         highlighted: true
         icon.source: CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg")
         icon.color: "white"
-        ToolTip.text: "Download Excel"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Download Excel"
+        }
         Accessible.name: "Download Excel"
         onClicked: page.ctl.downloadExcel()
     }
@@ -146,8 +147,9 @@ RoutePage {
         highlighted: true
         icon.source: CommonActions.assetUrl("assets/widgetIcons/filter.svg")
         icon.color: "white"
-        ToolTip.text: "Filter"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Filter"
+        }
         Accessible.name: "Filter"
         onClicked: uploadFilters.open()
     }

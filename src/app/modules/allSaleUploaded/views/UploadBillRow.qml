@@ -102,8 +102,9 @@ Pane {
                         objectName: "uploadButton"
                         visible: line.modelData.isUploaded !== true
                         icon.source: CommonActions.assetUrl("assets/widgetIcons/send.svg")
-                        ToolTip.text: "Upload"
-                        ToolTip.visible: hovered
+                        HoverTip {
+                            text: "Upload"
+                        }
                         Accessible.name: "Upload"
                         onClicked: row.controller.uploadPressed(line.modelData.stockId || "")
                     }

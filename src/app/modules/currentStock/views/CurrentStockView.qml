@@ -47,8 +47,9 @@ RoutePage {
         height: 56
         highlighted: true
         text: "XLS"
-        ToolTip.text: "Download Excel"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Download Excel"
+        }
         Accessible.name: "Download Excel"
         onClicked: page.ctl.downloadExcel()
     }

@@ -21,6 +21,8 @@ Rectangle {
     color: "white"
 
     component RoundIconButton: RoundButton {
+        id: tipped
+
         property string iconName
         property string tip
 
@@ -32,8 +34,9 @@ Rectangle {
         icon.height: 23
         icon.color: Qt.rgba(0, 0, 0, 0.87)
         display: AbstractButton.IconOnly
-        ToolTip.text: tip
-        ToolTip.visible: hovered
+        HoverTip {
+            text: tipped.tip
+        }
         Accessible.name: tip
         background: Rectangle {
             radius: width / 2
@@ -71,8 +74,9 @@ Rectangle {
             icon.height: 30
             icon.color: Qt.rgba(0, 0, 0, 0.45)
             display: AbstractButton.IconOnly
-            ToolTip.text: "Menu"
-            ToolTip.visible: hovered
+            HoverTip {
+                text: "Menu"
+            }
             Accessible.name: "Menu"
             onClicked: {
                 if (!bar.controller)

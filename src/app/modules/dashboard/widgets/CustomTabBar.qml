@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import Kovanta
 
 // The icon tab bar of the Top entries: one tab per icon; the selected tab in the primary
 // colour with a 3-pixel line under it (isTop) or over it (the bottom bar).
@@ -43,8 +44,9 @@ Item {
                     icon.height: 30
                     icon.color: tab.selected ? bar.Material.primary : Qt.rgba(0, 0, 0, 0.45)
                     display: AbstractButton.IconOnly
-                    ToolTip.text: tab.title
-                    ToolTip.visible: hovered && tab.title !== ""
+                    HoverTip {
+                        text: tab.title
+                    }
                     Accessible.name: tab.title
                     onClicked: bar.tap(tab.index)
                 }

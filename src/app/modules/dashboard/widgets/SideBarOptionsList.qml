@@ -16,14 +16,17 @@ Rectangle {
     implicitWidth: 280
 
     component FooterButton: ToolButton {
+        id: tipped
+
         property string iconName
         property string tip
 
         icon.source: CommonActions.assetUrl("assets/menuIcons/" + iconName + ".svg")
         icon.color: "#37474f"
         display: AbstractButton.IconOnly
-        ToolTip.text: tip
-        ToolTip.visible: hovered
+        HoverTip {
+            text: tipped.tip
+        }
         Accessible.name: tip
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: true

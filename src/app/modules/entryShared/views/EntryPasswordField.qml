@@ -45,7 +45,9 @@ FieldFrame {
             anchors.verticalCenter: parent.verticalCenter
             icon.source: CommonActions.assetUrl(passwordField.hidden ? "assets/icons/eyeOpen.svg" : "assets/icons/eyeCrossed.svg")
             Accessible.name: passwordField.hidden ? "Show password" : "Hide password"
-            ToolTip.text: Accessible.name
+            HoverTip {
+                text: eye.Accessible.name
+            }
             onClicked: passwordField.toggled()
         }
     }

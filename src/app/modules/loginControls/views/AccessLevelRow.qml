@@ -69,8 +69,9 @@ Pane {
             visible: row.hasMenu
             text: "\u22EE"
             font.pixelSize: 20
-            ToolTip.text: "Edit Options"
-            ToolTip.visible: hovered
+            HoverTip {
+                text: "Edit Options"
+            }
             Accessible.name: "Edit Options"
             onClicked: options.popup()
 

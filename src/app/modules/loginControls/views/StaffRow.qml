@@ -78,8 +78,9 @@ Control {
                     font.pixelSize: 13
                     textFormat: Text.PlainText
                 }
-                ToolTip.text: "Call " + row.contact
-                ToolTip.visible: hovered
+                HoverTip {
+                    text: "Call " + row.contact
+                }
                 Accessible.name: "Call " + row.contact
                 onClicked: row.dialPressed()
             }

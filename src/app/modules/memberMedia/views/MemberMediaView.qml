@@ -103,8 +103,9 @@ RoutePage {
         highlighted: true
         text: "+"
         font.pixelSize: 24
-        ToolTip.text: "Add New"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Add New"
+        }
         Accessible.name: "Add New"
         onClicked: page.ctl.openForm("NEW")
     }

@@ -88,8 +88,10 @@ Pane {
             ToolButton {
                 objectName: "expandBill"
                 text: row.expanded ? "\u25B2" : "\u25BC"
-                ToolTip.text: row.expanded ? "Hide Items" : "Show Items"
-                Accessible.name: ToolTip.text
+                HoverTip {
+                    text: row.expanded ? "Hide Items" : "Show Items"
+                }
+                Accessible.name: row.expanded ? "Hide Items" : "Show Items"
                 onClicked: row.expanded = !row.expanded
             }
         }

@@ -80,6 +80,8 @@ RoutePage {
     }
 
     RoundButton {
+        id: cornerButton
+
         objectName: page.ctl && page.ctl.selectedTab === 1 ? "downloadExcel" : "addNewButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -92,9 +94,10 @@ RoutePage {
         font.pixelSize: 24
         icon.source: onStock ? CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg") : ""
         icon.color: "white"
-        ToolTip.text: onStock ? "Download Excel" : "Add New"
-        ToolTip.visible: hovered
-        Accessible.name: ToolTip.text
+        HoverTip {
+            text: cornerButton.onStock ? "Download Excel" : "Add New"
+        }
+        Accessible.name: onStock ? "Download Excel" : "Add New"
         onClicked: {
             if (onStock)
                 page.ctl.downloadExcel();

@@ -80,8 +80,9 @@ Pane {
                 highlighted: true
                 text: "\u260E " + row.contact
                 font.pixelSize: 13
-                ToolTip.text: "Call " + row.contact
-                ToolTip.visible: hovered
+                HoverTip {
+                    text: "Call " + row.contact
+                }
                 Accessible.name: "Call " + row.contact
                 onClicked: row.dialPressed()
             }

@@ -108,8 +108,9 @@ RoutePage {
                     objectName: "moreInfoButton"
                     Layout.alignment: Qt.AlignTop
                     text: "\u22EE"
-                    ToolTip.text: "More Info"
-                    ToolTip.visible: hovered
+                    HoverTip {
+                        text: "More Info"
+                    }
                     Accessible.name: "More Info"
                     onClicked: {
                         if ((row.texts.menu ?? []).length > 0)

@@ -32,7 +32,9 @@ RoutePage {
             ToolButton {
                 text: "\u2190"
                 Accessible.name: "Back"
-                ToolTip.text: "Back"
+                HoverTip {
+                    text: "Back"
+                }
                 onClicked: Navigator.back()
             }
 

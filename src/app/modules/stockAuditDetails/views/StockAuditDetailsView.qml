@@ -70,8 +70,9 @@ RoutePage {
         highlighted: true
         text: "+"
         font.pixelSize: 24
-        ToolTip.text: "Add New"
-        ToolTip.visible: hovered
+        HoverTip {
+            text: "Add New"
+        }
         Accessible.name: "Add New"
     }
 

@@ -145,8 +145,8 @@ Column {
 
                                         text: modelData.glyph
                                         palette.buttonText: modelData.tint
-                                        ToolTip.text: modelData.text
-                                        ToolTip.visible: hovered
+                                        // Its tip reads the button's name.
+                                        HoverTip {}
                                         Accessible.name: modelData.text
                                     }
                                 }
