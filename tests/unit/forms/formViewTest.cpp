@@ -4,7 +4,9 @@
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/models/searchableDropDown.h"
+#include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/dashboard/controllers/businessForms.h"
+#include "app/theme/appLocale.h"
 #include "app/theme/appResponsiveWidget.h"
 #include "support/signedInApp.h"
 
@@ -57,6 +59,20 @@ QQuickItem *findItem(QQuickItem *from, const QString &name)
         if (child->objectName() == name)
             return child;
         if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The first shown item of that name: a popup's items sit in the window's overlay.
+QQuickItem *findShown(QQuickItem *from, const QString &name)
+{
+    for (QQuickItem *child : from->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findShown(child, name))
             return found;
     }
     return nullptr;
@@ -314,6 +330,72 @@ TEST_P(PickFieldsView, ADateRangeShowsFromItsStart)
     form.field("dateRange")->pickRangeEnd(QDate(2026, 12, 18));
     EXPECT_EQ(range->property("text").toString(), "Tue, 17-11-2026 - Fri, 18-12-2026");
     EXPECT_EQ(range->property("cursorPosition").toInt(), 0);
+}
+
+// The range calendar draws whole weeks of the range's first month, today ringed and the
+// chosen range marked: its ends, the days between, nothing outside. November 2026 begins on
+// the app locale's first day of the week, so no week before it is drawn.
+TEST_P(PickFieldsView, TheRangeCalendarMarksTodayAndTheRange)
+{
+    struct RunDay
+    {
+        RunDay()
+            : earlier(QLocale())
+        {
+            QLocale::setDefault(appLocale(false));
+            AppClock::setFixed(QDateTime(QDate(2026, 11, 25), QTime(10, 0)));
+        }
+        ~RunDay()
+        {
+            AppClock::reset();
+            QLocale::setDefault(earlier);
+        }
+        QLocale earlier;
+    } runDay;
+    form.add(
+        field("dateRange", "Date Range", FieldKind::dateRange)
+            .withValue(QStringList{QStringLiteral("2026-11-10"), QStringLiteral("2026-11-20")}));
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    item(QStringLiteral("dateRange"))->forceActiveFocus();
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    QTest::qWait(30);
+
+    QQuickItem *grid = findShown(window->contentItem(), QStringLiteral("calendarDays"));
+    ASSERT_NE(grid, nullptr);
+    QList<QQuickItem *> days;
+    for (QQuickItem *child : grid->childItems())
+        if (child->objectName().startsWith(QLatin1String("day ")))
+            days.append(child);
+    ASSERT_EQ(days.size(), 35);
+    EXPECT_EQ(days.first()->objectName(), "day 2026-11-1");
+    EXPECT_EQ(days.last()->objectName(), "day 2026-12-5");
+    // Seven a row, so the first row holds the month's first week.
+    for (QQuickItem *day : days.mid(0, 7))
+        EXPECT_EQ(day->y(), days.first()->y()) << day->objectName().toStdString();
+    EXPECT_GT(days.at(7)->y(), days.first()->y());
+
+    struct DayCase
+    {
+        QString name;
+        int mark;
+        bool today;
+    };
+    for (const DayCase &want :
+         {DayCase{"day 2026-11-9", 0, false}, DayCase{"day 2026-11-10", 2, false},
+          DayCase{"day 2026-11-15", 1, false}, DayCase{"day 2026-11-20", 2, false},
+          DayCase{"day 2026-11-21", 0, false}, DayCase{"day 2026-11-25", 0, true}}) {
+        QQuickItem *day = findShown(grid, want.name);
+        ASSERT_NE(day, nullptr) << want.name.toStdString();
+        EXPECT_EQ(day->property("mark").toInt(), want.mark) << want.name.toStdString();
+        EXPECT_EQ(day->property("isToday").toBool(), want.today) << want.name.toStdString();
+    }
+
+    // A new start moves the marks at once.
+    form.field("dateRange")->pickRangeStart(QDate(2026, 11, 12));
+    form.field("dateRange")->pickRangeEnd(QDate(2026, 11, 14));
+    EXPECT_EQ(findShown(grid, QStringLiteral("day 2026-11-10"))->property("mark").toInt(), 0);
+    EXPECT_EQ(findShown(grid, QStringLiteral("day 2026-11-13"))->property("mark").toInt(), 1);
+    EXPECT_EQ(findShown(grid, QStringLiteral("day 2026-11-14"))->property("mark").toInt(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, PickFieldsView, ::testing::Values(700.0, 1280.0),

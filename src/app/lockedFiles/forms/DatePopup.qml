@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -36,7 +38,7 @@ Popup {
                 onClicked: popup.field.stepCalendar(-1)
             }
             Label {
-                text: grid.title
+                text: popup.field ? popup.field.calendarTitle : ""
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
             }
@@ -54,22 +56,55 @@ Popup {
         }
 
         DayOfWeekRow {
-            Layout.fillWidth: true
+            Layout.preferredWidth: days.implicitWidth
         }
 
-        MonthGrid {
-            id: grid
+        // Whole weeks only: the days of the months before and after fill the first and last
+        // week, dimmed. Today is ringed, the chosen day or range filled.
+        Grid {
+            id: days
 
-            month: popup.field ? popup.field.calendarMonth : 0
-            year: popup.field ? popup.field.calendarYear : 2000
-            Layout.fillWidth: true
+            objectName: "calendarDays"
+            columns: 7
 
-            // The day comes as the start of that day in UTC.
-            onClicked: day => {
-                if (!popup.field || !popup.field.dayAllowed(day.getUTCFullYear(), day.getUTCMonth(), day.getUTCDate()))
-                    return;
-                popup.picked(day.getUTCFullYear(), day.getUTCMonth(), day.getUTCDate());
-                popup.close();
+            Repeater {
+                model: popup.field ? popup.field.calendarDays : []
+
+                AbstractButton {
+                    id: dayCell
+
+                    required property var modelData
+                    readonly property int mark: modelData.mark
+                    readonly property bool isToday: modelData.today
+                    readonly property bool inMonth: modelData.inMonth
+
+                    objectName: "day " + modelData.year + "-" + (modelData.month + 1) + "-" + modelData.day
+                    implicitWidth: 36
+                    implicitHeight: 36
+                    enabled: modelData.allowed
+                    text: String(modelData.day)
+                    Accessible.name: text
+                    onClicked: {
+                        popup.picked(modelData.year, modelData.month, modelData.day);
+                        popup.close();
+                    }
+
+                    contentItem: Label {
+                        text: dayCell.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        opacity: dayCell.enabled ? (dayCell.inMonth ? 1 : 0.45) : 0.25
+                        font.bold: dayCell.isToday || dayCell.mark === 2
+                        color: dayCell.mark === 2 ? "white" : dayCell.palette.text
+                    }
+
+                    background: Rectangle {
+                        radius: height / 2
+                        color: dayCell.mark === 2 ? Themes.buttonColor : (dayCell.mark === 1 ? Qt.rgba(Themes.buttonColor.r, Themes.buttonColor.g, Themes.buttonColor.b, 0.2) : "transparent")
+                        border.width: dayCell.isToday ? 2 : 0
+                        border.color: Themes.buttonColor
+                    }
+                }
             }
         }
     }

@@ -130,8 +130,12 @@ FormField::FormField(FieldSpec fieldSpec, QObject *parent)
         m_pause->setSingleShot(true);
         connect(m_pause, &QTimer::timeout, this, &FormField::askSuggestions);
     }
-    if (m_spec.kind == FieldKind::date || m_spec.kind == FieldKind::dateRange)
+    if (m_spec.kind == FieldKind::date || m_spec.kind == FieldKind::dateRange) {
         openCalendar();
+        // The marks follow each pick and each step of the calendar.
+        connect(this, &FormField::calendarChanged, this, &FormField::calendarDaysChanged);
+        connect(this, &FormField::valueChanged, this, &FormField::calendarDaysChanged);
+    }
     // Every change of the value or of a type-ahead's text comes with textChanged.
     connect(this, &FormField::textChanged, this, [this] {
         if (m_rechecks)
@@ -267,10 +271,48 @@ void FormField::openCalendar()
     if (!day.isValid())
         day = AppClock::today();
     const QDate month = clampedMonth(firstOfMonth(day));
-    if (month == m_calendar)
+    if (month == m_calendar) {
+        // Today may have moved since the calendar last showed.
+        emit calendarDaysChanged();
         return;
+    }
     m_calendar = month;
     emit calendarChanged();
+}
+
+QString FormField::calendarTitle() const
+{
+    if (!m_calendar.isValid())
+        return {};
+    return QLocale().standaloneMonthName(m_calendar.month()) + u' ' +
+           QString::number(m_calendar.year());
+}
+
+QVariantList FormField::calendarDays() const
+{
+    if (!m_calendar.isValid())
+        return {};
+    const int lead = (m_calendar.dayOfWeek() - QLocale().firstDayOfWeek() + 7) % 7;
+    const int weeks = (lead + m_calendar.daysInMonth() + 6) / 7;
+    const QDate first = m_calendar.addDays(-lead);
+    const QDate today = AppClock::today();
+    QVariantList days;
+    days.reserve(weeks * 7);
+    for (int i = 0; i < weeks * 7; ++i) {
+        const QDate date = first.addDays(i);
+        const int year = date.year();
+        const int month = date.month() - 1;
+        days.append(QVariantMap{
+            {QStringLiteral("year"), year},
+            {QStringLiteral("month"), month},
+            {QStringLiteral("day"), date.day()},
+            {QStringLiteral("inMonth"), date.month() == m_calendar.month()},
+            {QStringLiteral("today"), date == today},
+            {QStringLiteral("mark"), chosenMark(year, month, date.day())},
+            {QStringLiteral("allowed"), dayAllowed(year, month, date.day())},
+        });
+    }
+    return days;
 }
 
 void FormField::stepCalendar(int months)

@@ -68,6 +68,12 @@ class FormField : public QObject
     Q_PROPERTY(int calendarYear READ calendarYear NOTIFY calendarChanged)
     Q_PROPERTY(int calendarMonth READ calendarMonth NOTIFY calendarChanged)
     Q_PROPERTY(bool yearStep READ yearStep CONSTANT)
+    // The shown month as the calendar heads it ("November 2026").
+    Q_PROPERTY(QString calendarTitle READ calendarTitle NOTIFY calendarChanged)
+    // The days the calendar draws: the whole weeks that hold the shown month, in rows of seven
+    // from the locale's first day of the week. Each is a map of year, month (0 to 11), day,
+    // inMonth, today, mark (as chosenMark gives it) and allowed.
+    Q_PROPERTY(QVariantList calendarDays READ calendarDays NOTIFY calendarDaysChanged)
 
 public:
     FormField(FieldSpec fieldSpec, QObject *parent);
@@ -112,6 +118,8 @@ public:
     int calendarYear() const { return m_calendar.year(); }
     int calendarMonth() const { return m_calendar.month() - 1; }
     bool yearStep() const { return m_spec.yearStep; }
+    QString calendarTitle() const;
+    QVariantList calendarDays() const;
 
     // Runs the checks (a type-ahead's on its text unless declared on its value, a pick's on
     // its id); the first failing message shows under the field. True when valid. Once it has
@@ -157,7 +165,8 @@ public:
     // Where the day stands to the chosen date or range: 0 outside it, 1 inside a range, 2 an
     // end of it (or the chosen day of a date field).
     Q_INVOKABLE int chosenMark(int year, int month, int day) const;
-    // Puts the calendar on the field's month (today's when empty), inside the bounds.
+    // Puts the calendar on the field's month (today's when empty), inside the bounds, and
+    // reads today again.
     Q_INVOKABLE void openCalendar();
     // Moves the calendar by months (12 for a year), staying inside the bounds.
     Q_INVOKABLE void stepCalendar(int months);
@@ -184,6 +193,7 @@ signals:
     void shownChanged();
     void busyChanged();
     void calendarChanged();
+    void calendarDaysChanged();
     void focusRequested();
     void uploadRequested();
 
