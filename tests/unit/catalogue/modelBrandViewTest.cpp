@@ -7,6 +7,7 @@
 #include "support/viewHarness.h"
 
 #include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QSignalSpy>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 
@@ -91,6 +92,7 @@ TEST_F(ModelBrandViewTest, ListsFiltersAddsAModelAndReloadsTheCatalogue)
     view.type(QStringLiteral("sellingPrice"), QStringLiteral("120.5"));
     server.clearRequests();
     server.answerOnce("common/insertOne", ScriptedAnswer::fromJson({{"message", "Model Saved"}}));
+    QSignalSpy rowsRemade(models->tab1()->data(), &QAbstractItemModel::layoutChanged);
     view.click(QStringLiteral("saveButton"));
 
     const RecordedRequest sent = onlyRequestTo("common/insertOne");
@@ -103,6 +105,10 @@ TEST_F(ModelBrandViewTest, ListsFiltersAddsAModelAndReloadsTheCatalogue)
     ASSERT_TRUE(QTest::qWaitFor([this] { return catalogueReloads() == 1; }, 5000));
     const std::vector<std::string> shown = banners.lines();
     EXPECT_NE(std::find(shown.begin(), shown.end(), "success: Model Saved"), shown.end());
+    // The reloaded catalogue remakes the rows: tap one of the new rows, not one going away.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowsRemade.count() > 0; }, 5000));
+    QTest::qWait(50);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
 
     // A row tap opens the model's edit form.
     view.click(QStringLiteral("tab1Row0"));
