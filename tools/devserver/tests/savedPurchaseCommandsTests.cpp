@@ -2,6 +2,7 @@
 // "custom/cancelPurchaseInvoice"), the bill totals they share with billing, and the
 // seeded bills they start from.
 
+#include "commandBodies.h"
 #include "testShop.h"
 
 #include "core/moneyRounding.h"
@@ -76,18 +77,7 @@ struct SavedPurchase : ::testing::Test
     }
     static Json addUnit(const std::string &bill, const std::string &sku)
     {
-        return {{"actionType", "addSingle"},
-                {"product", nova12},
-                {"pcolor", black},
-                {"sku", sku},
-                {"gstPercent", 18},
-                {"basicPrice", 12500.0},
-                {"gstAmount", 2250.0},
-                {"costPrice", 14750.0},
-                {"purchaseSource", "Vendor"},
-                {"invId", bill},
-                {"stockId", ""},
-                {"skipMiddleWare", true}};
+        return addPurchaseUnitBody(bill, sku);
     }
     static Json cancel(const std::string &bill, const std::vector<std::string> &units,
                        const std::string &entry)
