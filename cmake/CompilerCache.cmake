@@ -13,3 +13,12 @@ if(KOVANTA_USE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
             ${KOVANTA_CCACHE})
     endif()
 endif()
+
+# The cache does not rewrite -D values: a definition holding an absolute path (a fixture
+# folder, a tool's binary) makes the key of every file it reaches differ between checkouts,
+# so a second clone would compile them all again. kovanta_path_definitions(source NAME=VALUE
+# ...) gives such definitions to the one file that reads them; call it in the folder of the
+# target that compiles that file.
+function(kovanta_path_definitions source)
+    set_property(SOURCE ${source} APPEND PROPERTY COMPILE_DEFINITIONS ${ARGN})
+endfunction()

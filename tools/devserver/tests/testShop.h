@@ -5,8 +5,6 @@
 #include "core/shopSeed.h"
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -18,20 +16,9 @@ inline std::chrono::system_clock::time_point seedNoon()
     return std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + std::chrono::hours{12};
 }
 
-inline Json demoShopFile()
-{
-    std::ifstream file(KOVANTA_DEVSERVER_SEED);
-    if (!file)
-        throw std::runtime_error("demo shop seed not found");
-    return Json::parse(file);
-}
-
-inline ShopSeed demoShopSeed()
-{
-    ShopSeed seed = readShopSeed(demoShopFile(), std::chrono::floor<std::chrono::days>(seedNoon()));
-    loadSeedMedia(seed, std::filesystem::path(KOVANTA_DEVSERVER_SEED).parent_path().string());
-    return seed;
-}
+// The demo shop's seed file as read, and as the backend takes it (its media loaded).
+Json demoShopFile();
+ShopSeed demoShopSeed();
 
 // The claims of a token, read as the app reads them (the signature is not checked).
 inline Json claimsOf(const std::string &token)
