@@ -1,6 +1,8 @@
 #include "appShell.h"
 
+#include "app/dynamicFiles/appRegistrations.h"
 #include "app/dynamicFiles/frameSessionHooks.h"
+#include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/storage/myStorage.h"
 #include "app/theme/appLocale.h"
 
@@ -14,8 +16,9 @@ AppShell::AppShell(bool isDarkMode, bool isSecondLanguage)
 {
     QLocale::setDefault(m_locale);
     QCoreApplication::installTranslator(&m_translations);
-    m_registry.dependencies();
-    setSessionHooks(std::make_shared<FrameSessionHooks>(m_registry, m_navigator));
+    registerAppControllers(m_registry);
+    shellWiring::connectShell(m_registry, m_navigator);
+    setSessionHooks(shellWiring::sessionHooksFor(m_registry, m_navigator));
 }
 
 AppShell::~AppShell()

@@ -5,12 +5,9 @@
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/uploads/mediaImages.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
-#include "app/modules/dashboard/controllers/dashboardController.h"
-#include "app/routes/navigator.h"
 
-FrameSessionHooks::FrameSessionHooks(MainBinding &registry, Navigator &navigator)
+FrameSessionHooks::FrameSessionHooks(MainBinding &registry)
     : m_registry(registry)
-    , m_navigator(navigator)
 {}
 
 QCoro::Task<bool> FrameSessionHooks::confirmLogout()
@@ -27,13 +24,12 @@ void FrameSessionHooks::resetButtonState()
 
 void FrameSessionHooks::resetDashboard()
 {
-    if (DashboardController *dashboard = m_registry.dashboardController())
-        dashboard->logOutHelper();
+    emit dashboardResetDue();
 }
 
 void FrameSessionHooks::showSplashPage()
 {
-    m_navigator.replaceAll(QStringLiteral("/splash"));
+    emit splashPageDue();
     withdrawRetryBanner(); // nothing of the signed-out session is left to retry
     if (GlobalController *global = m_registry.globalController())
         global->clearSession();

@@ -2,15 +2,17 @@
 
 #include "app/lockedFiles/storage/sessionHooks.h"
 
-class MainBinding;
-class Navigator;
+#include <QObject>
 
-// The app frame's side of the sign-out: the "Logout" confirmation, and the screens and
-// session put back to their signed-out state.
-class FrameSessionHooks final : public SessionHooks
+class MainBinding;
+
+// The app frame's side of the sign-out: the "Logout" confirmation, and the session put back
+// to its signed-out state. The screens follow its signals (shellWiring.h connects them).
+class FrameSessionHooks final : public QObject, public SessionHooks
 {
+    Q_OBJECT
 public:
-    FrameSessionHooks(MainBinding &registry, Navigator &navigator);
+    explicit FrameSessionHooks(MainBinding &registry);
 
     QCoro::Task<bool> confirmLogout() override;
     void resetButtonState() override;
@@ -19,7 +21,12 @@ public:
     // feature controllers (those of the replaced pages die with them).
     void showSplashPage() override;
 
+signals:
+    // The dashboard goes back to its home entry.
+    void dashboardResetDue();
+    // Every page is replaced by the splash page; the session is forgotten right after.
+    void splashPageDue();
+
 private:
     MainBinding &m_registry;
-    Navigator &m_navigator;
 };

@@ -174,6 +174,12 @@ signals:
     void recordsChanged();
     void staffChanged();
     void businessChanged();
+    // The start-up loading's business record came: the dashboard builds its menu for the
+    // signed-in staff member now. With a dashboard listening, a missing staff record leaves
+    // the menu empty and stops the loading like a failed step.
+    void menuDue();
+    // The server demands another version: the update page is due.
+    void forcedUpdateDue();
 
 private:
     void setLoading(std::optional<bool> init, std::optional<bool> records,

@@ -2,7 +2,6 @@
 // menu and catalogue lists, then the version check.
 #include "globalController.h"
 
-#include "app/dynamicFiles/mainBinding.h"
 #include "app/dynamicFiles/startUpRequests.h"
 #include "app/lockedFiles/api/apiErrorMessage.h"
 #include "app/lockedFiles/api/apiJsonHelper.h"
@@ -11,9 +10,8 @@
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/storage/decodeToken.h"
 #include "app/lockedFiles/storage/myStorage.h"
-#include "app/modules/dashboard/controllers/dashboardController.h"
-#include "app/routes/navigator.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 #include <QTimer>
 #include <nlohmann/json.hpp>
@@ -99,11 +97,13 @@ QCoro::Task<> GlobalController::fetchInitData()
         emit businessChanged();
         setLoading(false, std::nullopt, std::nullopt);
 
-        DashboardController *dashboard =
-            MainBinding::instance() ? MainBinding::instance()->dashboardController() : nullptr;
-        if (dashboard && !dashboard->prepareMenu()) {
-            myMaterialRetryBanner(initStep);
-            co_return;
+        if (isSignalConnected(QMetaMethod::fromSignal(&GlobalController::menuDue))) {
+            emit menuDue();
+            // The menu is built from this staff record: without one it stays empty.
+            if (!m_currentStaff) {
+                myMaterialRetryBanner(initStep);
+                co_return;
+            }
         }
 
         co_await loadRecords(generation);
@@ -225,9 +225,6 @@ void GlobalController::scheduleForcedUpdate()
     m_forcedUpdatePending = true;
     QTimer::singleShot(m_timings.forcedUpdateMs, this, [this] {
         m_forcedUpdatePending = false;
-        const QString updatePage = QStringLiteral("/app-update");
-        Navigator *navigator = Navigator::instance();
-        if (navigator && navigator->currentRoute() != updatePage)
-            navigator->replace(updatePage, {}, 1000);
+        emit forcedUpdateDue();
     });
 }

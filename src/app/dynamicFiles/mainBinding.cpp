@@ -1,47 +1,6 @@
 #include "mainBinding.h"
 
-#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/dynamicFiles/globalController.h"
-#include "app/dynamicFiles/print/controllers/printController.h"
-#include "app/modules/allExchange/controllers/allExchangeController.h"
-#include "app/modules/allPurchase/controllers/allPurchaseController.h"
-#include "app/modules/allSale/controllers/allSaleController.h"
-#include "app/modules/allSaleUploaded/controllers/allSaleUploadedController.h"
-#include "app/modules/allSaleValue/controllers/allSaleValueController.h"
-#include "app/modules/appUpdate/controllers/appUpdateController.h"
-#include "app/modules/currentStock/controllers/currentStockController.h"
-#include "app/modules/dashboard/controllers/dashboardController.h"
-#include "app/modules/financePayment/controllers/financePaymentController.h"
-#include "app/modules/forgetForm/controllers/forgetFormController.h"
-#include "app/modules/forgetInit/controllers/forgetInitController.h"
-#include "app/modules/forgetOtp/controllers/forgetOtpController.h"
-#include "app/modules/holdPurchase/controllers/holdPurchaseController.h"
-#include "app/modules/homePage/controllers/homePageController.h"
-#include "app/modules/login/controllers/loginController.h"
-#include "app/modules/loginControls/controllers/loginControlsController.h"
-#include "app/modules/memberAccounts/controllers/memberAccountsController.h"
-#include "app/modules/memberMedia/controllers/memberMediaController.h"
-#include "app/modules/memberProfile/controllers/memberProfileController.h"
-#include "app/modules/modelBrand/controllers/modelBrandController.h"
-#include "app/modules/notFound/controllers/notFoundController.h"
-#include "app/modules/otherAllSale/controllers/otherAllSaleController.h"
-#include "app/modules/otherSearch/controllers/otherSearchController.h"
-#include "app/modules/productTypeColor/controllers/productTypeColorController.h"
-#include "app/modules/purchaseSecond/controllers/purchaseSecondController.h"
-#include "app/modules/registerEnquiry/controllers/registerEnquiryController.h"
-#include "app/modules/saleSecond/controllers/saleSecondController.h"
-#include "app/modules/searchPreOwned/controllers/searchPreOwnedController.h"
-#include "app/modules/searchSku/controllers/searchSkuController.h"
-#include "app/modules/secondProfitLoss/controllers/secondProfitLossController.h"
-#include "app/modules/shopping/controllers/shoppingController.h"
-#include "app/modules/signUpForm/controllers/signUpFormController.h"
-#include "app/modules/signUpInit/controllers/signUpInitController.h"
-#include "app/modules/signUpOtp/controllers/signUpOtpController.h"
-#include "app/modules/splash/controllers/splashController.h"
-#include "app/modules/stockAudit/controllers/stockAuditController.h"
-#include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
-#include "app/modules/walkthrough/controllers/walkthroughController.h"
-#include "app/routes/navigator.h"
 
 #include <QJSEngine>
 #include <algorithm>
@@ -71,55 +30,6 @@ MainBinding *MainBinding::create(QQmlEngine *, QJSEngine *)
 {
     QJSEngine::setObjectOwnership(currentInstance, QJSEngine::CppOwnership);
     return currentInstance;
-}
-
-void MainBinding::dependencies()
-{
-    auto *global = new GlobalController;
-    put(global);
-    releaseBusyOnEveryPage(Navigator::instance());
-    global->onInit();
-    put(new DashboardController);
-
-    lazyPut<NotFoundController>();
-    lazyPut<AppUpdateController>();
-    lazyPut<SplashController>();
-    lazyPut<WalkthroughController>();
-    lazyPut<LoginController>();
-    lazyPut<SignUpInitController>();
-    lazyPut<SignUpOtpController>();
-    lazyPut<SignUpFormController>();
-    lazyPut<ForgetInitController>();
-    lazyPut<ForgetOtpController>();
-    lazyPut<ForgetFormController>();
-    lazyPut<CommonAreaController>();
-    lazyPut<PrintController>();
-    lazyPut<LoginControlsController>();
-    lazyPut<HomePageController>();
-    lazyPut<RegisterEnquiryController>();
-    lazyPut<MemberProfileController>();
-    lazyPut<MemberAccountsController>();
-    lazyPut<ProductTypeColorController>();
-    lazyPut<ModelBrandController>();
-    lazyPut<AllPurchaseController>();
-    lazyPut<FinancePaymentController>();
-    lazyPut<AllSaleController>();
-    lazyPut<CurrentStockController>();
-    lazyPut<AllSaleValueController>();
-    lazyPut<AllSaleUploadedController>();
-    lazyPut<HoldPurchaseController>();
-    lazyPut<PurchaseSecondController>();
-    lazyPut<SaleSecondController>();
-    lazyPut<AllExchangeController>();
-    lazyPut<ShoppingController>();
-    lazyPut<SearchSkuController>();
-    lazyPut<StockAuditController>();
-    lazyPut<StockAuditDetailsController>();
-    lazyPut<SearchPreOwnedController>();
-    lazyPut<SecondProfitLossController>();
-    lazyPut<MemberMediaController>();
-    lazyPut<OtherSearchController>();
-    lazyPut<OtherAllSaleController>();
 }
 
 void MainBinding::put(QObject *controller)
@@ -166,16 +76,6 @@ QObject *MainBinding::findLive(const QByteArray &type) const
     return nullptr;
 }
 
-void MainBinding::releaseBusyOnEveryPage(Navigator *navigator)
-{
-    if (!navigator)
-        return;
-    connect(navigator, &Navigator::navigated, this, [this] {
-        if (GlobalController *global = globalController())
-            global->setIsProcessing(false);
-    });
-}
-
 QObject *MainBinding::createFor(const QByteArray &type, QObject *owner)
 {
     Registration *entry = registration(type);
@@ -213,11 +113,6 @@ QList<QByteArray> MainBinding::registrationOrder() const
 GlobalController *MainBinding::globalController()
 {
     return find<GlobalController>();
-}
-
-DashboardController *MainBinding::dashboardController()
-{
-    return find<DashboardController>();
 }
 
 void MainBinding::disposeUnownedControllers()

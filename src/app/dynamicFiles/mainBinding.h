@@ -12,12 +12,11 @@
 class QJSEngine;
 class QQmlEngine;
 class GlobalController;
-class DashboardController;
-class Navigator;
 
-// The controller registry: type name -> how to make it. The app-wide and dashboard
-// controllers are made at once and live for the run; every other controller is made at
-// its first look-up and owned by whoever looked it up (normally a page), so it dies with it.
+// The controller registry: type name -> how to make it. Controllers put in live for the run
+// (the app-wide and dashboard controllers); every other controller is made at its first
+// look-up and owned by whoever looked it up (normally a page), so it dies with it. The app's
+// registrations are in appRegistrations.h.
 class MainBinding : public QObject
 {
     Q_OBJECT
@@ -32,9 +31,6 @@ public:
     // The registry the app uses; null before one is made.
     static MainBinding *instance();
     static MainBinding *create(QQmlEngine *, QJSEngine *);
-
-    // Every registration of the app, in order. Starts the app-wide controller's start-up work.
-    void dependencies();
 
     // Registers a controller that lives for the run; the registry takes ownership.
     void put(QObject *controller);
@@ -71,11 +67,6 @@ public:
     QList<QByteArray> registrationOrder() const;
 
     GlobalController *globalController();
-    DashboardController *dashboardController();
-
-    // Every page shown releases the app-wide busy flag: a flag left up by an action that
-    // never finished cannot block the saves, deletes and exports of the next page.
-    void releaseBusyOnEveryPage(Navigator *navigator);
 
     // Sign-out: controllers that no page owns are dropped with the session.
     void disposeUnownedControllers();

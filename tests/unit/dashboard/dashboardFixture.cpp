@@ -1,6 +1,7 @@
 #include "dashboardFixture.h"
 
 #include "app/dataModels/staffInfo.h"
+#include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "unit/frame/fakeConnectivityMonitor.h"
 
@@ -42,6 +43,7 @@ DashboardTest::DashboardTest()
     registry.put(global);
     dashboard = new DashboardController;
     registry.put(dashboard);
+    shellWiring::connectStartUp(*global, dashboard, navigator);
     registry.lazyPut("HomePageController", [] { return new CountingHomeController; });
     for (const char *type : {"AllSaleController", "RegisterEnquiryController",
                              "SearchSkuController", "HoldPurchaseController"})

@@ -1,6 +1,7 @@
 #include "dashboardFixture.h"
 
 #include "app/dynamicFiles/frameSessionHooks.h"
+#include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/storage/sessionHooks.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/homePage/controllers/homePageController.h"
@@ -266,7 +267,7 @@ TEST_F(DashboardView, LogoutFromTheDrawerAsksThenSignsOutToTheSplashPage)
 {
     server.answer("entry/logOut", ScriptedAnswer::json(R"({"message":"Bye"})"));
     show(1024);
-    setSessionHooks(std::make_shared<FrameSessionHooks>(registry, navigator));
+    setSessionHooks(shellWiring::sessionHooksFor(registry, navigator));
     dashboard->menu()->changeValue(); // a stored preference the sign-out must reset
     ConfirmationService *confirmations = ConfirmationService::instance();
     confirmations->attachHost();

@@ -1,5 +1,6 @@
 #include "entryFixture.h"
 
+#include "app/dynamicFiles/shellWiring.h"
 #include "app/modules/appUpdate/controllers/appUpdateController.h"
 #include "app/modules/dashboard/controllers/dashboardController.h"
 #include "app/modules/forgetForm/controllers/forgetFormController.h"
@@ -22,7 +23,9 @@ EntryTest::EntryTest()
 {
     global = new GlobalController(std::make_unique<FakeConnectivityMonitor>());
     registry.put(global);
-    registry.put(new DashboardController);
+    auto *dashboard = new DashboardController;
+    registry.put(dashboard);
+    shellWiring::connectStartUp(*global, dashboard, navigator);
     registry.lazyPut<SplashController>();
     registry.lazyPut<WalkthroughController>();
     registry.lazyPut<AppUpdateController>();

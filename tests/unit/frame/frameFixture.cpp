@@ -1,5 +1,7 @@
 #include "frameFixture.h"
 
+#include "app/dynamicFiles/shellWiring.h"
+
 #include <QByteArray>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +80,7 @@ FrameTest::FrameTest()
     registry.put(global);
     dashboard = new DashboardController;
     registry.put(dashboard);
+    shellWiring::connectStartUp(*global, dashboard, navigator);
     QObject::connect(&navigator, &Navigator::navigated, &navigator,
                      [this](const QString &operation, const QString &route) {
                          m_navigations.push_back(

@@ -1,7 +1,9 @@
 #include "app/routes/navigator.h"
+#include "app/dynamicFiles/appRegistrations.h"
 #include "app/dynamicFiles/frameSessionHooks.h"
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
+#include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/storage/logoutActions.h"
 #include "app/lockedFiles/storage/myStorage.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
@@ -40,7 +42,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(waitForTask(setupDefaultStorage()));
-        registry.dependencies();
+        registerAppControllers(registry);
+        shellWiring::connectShell(registry, navigator);
         // The start-up loading (signed out: one failing request) is over before a test starts.
         ASSERT_TRUE(QTest::qWaitFor([&] { return banners.shown().size() >= 2; }, 3000));
         qmlWarnings.clear();
@@ -158,19 +161,19 @@ TEST_F(Navigation, PageOnTopGetsAFreshControllerAtEachOpening)
 
 TEST_F(Navigation, LongLivedControllersSurviveTheirPages)
 {
-    DashboardController *dashboard = registry.dashboardController();
+    DashboardController *dashboard = registry.find<DashboardController>();
     ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/dashboard")));
     EXPECT_EQ(pageController(), dashboard);
     ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/splash")));
     QTest::qWait(20);
-    EXPECT_EQ(registry.dashboardController(), dashboard);
+    EXPECT_EQ(registry.find<DashboardController>(), dashboard);
     EXPECT_EQ(dashboard->parent(), &registry);
 }
 
 TEST_F(Navigation, ConfirmedSignOutTellsTheServerAndReturnsToASignedOutSplashPage)
 {
     server.answer("entry/logOut", ScriptedAnswer::json(R"({"message":"Bye"})"));
-    setSessionHooks(std::make_shared<FrameSessionHooks>(registry, navigator));
+    setSessionHooks(shellWiring::sessionHooksFor(registry, navigator));
     setMyStorage(QStringLiteral("token"), QStringLiteral("a.b.c"));
     registry.globalController()->setButtonState(QStringLiteral("fail"));
     ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/dashboard")));
@@ -197,13 +200,13 @@ TEST_F(Navigation, ConfirmedSignOutTellsTheServerAndReturnsToASignedOutSplashPag
     EXPECT_EQ(navigator.currentRoute(), QStringLiteral("/splash"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return printController.isNull(); }, 1000));
     EXPECT_EQ(registry.globalController()->buttonState(), QStringLiteral("idle"));
-    EXPECT_EQ(registry.dashboardController()->menu()->topSelectedIndex(), 0);
+    EXPECT_EQ(registry.find<DashboardController>()->menu()->topSelectedIndex(), 0);
     EXPECT_FALSE(registry.globalController()->currentStaff());
 }
 
 TEST_F(Navigation, CancelledSignOutStaysSignedIn)
 {
-    setSessionHooks(std::make_shared<FrameSessionHooks>(registry, navigator));
+    setSessionHooks(shellWiring::sessionHooksFor(registry, navigator));
     setMyStorage(QStringLiteral("token"), QStringLiteral("a.b.c"));
     ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/dashboard")));
     server.clearRequests();

@@ -1,3 +1,4 @@
+#include "app/dynamicFiles/appRegistrations.h"
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
 #include "app/modules/allSale/controllers/allSaleController.h"
@@ -20,7 +21,7 @@ class Registry : public ::testing::Test
 protected:
     void SetUp() override
     {
-        registry.dependencies();
+        registerAppControllers(registry);
         // Its answer (and banners) must not reach the next test.
         ASSERT_TRUE(QTest::qWaitFor([&] { return banners.shown().size() >= 2; }, 3000));
     }
@@ -82,7 +83,7 @@ TEST_F(Registry, PageOnTopGetsAFreshControllerAtEachOpening)
 TEST_F(Registry, LongLivedControllersAreNeverReplaced)
 {
     GlobalController *global = registry.globalController();
-    DashboardController *dashboard = registry.dashboardController();
+    DashboardController *dashboard = registry.find<DashboardController>();
     ASSERT_TRUE(global && dashboard);
     {
         QObject page;
@@ -91,7 +92,7 @@ TEST_F(Registry, LongLivedControllersAreNeverReplaced)
     }
     registry.disposeUnownedControllers();
     EXPECT_EQ(registry.globalController(), global);
-    EXPECT_EQ(registry.dashboardController(), dashboard);
+    EXPECT_EQ(registry.find<DashboardController>(), dashboard);
     EXPECT_EQ(global->parent(), &registry);
 }
 

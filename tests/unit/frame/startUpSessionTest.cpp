@@ -1,6 +1,7 @@
 // The start-up loading against a refused sign-in and a step that succeeds on "Retry": no
 // command goes out with a token the server refused, and no retry banner outlives its step.
 #include "app/dynamicFiles/frameSessionHooks.h"
+#include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "frameFixture.h"
 
@@ -114,10 +115,11 @@ TEST_F(StartUpSession, SignOutDropsRetryBannersStillWaiting)
     server.answer("common/getOne", ScriptedAnswer::error(500, "Error: Staff busy"));
     signIn();
     runStartUpLoading(); // Error2 and Error1 are asked for
-    FrameSessionHooks frame(registry, navigator);
+    const std::shared_ptr<FrameSessionHooks> frame =
+        shellWiring::sessionHooksFor(registry, navigator);
     strip.clear();
 
-    frame.showSplashPage();
+    frame->showSplashPage();
     QTest::qWait(600);
 
     for (const std::string &line : strip.shown())

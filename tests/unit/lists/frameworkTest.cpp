@@ -1,5 +1,6 @@
 #include "listsFixture.h"
 
+#include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formValidation.h"
@@ -97,7 +98,7 @@ TEST_F(FrameworkTest, AFormSavedWhileOnTopCloses)
 TEST_F(FrameworkTest, EveryPageShownReleasesTheBusyFlag)
 {
     Navigator navigator(&registry);
-    registry.releaseBusyOnEveryPage(&navigator);
+    shellWiring::releaseBusyOnEveryPage(*global, navigator);
     global->setIsProcessing(true); // left up by an action that never finished
     navigator.push(QStringLiteral("/common-area"));
     EXPECT_FALSE(global->isProcessing());
