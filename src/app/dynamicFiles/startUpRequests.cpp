@@ -2,6 +2,8 @@
 
 #include "app/lockedFiles/api/apiJsonHelper.h"
 
+#include <nlohmann/json.hpp>
+
 using nlohmann::ordered_json;
 
 namespace startUpRequests {

@@ -2,6 +2,7 @@
 #include "app/lockedFiles/listPage/regexEscape.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "app/lockedFiles/api/apiJsonHelper.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 struct HelperCase

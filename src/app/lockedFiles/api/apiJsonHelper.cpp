@@ -1,5 +1,7 @@
 #include "apiJsonHelper.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 const nlohmann::ordered_json *member(const nlohmann::ordered_json *object, const char *key)
 {

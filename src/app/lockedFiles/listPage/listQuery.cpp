@@ -2,6 +2,8 @@
 
 #include "regexEscape.h"
 
+#include <nlohmann/json.hpp>
+
 namespace listQuery {
 
 namespace {

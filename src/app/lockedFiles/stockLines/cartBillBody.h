@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+#include "partyTexts.h"
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,15 +15,6 @@
 //   dropWhenBlank left out when blank; every other key kept as held, "" included), the three
 //   party texts "memberContact", "memberName", "memberCity", then each date copy holding
 //   the value of dateKey.
-
-// What was typed into the party's three look-up boxes (the saves check these and send them
-// beside the boxes' values).
-struct PartyTexts
-{
-    QString contact;
-    QString name;
-    QString city;
-};
 
 struct CartBillParts
 {

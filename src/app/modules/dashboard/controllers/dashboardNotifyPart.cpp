@@ -4,6 +4,7 @@
 #include "app/lockedFiles/api/basicApiProvider.h"
 
 #include <QPointer>
+#include <nlohmann/json.hpp>
 
 namespace {
 // A notify key counts when the activity controls hold it with anything but the number 0.
@@ -21,7 +22,11 @@ constexpr int notifyTabs = 2;
 
 DashboardNotify::DashboardNotify(QObject *parent)
     : QObject(parent)
+    , m_sideBarTab1Query(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object()))
+    , m_sideBarTab2Query(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object()))
 {}
+
+DashboardNotify::~DashboardNotify() = default;
 
 void DashboardNotify::open(const nlohmann::ordered_json &controls)
 {
@@ -54,12 +59,12 @@ void DashboardNotify::sideBarTabTapped(int index)
 
 QCoro::Task<> DashboardNotify::fetchDataSideBarTab1()
 {
-    co_await fetchSideBarBodyData(0, m_sideBarTab1Query);
+    co_await fetchSideBarBodyData(0, *m_sideBarTab1Query);
 }
 
 QCoro::Task<> DashboardNotify::fetchDataSideBarTab2()
 {
-    co_await fetchSideBarBodyData(1, m_sideBarTab2Query);
+    co_await fetchSideBarBodyData(1, *m_sideBarTab2Query);
 }
 
 QCoro::Task<> DashboardNotify::fetchSideBarBodyData(int listIndex, nlohmann::ordered_json query)

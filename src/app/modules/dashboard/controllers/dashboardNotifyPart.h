@@ -5,7 +5,8 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 // The notify panel of the dashboard's end drawer: as many tabs as the signed-in member's
 // activity controls name (one at least, two at most), the tab shown, and each tab's list.
@@ -25,6 +26,7 @@ class DashboardNotify : public QObject
 
 public:
     explicit DashboardNotify(QObject *parent = nullptr);
+    ~DashboardNotify() override;
 
     // The panel opens for these activity controls: its tabs are counted again, the first is
     // shown, and the first list is fetched when "notify1" is present.
@@ -51,8 +53,9 @@ private:
 
     int m_sideBarTabCount = 0;
     int m_sideBarTabIndex = 0;
-    nlohmann::ordered_json m_sideBarTab1Query = nlohmann::ordered_json::object();
-    nlohmann::ordered_json m_sideBarTab2Query = nlohmann::ordered_json::object();
+    // Held by pointer so this header needs only the JSON declarations.
+    std::unique_ptr<nlohmann::ordered_json> m_sideBarTab1Query;
+    std::unique_ptr<nlohmann::ordered_json> m_sideBarTab2Query;
     bool m_sideBarTab1Loading = true;
     bool m_sideBarTab2Loading = true;
 };

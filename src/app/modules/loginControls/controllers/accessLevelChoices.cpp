@@ -10,6 +10,8 @@
 #include "app/lockedFiles/listPage/listTab.h"
 #include "app/lockedFiles/models/searchableDropDown.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 using kovanta::records::AccessControls;
 

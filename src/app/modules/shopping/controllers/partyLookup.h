@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "app/lockedFiles/forms/fieldDeclaration.h"
-#include "app/lockedFiles/stockLines/cartBillBody.h"
+#include "app/lockedFiles/stockLines/partyTexts.h"
 
 #include <QCoro/QCoroTask>
 #include <chrono>
