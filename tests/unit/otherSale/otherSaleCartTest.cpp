@@ -7,6 +7,7 @@
 #include "app/modules/shopping/controllers/partyLookup.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "otherSaleFixture.h"
+#include "support/billingRecords.h"
 
 #include <cmath>
 
@@ -417,7 +418,7 @@ TEST_F(OtherSaleCartTest, APickedCustomerFillsTheSideForm)
 {
     ASSERT_NO_FATAL_FAILURE(fillTwoLines());
     ASSERT_NO_FATAL_FAILURE(openSideBar());
-    Json meera = otherSaleRecords::member("m1", "9847012345", "Meera Nair");
+    Json meera = support::memberRecord("m1", "9847012345", "Meera Nair", "Customer");
     meera["memberCity"] = "Mumbai";
     meera["memberState"] = "Delhi";
     server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", meera}}));

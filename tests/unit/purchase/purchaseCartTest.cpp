@@ -4,6 +4,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "purchaseFixture.h"
+#include "support/billingRecords.h"
 
 namespace {
 
@@ -279,9 +280,10 @@ TEST_F(PurchaseCartTest, APickedVendorAndAnExchangeIn)
 {
     ASSERT_NO_FATAL_FAILURE(fillCart());
     ASSERT_NO_FATAL_FAILURE(chooseAction(0));
-    server.answerOnce("common/getOne",
-                      ScriptedAnswer::fromJson(
-                          {{"data", purchaseRecords::member("v1", "9876543210", "Asha Rao")}}));
+    server.answerOnce(
+        "common/getOne",
+        ScriptedAnswer::fromJson(
+            {{"data", support::memberRecord("v1", "9876543210", "Asha Rao", "Vendor")}}));
     sideField("memberContactHelp")->pickSuggestion(QStringLiteral("9876543210"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return sideField("memberAddress")->text() != ""; }, 3000));
     EXPECT_NE(server.requestsTo("common/getOne").front().body.find(R"({"memberType":"Vendor"})"),

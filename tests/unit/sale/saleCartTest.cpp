@@ -5,6 +5,7 @@
 #include "app/modules/shopping/controllers/partyLookup.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "saleFixture.h"
+#include "support/billingRecords.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_F(SaleCartTest, SavesTwoLinesToALookedUpPartyWithFinance)
     ASSERT_NO_FATAL_FAILURE(chooseAction(0));
     EXPECT_EQ(sale->sideBarTitle(), "Total : ₹1,500.00");
     EXPECT_EQ(sale->sideBarSaveBtn(), "Save 2 Items");
-    Json ravi = saleRecords::member("m9", "9123456780", "Ravi Kumar");
+    Json ravi = support::memberRecord("m9", "9123456780", "Ravi Kumar", "Customer");
     ravi["memberState"] = "Karnataka";
     ravi["memberCity"] = "Mysuru";
     ravi["memberGst"] = "29ABCDE1234F1Z5";
