@@ -4,6 +4,8 @@
 #include "app/lockedFiles/listPage/speedDialActions.h"
 #include "app/modules/shopping/controllers/cartHostController.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
+#include "support/recordFixtures.h"
+#include "support/testServer.h"
 #include "support/viewHarness.h"
 
 #include <QtTest/QTest>
@@ -33,3 +35,14 @@ void CartPageSteps::typeParty(const char *contact, const char *name, const char 
     sideField("memberCityHelp")->typed(QString::fromLatin1(city));
     sideField("memberAddress")->setValue(QString::fromLatin1(address));
 }
+
+namespace support {
+
+void answerCartLookUpsWithNothing(TestServer &server)
+{
+    server.answer("common/typeData", ScriptedAnswer::json(R"({"data":[]})"));
+    server.answer("common/getAll", listAnswer({}));
+    server.answer("share/getPdf", ScriptedAnswer::error(400, "ValidationError: No Pdf"));
+}
+
+} // namespace support

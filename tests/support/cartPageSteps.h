@@ -6,6 +6,7 @@
 
 #include "support/cartPageFields.h"
 
+class TestServer;
 class ViewHarness;
 
 class CartPageSteps : public CartPageFields
@@ -19,3 +20,9 @@ protected:
     void typeParty(const char *contact, const char *name, const char *city,
                    const char *address = "MG Road");
 };
+
+namespace support {
+// Lasting answers for what a cart page looks up by itself when a test scripts nothing else:
+// no suggestions, empty lists, and no PDF for the print page.
+void answerCartLookUpsWithNothing(TestServer &server);
+} // namespace support

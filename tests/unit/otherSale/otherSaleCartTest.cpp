@@ -25,12 +25,7 @@ protected:
     // Presses the side form's save and returns the body sent.
     std::string save()
     {
-        server.clearRequests();
-        shop()->saveBill();
-        if (!server.waitForRequests(1))
-            return "<nothing sent>";
-        const auto sent = server.requestsTo("custom/saveOtherSale");
-        return sent.empty() ? "<" + server.lastRequest().command + ">" : sent.front().body;
+        return steps.bodySentBy("custom/saveOtherSale", [this] { shop()->saveBill(); });
     }
     // The cart of the body test: 1180 at 18 % less 10, and 500.4 at 5 %.
     void fillTwoLines()

@@ -7,6 +7,7 @@
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "support/billingRecords.h"
 #include "support/catalogueRecords.h"
+#include "support/pushedRoutes.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -70,16 +71,10 @@ void OtherSaleTest::SetUp()
     waitForTask(global->fetchRecords());
     ASSERT_EQ(global->financeCompanies().size(), 1u);
     server.clearRequests();
-    server.answer("common/typeData", ScriptedAnswer::json(R"({"data":[]})"));
-    server.answer("common/getAll", support::listAnswer({}));
-    server.answer("share/getPdf", ScriptedAnswer::error(400, "ValidationError: No Pdf"));
+    support::answerCartLookUpsWithNothing(server);
     other = new OtherAllSaleController;
     registry.put(other);
-    QObject::connect(&navigator, &Navigator::navigated, &navigator,
-                     [this](const QString &operation, const QString &route) {
-                         if (operation == QLatin1String("push"))
-                             routes.push_back(route);
-                     });
+    support::recordPushedRoutes(navigator, routes);
     ASSERT_TRUE(view.open(1000, 760)) << view.error().toStdString();
 }
 

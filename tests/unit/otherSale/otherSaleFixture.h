@@ -3,6 +3,7 @@
 #include "app/modules/otherAllSale/controllers/otherAllSaleController.h"
 #include "app/routes/navigator.h"
 #include "support/cartPageSteps.h"
+#include "support/pageSteps.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
@@ -58,6 +59,7 @@ protected:
 
     Navigator navigator{&registry};
     ViewHarness view;
+    PageSteps steps{view, server, global};
     OtherAllSaleController *other = nullptr;
     std::vector<QString> routes; // the routes pushed
 };

@@ -46,7 +46,7 @@ protected:
     }
     std::string save()
     {
-        return sentBody("custom/savePurchase", [this] { shop()->saveBill(); });
+        return steps.bodySentBy("custom/savePurchase", [this] { shop()->saveBill(); });
     }
 };
 
@@ -545,7 +545,7 @@ TEST_F(PurchaseCartTest, TemporaryPurchase)
     server.answer("custom/saveTempPurchase",
                   ScriptedAnswer::fromJson({{"message", "Temp Purchase Info Saved Successfully"}}));
     server.answer("common/getAll", support::listAnswer({}));
-    const std::string body = sentBody("custom/saveTempPurchase", [&] {
+    const std::string body = steps.bodySentBy("custom/saveTempPurchase", [&] {
         shop()->speedDialActions()->trigger(1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->current() != nullptr; }, 2000));
         EXPECT_EQ(confirm->current()->action(), "Save Temporary");

@@ -117,13 +117,3 @@ void PurchaseTest::addUnit(const char *sku, const char *priceFormat, const char 
     purchase->addToCart();
     ASSERT_EQ(purchase->cart().count(), before + 1);
 }
-
-std::string PurchaseTest::sentBody(const char *command, const std::function<void()> &press)
-{
-    server.clearRequests();
-    press();
-    if (!server.waitForRequests(1))
-        return "<nothing sent>";
-    const auto sent = server.requestsTo(command);
-    return sent.empty() ? "<" + server.lastRequest().command + ">" : sent.front().body;
-}

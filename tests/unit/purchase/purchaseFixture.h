@@ -54,8 +54,6 @@ protected:
     void addUnit(const char *sku, const char *priceFormat, const char *price);
     // Opens the side form of a speed-dial action (0 "Vendor Bill", 2 "Exchange In").
     void chooseAction(int index) { openSideForm(3, index); }
-    // The body of the first request to `command` after `press`, or a note of what went.
-    std::string sentBody(const char *command, const std::function<void()> &press);
 
     QQuickItem *item(const QString &name) const { return view.item(name); }
 

@@ -27,9 +27,7 @@ protected:
     {
         AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         SaleTest::SetUp();
-        server.answer("common/typeData", ScriptedAnswer::json(R"({"data":[]})"));
-        server.answer("common/getAll", support::listAnswer({}));
-        server.answer("share/getPdf", ScriptedAnswer::error(400, "ValidationError: No Pdf"));
+        support::answerCartLookUpsWithNothing(server);
     }
     void TearDown() override
     {
@@ -39,12 +37,7 @@ protected:
     // Presses the side form's save and returns the body sent.
     std::string save()
     {
-        server.clearRequests();
-        shop()->saveBill();
-        if (!server.waitForRequests(1))
-            return "<nothing sent>";
-        const auto sent = server.requestsTo("custom/saveSale");
-        return sent.empty() ? "<" + server.lastRequest().command + ">" : sent.front().body;
+        return steps.bodySentBy("custom/saveSale", [this] { shop()->saveBill(); });
     }
 };
 

@@ -7,6 +7,7 @@
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "support/billingRecords.h"
 #include "support/catalogueRecords.h"
+#include "support/pushedRoutes.h"
 #include "support/recordFixtures.h"
 
 #include <QtQml/QQmlExtensionPlugin>
@@ -71,11 +72,7 @@ void SaleTest::SetUp()
     server.clearRequests();
     sale = new AllSaleController;
     registry.put(sale);
-    QObject::connect(&navigator, &Navigator::navigated, &navigator,
-                     [this](const QString &operation, const QString &route) {
-                         if (operation == QLatin1String("push"))
-                             routes.push_back(route);
-                     });
+    support::recordPushedRoutes(navigator, routes);
     ASSERT_TRUE(view.open(1000, 760)) << view.error().toStdString();
 }
 
