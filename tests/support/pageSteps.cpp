@@ -41,6 +41,16 @@ RecordedRequest PageSteps::sent(const std::string &command)
     return requests.empty() ? RecordedRequest{} : requests.back();
 }
 
+std::string PageSteps::bodySentBy(const std::string &command, const std::function<void()> &press)
+{
+    m_server.clearRequests();
+    press();
+    if (!m_server.waitForRequests(1))
+        return "<nothing sent>";
+    const auto sent = m_server.requestsTo(command);
+    return sent.empty() ? "<" + m_server.lastRequest().command + ">" : sent.front().body;
+}
+
 bool PageSteps::titleShown(const std::string &title)
 {
     const bool shown = m_view.waitFor(

@@ -2,6 +2,7 @@
 
 #include "support/testServer.h"
 
+#include <functional>
 #include <string>
 
 class GlobalController;
@@ -28,6 +29,9 @@ public:
     // Waits for a request to `command`, then for the busy flag to drop; the last such
     // request (empty when none came).
     RecordedRequest sent(const std::string &command);
+    // Forgets the requests so far, runs `press` and gives the body of the first request to
+    // `command` after it; "<nothing sent>", or the other command in brackets, else.
+    std::string bodySentBy(const std::string &command, const std::function<void()> &press);
     // True once the page title reads `title`; else a failure naming what shows.
     bool titleShown(const std::string &title);
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <nlohmann/json.hpp>
 
 QByteArray onePagePdf()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A one-page PDF made here, with a line of text on it.
 QByteArray onePagePdf();

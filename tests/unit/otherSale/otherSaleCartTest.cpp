@@ -7,6 +7,7 @@
 #include "app/modules/shopping/controllers/partyLookup.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "otherSaleFixture.h"
+#include "support/billingRecords.h"
 
 #include <cmath>
 
@@ -24,12 +25,7 @@ protected:
     // Presses the side form's save and returns the body sent.
     std::string save()
     {
-        server.clearRequests();
-        shop()->saveBill();
-        if (!server.waitForRequests(1))
-            return "<nothing sent>";
-        const auto sent = server.requestsTo("custom/saveOtherSale");
-        return sent.empty() ? "<" + server.lastRequest().command + ">" : sent.front().body;
+        return steps.bodySentBy("custom/saveOtherSale", [this] { shop()->saveBill(); });
     }
     // The cart of the body test: 1180 at 18 % less 10, and 500.4 at 5 %.
     void fillTwoLines()
@@ -417,7 +413,7 @@ TEST_F(OtherSaleCartTest, APickedCustomerFillsTheSideForm)
 {
     ASSERT_NO_FATAL_FAILURE(fillTwoLines());
     ASSERT_NO_FATAL_FAILURE(openSideBar());
-    Json meera = otherSaleRecords::member("m1", "9847012345", "Meera Nair");
+    Json meera = support::memberRecord("m1", "9847012345", "Meera Nair", "Customer");
     meera["memberCity"] = "Mumbai";
     meera["memberState"] = "Delhi";
     server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", meera}}));

@@ -5,6 +5,9 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
+#include "support/billingRecords.h"
+#include "support/catalogueRecords.h"
+#include "support/pushedRoutes.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -15,19 +18,7 @@ namespace otherSaleRecords {
 namespace {
 Json financeCompany()
 {
-    return {{"_id", "fc1"},
-            {"valueType", "finance"},
-            {"valueName", "Bajaj Finance"},
-            {"remarks", ""},
-            {"profileImage", ""},
-            {"status", 1},
-            {"createdAt", "2024-01-11T08:15:00.000Z"},
-            {"updatedAt", "2024-01-11T08:15:00.000Z"}};
-}
-
-Json listOf(const std::vector<Json> &docs)
-{
-    return {{"data", {{"docs", docs}, {"hasNextPage", false}}}};
+    return support::shopValueRecord("fc1", "finance", "Bajaj Finance");
 }
 } // namespace
 
@@ -59,16 +50,6 @@ Json bill(const std::string &id, const std::string &invoice, const std::vector<L
     return made;
 }
 
-Json member(const std::string &id, const std::string &contact, const std::string &name)
-{
-    Json made = support::recordFixture("memberInfo");
-    made["_id"] = id;
-    made["memberContact"] = contact;
-    made["memberName"] = name;
-    made["memberType"] = "Customer";
-    return made;
-}
-
 } // namespace otherSaleRecords
 
 Json OtherSaleTest::staff() const
@@ -84,25 +65,16 @@ void OtherSaleTest::SetUp()
     registry.lazyPut<ShoppingController>();
     registry.lazyPut<PrintController>();
     ASSERT_TRUE(SignedInApp::signIn(staff(), support::recordFixture("businessInfo")));
-    using otherSaleRecords::listOf;
     server.answerOnce(
         "common/getMultipleAll",
-        ScriptedAnswer::fromJson({{"data",
-                                   {listOf({}), listOf({}), listOf({}),
-                                    listOf({otherSaleRecords::financeCompany()}), listOf({})}}}));
+        support::catalogueListsAnswer({.financeCompanies = {otherSaleRecords::financeCompany()}}));
     waitForTask(global->fetchRecords());
     ASSERT_EQ(global->financeCompanies().size(), 1u);
     server.clearRequests();
-    server.answer("common/typeData", ScriptedAnswer::json(R"({"data":[]})"));
-    server.answer("common/getAll", support::listAnswer({}));
-    server.answer("share/getPdf", ScriptedAnswer::error(400, "ValidationError: No Pdf"));
+    support::answerCartLookUpsWithNothing(server);
     other = new OtherAllSaleController;
     registry.put(other);
-    QObject::connect(&navigator, &Navigator::navigated, &navigator,
-                     [this](const QString &operation, const QString &route) {
-                         if (operation == QLatin1String("push"))
-                             routes.push_back(route);
-                     });
+    support::recordPushedRoutes(navigator, routes);
     ASSERT_TRUE(view.open(1000, 760)) << view.error().toStdString();
 }
 
@@ -110,14 +82,6 @@ void OtherSaleTest::TearDown()
 {
     view.closeWindow();
     AppClock::reset();
-}
-
-void OtherSaleTest::openCart()
-{
-    other->openForm(QStringLiteral("NEW"));
-    ASSERT_TRUE(
-        view.waitFor([this] { return item(QStringLiteral("otherProduct")) != nullptr; }, 3000));
-    ASSERT_NE(shop(), nullptr);
 }
 
 void OtherSaleTest::addLine(const char *sku, const char *price, const char *discount,
@@ -133,22 +97,6 @@ void OtherSaleTest::addLine(const char *sku, const char *price, const char *disc
     const int before = other->cart().count();
     other->addToCart();
     ASSERT_EQ(other->cart().count(), before + 1);
-}
-
-void OtherSaleTest::openSideBar()
-{
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shop()->speedDialActions()->count() == 1; }, 2000));
-    shop()->speedDialActions()->trigger(0);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sideForm() != nullptr; }, 2000));
-}
-
-void OtherSaleTest::typeParty(const char *contact, const char *name, const char *city,
-                              const char *address)
-{
-    sideField("memberContactHelp")->typed(QString::fromLatin1(contact));
-    sideField("memberNameHelp")->typed(QString::fromLatin1(name));
-    sideField("memberCityHelp")->typed(QString::fromLatin1(city));
-    sideField("memberAddress")->setValue(QString::fromLatin1(address));
 }
 
 void OtherSaleTest::loadBills(const std::vector<Json> &bills, bool hasNextPage)

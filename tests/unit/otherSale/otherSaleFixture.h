@@ -2,7 +2,8 @@
 
 #include "app/modules/otherAllSale/controllers/otherAllSaleController.h"
 #include "app/routes/navigator.h"
-#include "support/cartPageFields.h"
+#include "support/cartPageSteps.h"
+#include "support/pageSteps.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
@@ -11,7 +12,7 @@
 #include <QQuickItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,12 @@ struct Line
 // finance company "fc1" "Bajaj Finance", none leaves it without one.
 Json bill(const std::string &id, const std::string &invoice, const std::vector<Line> &lines,
           bool gstBilling = false, bool finance = false);
-Json member(const std::string &id, const std::string &contact, const std::string &name);
 } // namespace otherSaleRecords
 
 // A signed-in app whose shop is in Pune, Maharashtra ("91", prefix "RM") with the finance
 // company "fc1" "Bajaj Finance"; the app's page stack in a real window (offscreen) and the
 // other-sale controller. The clock stands at 5 March 2024, 10:00.
-class OtherSaleTest : public ::testing::Test, protected SignedInApp, protected CartPageFields
+class OtherSaleTest : public ::testing::Test, protected SignedInApp, protected CartPageSteps
 {
 protected:
     void SetUp() override;
@@ -46,15 +46,12 @@ protected:
     virtual Json staff() const;
 
     // Opens the cart with "Add New" and waits for its item form.
-    void openCart();
+    void openCart() { openNewCart(view, "otherProduct"); }
     // Fills and adds one line.
     void addLine(const char *sku, const char *price, const char *discount = "0",
                  const char *gst = "18");
     // "Sale Bill": waits for the speed dial's one action and opens the side form.
-    void openSideBar();
-    // Types the party's three boxes and the address.
-    void typeParty(const char *contact, const char *name, const char *city,
-                   const char *address = "MG Road");
+    void openSideBar() { openSideForm(1, 0); }
     // Loads the list once (onReady) with these bills and waits.
     void loadBills(const std::vector<Json> &bills, bool hasNextPage = false);
 
@@ -62,6 +59,7 @@ protected:
 
     Navigator navigator{&registry};
     ViewHarness view;
+    PageSteps steps{view, server, global};
     OtherAllSaleController *other = nullptr;
     std::vector<QString> routes; // the routes pushed
 };

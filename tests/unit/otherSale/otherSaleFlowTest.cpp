@@ -2,17 +2,14 @@
 #include "app/modules/otherSearch/controllers/otherSearchController.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "otherSaleFixture.h"
+#include "support/billingRecords.h"
+#include "support/cartFlow.h"
 
 namespace {
 
 std::string textOf(QQuickItem *item)
 {
     return item ? item->property("text").toString().toStdString() : "<missing>";
-}
-
-ScriptedAnswer suggestions(const std::string &text)
-{
-    return ScriptedAnswer::fromJson({{"message", "Type Data"}, {"data", {text}}});
 }
 
 // As a person bills: the page lists today's bills, "Add New", two typed lines, "Sale Bill",
@@ -50,22 +47,14 @@ TEST_F(OtherSaleTest, AnOtherSaleFromThePageToThePrintPage)
 
     ASSERT_TRUE(view.waitFor(QStringLiteral("speedDial")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return shop()->speedDialActions()->count() == 1; }, 2000));
-    view.click(QStringLiteral("speedDial"));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDialAction0")));
-    view.click(QStringLiteral("speedDialAction0"));
+    ASSERT_NO_FATAL_FAILURE(support::tapFirstSpeedDialAction(view));
     ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelp")));
     EXPECT_EQ(textOf(item(QStringLiteral("sideBarTitle"))), "Total : ₹2,360.00");
 
-    server.answer("common/typeData", suggestions("9847012345"));
-    view.type(QStringLiteral("memberContactHelp"), QStringLiteral("9847"));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelpSuggestion0")));
-    Json meera = otherSaleRecords::member("m1", "9847012345", "Meera Nair");
+    Json meera = support::memberRecord("m1", "9847012345", "Meera Nair", "Customer");
     meera["memberCity"] = "Pune";
     meera["memberState"] = "Maharashtra";
-    server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", meera}}));
-    view.click(QStringLiteral("memberContactHelpSuggestion0"));
-    ASSERT_TRUE(view.waitFor(
-        [this] { return textOf(item(QStringLiteral("memberNameHelp"))) == "Meera Nair"; }));
+    ASSERT_NO_FATAL_FAILURE(support::pickPartyByContact(view, server, "9847", meera));
 
     server.answer("custom/saveOtherSale",
                   ScriptedAnswer::fromJson({{"message", "Other Sale Info Saved Successfully"},

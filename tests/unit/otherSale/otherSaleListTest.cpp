@@ -4,6 +4,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/otherSearch/controllers/otherSearchController.h"
 #include "otherSaleFixture.h"
+#include "support/sheetTexts.h"
 
 #include <memory>
 
@@ -12,24 +13,10 @@ namespace {
 using otherSaleRecords::bill;
 using otherSaleRecords::Line;
 
-std::string cellText(const SheetCell &cell)
-{
-    if (const auto *text = std::get_if<QString>(&cell))
-        return text->toStdString();
-    return "#" + QString::number(std::get<double>(cell), 'g', 12).toStdString();
-}
-
 // A sheet as texts, numbers marked "#".
 std::vector<std::vector<std::string>> sheetTexts(const SheetRows &rows)
 {
-    std::vector<std::vector<std::string>> texts;
-    for (const SheetRow &row : rows) {
-        std::vector<std::string> cells;
-        for (const SheetCell &cell : row)
-            cells.push_back(cellText(cell));
-        texts.push_back(cells);
-    }
-    return texts;
+    return support::sheetTexts(rows, support::SheetNumbers::marked);
 }
 
 const std::string todayRange =

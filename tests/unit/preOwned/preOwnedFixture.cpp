@@ -41,6 +41,13 @@ Json customer(const std::string &contact, const std::string &name)
     return made;
 }
 
+std::string searchOf(const std::string &text)
+{
+    const std::string r = R"({"$regex":")" + text + R"(","$options":"i"})";
+    return R"({"$or":[{"invNumberDisplay":)" + r + R"(},{"modelName":)" + r + R"(},{"sku":)" + r +
+           R"(},{"purchaseContact":)" + r + R"(},{"saleContact":)" + r + "}]},";
+}
+
 } // namespace preOwnedRecords
 
 void PreOwnedTest::SetUp()

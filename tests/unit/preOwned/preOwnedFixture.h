@@ -27,6 +27,8 @@ Json unit(const std::string &id, const std::string &status,
 Json unitWithoutBuyer(const std::string &id, const std::string &status);
 // A customer ("MemberInfo") with that contact and name.
 Json customer(const std::string &contact, const std::string &name);
+// The lists' search filter of that text as a list body holds it (a condition and its comma).
+std::string searchOf(const std::string &text);
 } // namespace preOwnedRecords
 
 // A signed-in shop in Pune (India) with the pre-owned type "pt1" (Mobile), brands Samsung

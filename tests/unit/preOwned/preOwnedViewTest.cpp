@@ -1,12 +1,10 @@
-#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/lockedFiles/uploads/multiUploadTarget.h"
 #include "app/modules/purchaseSecond/controllers/purchaseSecondController.h"
 #include "app/modules/saleSecond/controllers/saleSecondController.h"
 #include "app/modules/searchPreOwned/controllers/searchPreOwnedController.h"
 #include "app/modules/secondProfitLoss/controllers/secondProfitLossController.h"
-#include "app/routes/navigator.h"
 #include "preOwnedFixture.h"
-#include "support/viewHarness.h"
+#include "support/modulePageView.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -19,32 +17,23 @@ namespace {
 using preOwnedRecords::unit;
 
 // The pre-owned pages in a real window, offscreen, with the app's page stack and form page.
-class PreOwnedViewTest : public PreOwnedTest
+class PreOwnedViewTest : public PreOwnedTest, protected ModulePageView
 {
 protected:
+    PreOwnedViewTest()
+        : ModulePageView(registry)
+    {}
     void SetUp() override
     {
         PreOwnedTest::SetUp();
-        FormPages::install(nullptr); // the real navigator this time
-        registry.lazyPut<CommonAreaController>();
-        ASSERT_TRUE(view.open(1000, 760)) << view.error().toStdString();
+        showWindow(1000, 760);
     }
     void TearDown() override
     {
         view.closeWindow();
         PreOwnedTest::TearDown();
-        EXPECT_EQ(view.warnings(), std::vector<std::string>{})
-            << "QML warnings while the view was up";
+        expectNoWarnings();
     }
-    bool push(const char *file, QObject *controller)
-    {
-        return view.pushPage(
-            QUrl(QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/") + QString::fromUtf8(file)),
-            {{QStringLiteral("controller"), QVariant::fromValue(controller)}});
-    }
-
-    Navigator navigator{&registry};
-    ViewHarness view;
 };
 
 // The purchase flow: the list, "Add New" opens the form with its proof grid, and a save

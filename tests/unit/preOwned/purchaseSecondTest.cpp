@@ -3,22 +3,17 @@
 #include "app/lockedFiles/uploads/uploadTarget.h"
 #include "app/modules/purchaseSecond/controllers/purchaseSecondController.h"
 #include "preOwnedFixture.h"
+#include "support/sheetTexts.h"
 
 #include <functional>
 
 namespace {
 
+using preOwnedRecords::searchOf;
 using preOwnedRecords::unit;
 
 const std::string today = R"({"$and":[{"purchaseDate":{"$gte":"2024-03-05"}},)"
                           R"({"purchaseDate":{"$lte":"2024-03-05"}}]},)";
-
-std::string searchOf(const std::string &text)
-{
-    const std::string r = R"({"$regex":")" + text + R"(","$options":"i"})";
-    return R"({"$or":[{"invNumberDisplay":)" + r + R"(},{"modelName":)" + r + R"(},{"sku":)" + r +
-           R"(},{"purchaseContact":)" + r + R"(},{"saleContact":)" + r + "}]},";
-}
 
 std::string listBody(int tabIndex, const std::string &filters)
 {
@@ -29,18 +24,10 @@ std::string listBody(int tabIndex, const std::string &filters)
            R"({"status":1}]},"useLimit":1000,"usePage":1})";
 }
 
+// Each row as one line, numbers not shown.
 std::vector<std::string> sheetTexts(const SheetRows &rows)
 {
-    std::vector<std::string> texts;
-    for (const SheetRow &row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const auto *text = std::get_if<QString>(&row[i]);
-            line += (i == 0 ? "" : "|") + (text ? text->toStdString() : "<number>");
-        }
-        texts.push_back(line);
-    }
-    return texts;
+    return support::sheetLines(rows, support::SheetNumbers::hidden);
 }
 
 class PurchaseSecond : public PreOwnedTest

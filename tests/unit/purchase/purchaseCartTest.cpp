@@ -4,6 +4,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "purchaseFixture.h"
+#include "support/billingRecords.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     }
     std::string save()
     {
-        return sentBody("custom/savePurchase", [this] { shop()->saveBill(); });
+        return steps.bodySentBy("custom/savePurchase", [this] { shop()->saveBill(); });
     }
 };
 
@@ -279,9 +280,10 @@ TEST_F(PurchaseCartTest, APickedVendorAndAnExchangeIn)
 {
     ASSERT_NO_FATAL_FAILURE(fillCart());
     ASSERT_NO_FATAL_FAILURE(chooseAction(0));
-    server.answerOnce("common/getOne",
-                      ScriptedAnswer::fromJson(
-                          {{"data", purchaseRecords::member("v1", "9876543210", "Asha Rao")}}));
+    server.answerOnce(
+        "common/getOne",
+        ScriptedAnswer::fromJson(
+            {{"data", support::memberRecord("v1", "9876543210", "Asha Rao", "Vendor")}}));
     sideField("memberContactHelp")->pickSuggestion(QStringLiteral("9876543210"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return sideField("memberAddress")->text() != ""; }, 3000));
     EXPECT_NE(server.requestsTo("common/getOne").front().body.find(R"({"memberType":"Vendor"})"),
@@ -543,7 +545,7 @@ TEST_F(PurchaseCartTest, TemporaryPurchase)
     server.answer("custom/saveTempPurchase",
                   ScriptedAnswer::fromJson({{"message", "Temp Purchase Info Saved Successfully"}}));
     server.answer("common/getAll", support::listAnswer({}));
-    const std::string body = sentBody("custom/saveTempPurchase", [&] {
+    const std::string body = steps.bodySentBy("custom/saveTempPurchase", [&] {
         shop()->speedDialActions()->trigger(1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->current() != nullptr; }, 2000));
         EXPECT_EQ(confirm->current()->action(), "Save Temporary");

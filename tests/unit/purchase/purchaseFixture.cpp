@@ -5,29 +5,12 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
+#include "support/billingRecords.h"
+#include "support/catalogueRecords.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
-
-namespace {
-Json value(const std::string &id, const std::string &type, const std::string &name)
-{
-    return {{"_id", id},
-            {"valueType", type},
-            {"valueName", name},
-            {"remarks", ""},
-            {"profileImage", ""},
-            {"status", 1},
-            {"createdAt", "2024-01-11T08:15:00.000Z"},
-            {"updatedAt", "2024-01-11T08:15:00.000Z"}};
-}
-
-Json listOf(const std::vector<Json> &docs)
-{
-    return {{"data", {{"docs", docs}, {"hasNextPage", false}}}};
-}
-} // namespace
 
 namespace purchaseRecords {
 
@@ -66,17 +49,6 @@ Json tempUnit(const std::string &id, const std::string &sku, const std::string &
     return made;
 }
 
-Json member(const std::string &id, const std::string &contact, const std::string &name,
-            const std::string &type)
-{
-    Json made = support::recordFixture("memberInfo");
-    made["_id"] = id;
-    made["memberContact"] = contact;
-    made["memberName"] = name;
-    made["memberType"] = type;
-    return made;
-}
-
 } // namespace purchaseRecords
 
 void PurchaseTest::SetUp()
@@ -90,14 +62,14 @@ void PurchaseTest::SetUp()
     type["_id"] = "pt1";
     type["typeName"] = "Mobile Phone";
     type["gstPercent"] = 18;
+    using support::shopValueRecord;
     server.answerOnce(
         "common/getMultipleAll",
-        ScriptedAnswer::fromJson(
-            {{"data",
-              {listOf({type}),
-               listOf({value("sv1", "color", "Black"), value("sv2", "color", "Blue"),
-                       value("sv3", "color", "Silver")}),
-               listOf({value("sv5", "brand", "Samsung")}), listOf({}), listOf({})}}}));
+        support::catalogueListsAnswer({.productTypes = {type},
+                                       .colors = {shopValueRecord("sv1", "color", "Black"),
+                                                  shopValueRecord("sv2", "color", "Blue"),
+                                                  shopValueRecord("sv3", "color", "Silver")},
+                                       .brands = {shopValueRecord("sv5", "brand", "Samsung")}}));
     waitForTask(global->fetchRecords());
     ASSERT_EQ(global->colors().size(), 3u);
     server.clearRequests();
@@ -110,14 +82,6 @@ void PurchaseTest::TearDown()
 {
     view.closeWindow();
     AppClock::reset();
-}
-
-void PurchaseTest::openCart()
-{
-    purchase->openForm(QStringLiteral("NEW"));
-    ASSERT_TRUE(
-        view.waitFor([this] { return item(QStringLiteral("dealerPrice")) != nullptr; }, 3000));
-    ASSERT_NE(shop(), nullptr);
 }
 
 void PurchaseTest::pickType(const std::vector<Json> &models)
@@ -152,30 +116,4 @@ void PurchaseTest::addUnit(const char *sku, const char *priceFormat, const char 
     const int before = purchase->cart().count();
     purchase->addToCart();
     ASSERT_EQ(purchase->cart().count(), before + 1);
-}
-
-void PurchaseTest::chooseAction(int index)
-{
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shop()->speedDialActions()->count() == 3; }, 2000));
-    shop()->speedDialActions()->trigger(index);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sideForm() != nullptr; }, 2000));
-}
-
-void PurchaseTest::typeParty(const char *contact, const char *name, const char *city,
-                             const char *address)
-{
-    sideField("memberContactHelp")->typed(QString::fromLatin1(contact));
-    sideField("memberNameHelp")->typed(QString::fromLatin1(name));
-    sideField("memberCityHelp")->typed(QString::fromLatin1(city));
-    sideField("memberAddress")->setValue(QString::fromLatin1(address));
-}
-
-std::string PurchaseTest::sentBody(const char *command, const std::function<void()> &press)
-{
-    server.clearRequests();
-    press();
-    if (!server.waitForRequests(1))
-        return "<nothing sent>";
-    const auto sent = server.requestsTo(command);
-    return sent.empty() ? "<" + server.lastRequest().command + ">" : sent.front().body;
 }

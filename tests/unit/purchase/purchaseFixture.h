@@ -2,7 +2,7 @@
 
 #include "app/modules/allPurchase/controllers/allPurchaseController.h"
 #include "app/routes/navigator.h"
-#include "support/cartPageFields.h"
+#include "support/cartPageSteps.h"
 #include "support/pageSteps.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
@@ -12,7 +12,7 @@
 #include <QQuickItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -31,15 +31,13 @@ Json bill(const std::string &id, const std::string &invoice, const std::string &
           double gstAmount, const std::string &day);
 // A temporary unit of "Galaxy A15", Black.
 Json tempUnit(const std::string &id, const std::string &sku, const std::string &day);
-Json member(const std::string &id, const std::string &contact, const std::string &name,
-            const std::string &type = "Vendor");
 } // namespace purchaseRecords
 
 // A signed-in app whose shop is in Pune, Maharashtra ("91"), with product type "pt1"
 // "Mobile Phone" (18 %), colours "sv1" Black, "sv2" Blue, "sv3" Silver and brand "sv5"
 // Samsung; the app's page stack in a real window (offscreen) and the purchase controller.
 // The clock stands on 5 March 2024.
-class PurchaseTest : public ::testing::Test, protected SignedInApp, protected CartPageFields
+class PurchaseTest : public ::testing::Test, protected SignedInApp, protected CartPageSteps
 {
 protected:
     void SetUp() override;
@@ -47,7 +45,7 @@ protected:
     CartHostController *cartHost() const override { return purchase; }
 
     // Opens the purchase cart and waits for its item form.
-    void openCart();
+    void openCart() { openNewCart(view, "dealerPrice"); }
     // Picks the product type, answers its model load with these models and waits for them.
     void pickType(const std::vector<Json> &models);
     // Picks a model of the loaded ones, then (after the colour reset) a colour.
@@ -55,12 +53,7 @@ protected:
     // A unit of the picked model: SKU, price format and price; "Add To Cart".
     void addUnit(const char *sku, const char *priceFormat, const char *price);
     // Opens the side form of a speed-dial action (0 "Vendor Bill", 2 "Exchange In").
-    void chooseAction(int index);
-    // Types the party's three boxes and the address.
-    void typeParty(const char *contact, const char *name, const char *city,
-                   const char *address = "MG Road");
-    // The body of the first request to `command` after `press`, or a note of what went.
-    std::string sentBody(const char *command, const std::function<void()> &press);
+    void chooseAction(int index) { openSideForm(3, index); }
 
     QQuickItem *item(const QString &name) const { return view.item(name); }
 

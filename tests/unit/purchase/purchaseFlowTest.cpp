@@ -1,6 +1,8 @@
 #include "app/lockedFiles/forms/formField.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "purchaseFixture.h"
+#include "support/billingRecords.h"
+#include "support/cartFlow.h"
 
 namespace {
 
@@ -26,9 +28,7 @@ TEST_F(PurchaseTest, AVendorBillFromThePageBackToTheList)
     ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Area")));
     EXPECT_EQ(tabText(item(QStringLiteral("tab1"))), "Vendor Purchase");
 
-    view.click(QStringLiteral("speedDial"));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDialAction0")));
-    view.click(QStringLiteral("speedDialAction0"));
+    ASSERT_NO_FATAL_FAILURE(support::tapFirstSpeedDialAction(view));
     ASSERT_TRUE(view.waitFor(QStringLiteral("dealerPrice")));
     EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "New Purchase Info");
 
@@ -47,22 +47,12 @@ TEST_F(PurchaseTest, AVendorBillFromThePageBackToTheList)
     ASSERT_TRUE(view.waitFor(QStringLiteral("cartLine0")));
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return shop()->speedDialActions()->count() == 3; }, 2000));
-    view.click(QStringLiteral("speedDial"));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDialAction0")));
-    view.click(QStringLiteral("speedDialAction0"));
+    ASSERT_NO_FATAL_FAILURE(support::tapFirstSpeedDialAction(view));
     ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelp")));
     EXPECT_EQ(textOf(item(QStringLiteral("sideBarTitle"))), "Total : ₹12,500.00");
 
-    server.answer("common/typeData",
-                  ScriptedAnswer::fromJson({{"message", "Type Data"}, {"data", {"9812345678"}}}));
-    view.type(QStringLiteral("memberContactHelp"), QStringLiteral("9812"));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelpSuggestion0")));
-    server.answerOnce("common/getOne",
-                      ScriptedAnswer::fromJson(
-                          {{"data", purchaseRecords::member("v1", "9812345678", "Metro Mobile")}}));
-    view.click(QStringLiteral("memberContactHelpSuggestion0"));
-    ASSERT_TRUE(view.waitFor(
-        [this] { return textOf(item(QStringLiteral("memberNameHelp"))) == "Metro Mobile"; }));
+    ASSERT_NO_FATAL_FAILURE(support::pickPartyByContact(
+        view, server, "9812", support::memberRecord("v1", "9812345678", "Metro Mobile", "Vendor")));
     view.type(QStringLiteral("invNumber"), QStringLiteral("MM-1"));
 
     server.answer("custom/savePurchase",

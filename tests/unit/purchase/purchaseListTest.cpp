@@ -3,6 +3,7 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "purchaseFixture.h"
+#include "support/sheetTexts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,24 +13,7 @@ namespace {
 using purchaseRecords::bill;
 using purchaseRecords::tempUnit;
 
-std::string cellText(const SheetCell &cell)
-{
-    if (const auto *text = std::get_if<QString>(&cell))
-        return text->toStdString();
-    return QString::number(std::get<double>(cell), 'g', 12).toStdString();
-}
-
-std::vector<std::vector<std::string>> sheetTexts(const SheetRows &rows)
-{
-    std::vector<std::vector<std::string>> texts;
-    for (const SheetRow &row : rows) {
-        std::vector<std::string> cells;
-        for (const SheetCell &cell : row)
-            cells.push_back(cellText(cell));
-        texts.push_back(std::move(cells));
-    }
-    return texts;
-}
+using support::sheetTexts;
 
 const std::string day1 = R"({"$and":[{"invDate":{"$gte":"2024-03-05"}},)"
                          R"({"invDate":{"$lte":"2024-03-05"}}]})";

@@ -5,6 +5,7 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "purchaseFixture.h"
+#include "support/lineRemovalSteps.h"
 
 namespace {
 
@@ -238,15 +239,7 @@ TEST_F(SavedPurchaseBillTest, TheEditsDeleteCancelsTheBill)
 TEST_F(SavedPurchaseBillTest, TakingOutAUnit)
 {
     ASSERT_TRUE(grantActivityControls({{"add_data", false}, {"edit_data", false}}));
-    struct Case
-    {
-        const char *billId;
-        const char *stockId;
-        std::string action;
-        std::string command;
-        std::string body;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<support::LineRemoval> cases = {
         {"b1", "u2", "Delete Item", "custom/modifyPurchase",
          R"({"actionType":"deleteSingle","skipMiddleWare":true,"invId":"b1","stockId":"u2"})"},
         {"b2", "u3", "Cancel Invoice", "custom/cancelPurchaseInvoice",
@@ -256,20 +249,13 @@ TEST_F(SavedPurchaseBillTest, TakingOutAUnit)
     };
     server.answer("common/getAll", support::listAnswer(bills));
     const int pagesBefore = navigator.depth();
-    for (const Case &c : cases) {
+    for (const support::LineRemoval &c : cases) {
         SCOPED_TRACE(c.stockId);
-        server.clearRequests();
-        server.answerOnce(c.command, ScriptedAnswer::fromJson({{"message", "Done"}}).after(200ms));
         const auto press = [&] {
             purchase->removeUnitLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
         };
-        press();
-        press();
-        EXPECT_EQ(steps.confirm(), c.action);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(c.command).empty(); }, 3000));
-        press();
-        EXPECT_EQ(ConfirmationService::instance()->current(), nullptr);
-        const RecordedRequest removed = steps.sent(c.command);
+        RecordedRequest removed;
+        ASSERT_NO_FATAL_FAILURE(support::removeLineOnce(steps, server, c, press, removed));
         EXPECT_EQ(removed.method, "POST");
         EXPECT_EQ(removed.body, c.body);
         EXPECT_EQ(server.requestsTo(c.command).size(), 1u);

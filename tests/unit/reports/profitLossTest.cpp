@@ -2,6 +2,7 @@
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "reportsFixture.h"
+#include "support/sheetTexts.h"
 
 namespace {
 
@@ -16,18 +17,10 @@ std::string body(const std::string &extraFilter, const std::string &brand)
            (brand.empty() ? "" : R"(,"brandFilter":")" + brand + "\"") + "}";
 }
 
+// Each row as one line, numbers not shown.
 std::vector<std::string> sheetTexts(const SheetRows &rows)
 {
-    std::vector<std::string> texts;
-    for (const SheetRow &row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const auto *text = std::get_if<QString>(&row[i]);
-            line += (i == 0 ? "" : "|") + (text ? text->toStdString() : "<number>");
-        }
-        texts.push_back(line);
-    }
-    return texts;
+    return support::sheetLines(rows, support::SheetNumbers::hidden);
 }
 
 // A unit of the fixture's Samsung model with its cost and price.

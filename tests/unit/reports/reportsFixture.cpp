@@ -2,24 +2,14 @@
 
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/lockedFiles/utils/decimalText.h"
+#include "support/billingRecords.h"
+#include "support/catalogueRecords.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 
 namespace reportRecords {
-
-Json brand(const std::string &id, const std::string &name)
-{
-    return {{"_id", id},
-            {"valueType", "brand"},
-            {"valueName", name},
-            {"remarks", ""},
-            {"profileImage", ""},
-            {"status", 1},
-            {"createdAt", "2024-01-11T08:15:00.000Z"},
-            {"updatedAt", "2024-01-11T08:15:00.000Z"}};
-}
 
 Json model(const std::string &id, const std::string &brandId, const std::string &name)
 {
@@ -44,25 +34,17 @@ Json soldUnit(const std::string &id, const std::string &modelId, const std::stri
 
 } // namespace reportRecords
 
-namespace {
-Json listOf(const std::vector<Json> &docs)
-{
-    return {{"data", {{"docs", docs}, {"hasNextPage", false}}}};
-}
-} // namespace
-
 void ReportsTest::SetUp()
 {
     AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
     ASSERT_TRUE(SignedInApp::signIn(support::recordFixture("singleStaffInfo"),
                                     support::recordFixture("businessInfo")));
-    server.answerOnce("common/getMultipleAll",
-                      ScriptedAnswer::fromJson({{"data",
-                                                 {listOf({}), listOf({}),
-                                                  listOf({reportRecords::brand("sv5", "Samsung"),
-                                                          reportRecords::brand("sv6", "Apple"),
-                                                          reportRecords::brand("sv7", "Nokia")}),
-                                                  listOf({}), listOf({})}}}));
+    using support::shopValueRecord;
+    server.answerOnce(
+        "common/getMultipleAll",
+        support::catalogueListsAnswer({.brands = {shopValueRecord("sv5", "brand", "Samsung"),
+                                                  shopValueRecord("sv6", "brand", "Apple"),
+                                                  shopValueRecord("sv7", "brand", "Nokia")}}));
     waitForTask(global->fetchRecords());
     ASSERT_EQ(global->brands().size(), 3u);
     server.clearRequests();

@@ -11,7 +11,7 @@
 #include <QQuickItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 
 // Records of the report tests, built on the record fixtures.
 namespace reportRecords {
-// A brand ("SingleValue").
-Json brand(const std::string &id, const std::string &name);
 // A live product model of that brand.
 Json model(const std::string &id, const std::string &brandId, const std::string &name);
 // A sold unit of that model and brand at that selling price.

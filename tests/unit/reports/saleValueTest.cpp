@@ -3,6 +3,7 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/speedDialActions.h"
 #include "reportsFixture.h"
+#include "support/sheetTexts.h"
 
 namespace {
 
@@ -21,24 +22,7 @@ std::string unitsBody(const std::string &from, const std::string &to, int page)
            std::to_string(page) + "}";
 }
 
-std::string cellText(const SheetCell &cell)
-{
-    if (const auto *text = std::get_if<QString>(&cell))
-        return text->toStdString();
-    return QString::number(std::get<double>(cell), 'g', 12).toStdString();
-}
-
-std::vector<std::string> sheetTexts(const SheetRows &rows)
-{
-    std::vector<std::string> texts;
-    for (const SheetRow &row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i)
-            line += (i == 0 ? "" : "|") + cellText(row[i]);
-        texts.push_back(line);
-    }
-    return texts;
-}
+using support::sheetLines;
 
 // Samsung A15 and S24, Apple iPhone 15 and a Nokia model nobody bought.
 const std::vector<Json> models = {
@@ -81,7 +65,7 @@ TEST_F(SaleValueTest, TheFirstLoadSumsEveryPage)
     EXPECT_EQ(report->tab1()->data()->get(1)["line"].toString(), "2 PC | ₹1,00,000.00");
     EXPECT_FALSE(report->tab1()->moreData());
     EXPECT_FALSE(report->tab2()->moreData());
-    EXPECT_EQ(sheetTexts(report->excelRows()),
+    EXPECT_EQ(sheetLines(report->excelRows()),
               (std::vector<std::string>{"Sale Value @ Brand-Wise", "Brand Name|Sale Qty|Sale Value",
                                         "Samsung|2|22000.3", "Apple|2|100000", "||",
                                         "TOTAL|4|122000.3"}));
@@ -143,7 +127,7 @@ TEST_F(SaleValueTest, TheModelTabReloadsFromTheFirstPage)
     EXPECT_EQ(bodies()[4], unitsBody("2024-03-05", "2024-03-05", 2));
     EXPECT_EQ(rowsOf(1),
               (std::vector<std::string>{"Galaxy A15|2|22000.300000000003", "iPhone 15|1|70000.0"}));
-    EXPECT_EQ(sheetTexts(report->excelRows()),
+    EXPECT_EQ(sheetLines(report->excelRows()),
               (std::vector<std::string>{"Sale Value @ Model-Wise", "Model Name|Sale Qty|Sale Value",
                                         "Galaxy A15|2|22000.3", "iPhone 15|1|70000", "||",
                                         "TOTAL|3|92000.3"}));
@@ -155,7 +139,7 @@ TEST_F(SaleValueTest, AnEmptyPeriod)
     ASSERT_NO_FATAL_FAILURE(loadReport(models, {support::listAnswer({})}));
     EXPECT_EQ(report->tab1()->data()->count(), 0);
     EXPECT_EQ(report->tab2()->data()->count(), 0);
-    EXPECT_EQ(sheetTexts(report->excelRows()),
+    EXPECT_EQ(sheetLines(report->excelRows()),
               (std::vector<std::string>{"Sale Value @ Brand-Wise", "Brand Name|Sale Qty|Sale Value",
                                         "||", "TOTAL|0|0"}));
 }

@@ -5,6 +5,7 @@
 #include "app/modules/shopping/controllers/partyLookup.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "saleFixture.h"
+#include "support/billingRecords.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ protected:
     {
         AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
         SaleTest::SetUp();
-        server.answer("common/typeData", ScriptedAnswer::json(R"({"data":[]})"));
-        server.answer("common/getAll", support::listAnswer({}));
-        server.answer("share/getPdf", ScriptedAnswer::error(400, "ValidationError: No Pdf"));
+        support::answerCartLookUpsWithNothing(server);
     }
     void TearDown() override
     {
@@ -38,12 +37,7 @@ protected:
     // Presses the side form's save and returns the body sent.
     std::string save()
     {
-        server.clearRequests();
-        shop()->saveBill();
-        if (!server.waitForRequests(1))
-            return "<nothing sent>";
-        const auto sent = server.requestsTo("custom/saveSale");
-        return sent.empty() ? "<" + server.lastRequest().command + ">" : sent.front().body;
+        return steps.bodySentBy("custom/saveSale", [this] { shop()->saveBill(); });
     }
 };
 
@@ -208,7 +202,7 @@ TEST_F(SaleCartTest, SavesTwoLinesToALookedUpPartyWithFinance)
     ASSERT_NO_FATAL_FAILURE(chooseAction(0));
     EXPECT_EQ(sale->sideBarTitle(), "Total : ₹1,500.00");
     EXPECT_EQ(sale->sideBarSaveBtn(), "Save 2 Items");
-    Json ravi = saleRecords::member("m9", "9123456780", "Ravi Kumar");
+    Json ravi = support::memberRecord("m9", "9123456780", "Ravi Kumar", "Customer");
     ravi["memberState"] = "Karnataka";
     ravi["memberCity"] = "Mysuru";
     ravi["memberGst"] = "29ABCDE1234F1Z5";

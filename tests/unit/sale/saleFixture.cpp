@@ -5,6 +5,9 @@
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
+#include "support/billingRecords.h"
+#include "support/catalogueRecords.h"
+#include "support/pushedRoutes.h"
 #include "support/recordFixtures.h"
 
 #include <QtQml/QQmlExtensionPlugin>
@@ -42,51 +45,11 @@ Json bill(const std::string &id, const std::string &invoice, const std::vector<J
     if (financeId.empty())
         made.erase("financeCompany");
     else
-        made["financeCompany"] = value(financeId, "finance", "Bajaj Finance");
-    return made;
-}
-
-Json value(const std::string &id, const std::string &type, const std::string &name)
-{
-    return {{"_id", id},
-            {"valueType", type},
-            {"valueName", name},
-            {"remarks", ""},
-            {"profileImage", ""},
-            {"status", 1},
-            {"createdAt", "2024-01-11T08:15:00.000Z"},
-            {"updatedAt", "2024-01-11T08:15:00.000Z"}};
-}
-
-Json paymentMethod(const std::string &id, const std::string &name)
-{
-    return {{"_id", id},
-            {"methodName", name},
-            {"remarks", ""},
-            {"status", 1},
-            {"createdAt", "2024-01-11T08:15:00.000Z"},
-            {"updatedAt", "2024-01-11T08:15:00.000Z"}};
-}
-
-Json member(const std::string &id, const std::string &contact, const std::string &name,
-            const std::string &type)
-{
-    Json made = support::recordFixture("memberInfo");
-    made["_id"] = id;
-    made["memberContact"] = contact;
-    made["memberName"] = name;
-    made["memberType"] = type;
+        made["financeCompany"] = support::shopValueRecord(financeId, "finance", "Bajaj Finance");
     return made;
 }
 
 } // namespace saleRecords
-
-namespace {
-Json listOf(const std::vector<Json> &docs)
-{
-    return {{"data", {{"docs", docs}, {"hasNextPage", false}}}};
-}
-} // namespace
 
 void SaleTest::SetUp()
 {
@@ -95,38 +58,27 @@ void SaleTest::SetUp()
     registry.lazyPut<PrintController>();
     Json business = support::recordFixture("businessInfo");
     ASSERT_TRUE(SignedInApp::signIn(support::recordFixture("singleStaffInfo"), business));
-    server.answerOnce(
-        "common/getMultipleAll",
-        ScriptedAnswer::fromJson({{"data",
-                                   {listOf({}), listOf({}),
-                                    listOf({saleRecords::value("sv5", "brand", "Samsung"),
-                                            saleRecords::value("sv6", "brand", "Apple")}),
-                                    listOf({saleRecords::value("fc1", "finance", "Bajaj Finance")}),
-                                    listOf({saleRecords::paymentMethod("pm1", "Cash"),
-                                            saleRecords::paymentMethod("pm2", "UPI")})}}}));
+    using support::shopPaymentMethodRecord;
+    using support::shopValueRecord;
+    server.answerOnce("common/getMultipleAll",
+                      support::catalogueListsAnswer(
+                          {.brands = {shopValueRecord("sv5", "brand", "Samsung"),
+                                      shopValueRecord("sv6", "brand", "Apple")},
+                           .financeCompanies = {shopValueRecord("fc1", "finance", "Bajaj Finance")},
+                           .paymentMethods = {shopPaymentMethodRecord("pm1", "Cash"),
+                                              shopPaymentMethodRecord("pm2", "UPI")}}));
     waitForTask(global->fetchRecords());
     ASSERT_EQ(global->brands().size(), 2u);
     server.clearRequests();
     sale = new AllSaleController;
     registry.put(sale);
-    QObject::connect(&navigator, &Navigator::navigated, &navigator,
-                     [this](const QString &operation, const QString &route) {
-                         if (operation == QLatin1String("push"))
-                             routes.push_back(route);
-                     });
+    support::recordPushedRoutes(navigator, routes);
     ASSERT_TRUE(view.open(1000, 760)) << view.error().toStdString();
 }
 
 void SaleTest::TearDown()
 {
     view.closeWindow();
-}
-
-void SaleTest::openCart()
-{
-    sale->openForm(QStringLiteral("NEW"));
-    ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("skuHelp")) != nullptr; }, 3000));
-    ASSERT_NE(shop(), nullptr);
 }
 
 void SaleTest::pickUnit(const Json &unit)
@@ -147,22 +99,6 @@ void SaleTest::addUnit(const Json &unit, const char *price, const char *discount
     const int before = sale->cart().count();
     sale->addToCart();
     ASSERT_EQ(sale->cart().count(), before + 1);
-}
-
-void SaleTest::chooseAction(int index)
-{
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shop()->speedDialActions()->count() == 3; }, 2000));
-    shop()->speedDialActions()->trigger(index);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return sideForm() != nullptr; }, 2000));
-}
-
-void SaleTest::typeParty(const char *contact, const char *name, const char *city,
-                         const char *address)
-{
-    sideField("memberContactHelp")->typed(QString::fromLatin1(contact));
-    sideField("memberNameHelp")->typed(QString::fromLatin1(name));
-    sideField("memberCityHelp")->typed(QString::fromLatin1(city));
-    sideField("memberAddress")->setValue(QString::fromLatin1(address));
 }
 
 void SaleTest::grantRights(const Json &activityControls)

@@ -2,7 +2,7 @@
 
 #include "app/modules/allSale/controllers/allSaleController.h"
 #include "app/routes/navigator.h"
-#include "support/cartPageFields.h"
+#include "support/cartPageSteps.h"
 #include "support/pageSteps.h"
 #include "support/recordFixtures.h"
 #include "support/signedInApp.h"
@@ -12,7 +12,7 @@
 #include <QQuickItem>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -27,17 +27,12 @@ Json unit(const std::string &id, const std::string &sku);
 // gives it a finance company.
 Json bill(const std::string &id, const std::string &invoice, const std::vector<Json> &units,
           const std::string &financeId = "");
-// A brand, colour or finance company ("SingleValue").
-Json value(const std::string &id, const std::string &type, const std::string &name);
-Json paymentMethod(const std::string &id, const std::string &name);
-Json member(const std::string &id, const std::string &contact, const std::string &name,
-            const std::string &type = "Customer");
 } // namespace saleRecords
 
 // A signed-in app whose shop is in Pune, Maharashtra ("91", prefix "RM"), with brands
 // Samsung "sv5" and Apple "sv6", finance company "fc1" and payment methods "pm1" "Cash" and
 // "pm2" "UPI"; the app's page stack in a real window (offscreen) and the sale controller.
-class SaleTest : public ::testing::Test, protected SignedInApp, protected CartPageFields
+class SaleTest : public ::testing::Test, protected SignedInApp, protected CartPageSteps
 {
 protected:
     void SetUp() override;
@@ -45,16 +40,13 @@ protected:
     CartHostController *cartHost() const override { return sale; }
 
     // Opens the sale cart and waits for its item form.
-    void openCart();
+    void openCart() { openNewCart(view, "skuHelp"); }
     // Picks the SKU in the search box, answers its look-up with the unit and waits for it.
     void pickUnit(const Json &unit);
     // Picks, prices and adds one unit.
     void addUnit(const Json &unit, const char *price, const char *discount = "0");
     // Opens the side form of a speed-dial action (0 "Sale Bill", 1 "Hold", 2 "Exchange Out").
-    void chooseAction(int index);
-    // Types the party's three boxes and the address.
-    void typeParty(const char *contact, const char *name, const char *city,
-                   const char *address = "MG Road");
+    void chooseAction(int index) { openSideForm(3, index); }
     // The signed-in staff member's activity rights become these.
     void grantRights(const Json &activityControls);
     // Loads the list once (onReady) with these bills and waits.

@@ -2,17 +2,14 @@
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "saleFixture.h"
+#include "support/billingRecords.h"
+#include "support/cartFlow.h"
 
 namespace {
 
 std::string textOf(QQuickItem *item)
 {
     return item ? item->property("text").toString().toStdString() : "<missing>";
-}
-
-ScriptedAnswer suggestions(const std::string &text)
-{
-    return ScriptedAnswer::fromJson({{"message", "Type Data"}, {"data", {text}}});
 }
 
 // As a person bills: the sale page, "Sale Stock", a SKU picked from the suggestions, "Add To
@@ -30,7 +27,7 @@ TEST_F(SaleTest, ASaleFromThePageToThePrintPage)
     view.click(QStringLiteral("saleStockButton"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("skuHelp")));
     EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "New Sale Info");
-    server.answer("common/typeData", suggestions("356789012345601"));
+    server.answer("common/typeData", support::suggestionsAnswer("356789012345601"));
     view.type(QStringLiteral("skuHelp"), QStringLiteral("3567890"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("skuHelpSuggestion0")));
     server.answerOnce("common/getOne", ScriptedAnswer::fromJson(
@@ -46,22 +43,14 @@ TEST_F(SaleTest, ASaleFromThePageToThePrintPage)
 
     ASSERT_TRUE(view.waitFor(QStringLiteral("speedDial")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return shop()->speedDialActions()->count() == 3; }, 2000));
-    view.click(QStringLiteral("speedDial"));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDialAction0")));
-    view.click(QStringLiteral("speedDialAction0"));
+    ASSERT_NO_FATAL_FAILURE(support::tapFirstSpeedDialAction(view));
     ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelp")));
     EXPECT_EQ(textOf(item(QStringLiteral("sideBarTitle"))), "Total : ₹1,180.00");
 
-    server.answer("common/typeData", suggestions("9847012345"));
-    view.type(QStringLiteral("memberContactHelp"), QStringLiteral("9847"));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelpSuggestion0")));
-    Json meera = saleRecords::member("m1", "9847012345", "Meera Nair");
+    Json meera = support::memberRecord("m1", "9847012345", "Meera Nair", "Customer");
     meera["memberCity"] = "Pune";
     meera["memberState"] = "Maharashtra";
-    server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", meera}}));
-    view.click(QStringLiteral("memberContactHelpSuggestion0"));
-    ASSERT_TRUE(view.waitFor(
-        [this] { return textOf(item(QStringLiteral("memberNameHelp"))) == "Meera Nair"; }));
+    ASSERT_NO_FATAL_FAILURE(support::pickPartyByContact(view, server, "9847", meera));
 
     server.answer("custom/saveSale",
                   ScriptedAnswer::fromJson(

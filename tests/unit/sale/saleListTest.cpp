@@ -4,6 +4,8 @@
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "saleFixture.h"
+#include "support/billingRecords.h"
+#include "support/sheetTexts.h"
 
 #include <QTemporaryDir>
 
@@ -16,24 +18,11 @@ const Json samsung = unit("u1", "356789012345601");
 Json apple()
 {
     Json made = unit("u2", "356789012345602");
-    made["product"]["brand"] = saleRecords::value("sv6", "brand", "Apple");
+    made["product"]["brand"] = support::shopValueRecord("sv6", "brand", "Apple");
     return made;
 }
 
-std::string cellText(const SheetCell &cell)
-{
-    if (const auto *text = std::get_if<QString>(&cell))
-        return text->toStdString();
-    return QString::number(std::get<double>(cell), 'g', 12).toStdString();
-}
-
-std::vector<std::string> rowTexts(const SheetRow &row)
-{
-    std::vector<std::string> texts;
-    for (const SheetCell &cell : row)
-        texts.push_back(cellText(cell));
-    return texts;
-}
+using support::rowTexts;
 
 class SaleListTest : public SaleTest
 {

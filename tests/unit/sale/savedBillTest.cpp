@@ -6,6 +6,7 @@
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "saleFixture.h"
+#include "support/lineRemovalSteps.h"
 
 namespace {
 
@@ -399,32 +400,20 @@ TEST_F(SavedBillTest, ThePaymentFormShowsTheLoggedAmounts)
 // press while one runs is ignored, a refused answer reloads nothing.
 TEST_F(SavedBillTest, LineDeletes)
 {
-    struct Case
-    {
-        const char *billId;
-        const char *stockId;
-        std::string action;
-        std::string command;
-        std::string body;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<support::LineRemoval> cases = {
         {"b2", "u2", "Delete Item", "custom/deleteSaleSingle",
          R"({"skipMiddleWare":true,"invId":"b2","stockId":"u2"})"},
         {"b1", "u1", "Cancel Invoice", "custom/cancelInvoice",
          R"({"skipMiddleWare":true,"invId":"b1","stockIds":["u1"]})"},
     };
     server.answer("common/getAll", support::listAnswer(bills));
-    for (const Case &c : cases) {
+    for (const support::LineRemoval &c : cases) {
         SCOPED_TRACE(c.command);
-        server.clearRequests();
-        server.answerOnce(c.command, ScriptedAnswer::fromJson({{"message", "Done"}}).after(200ms));
-        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
-        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
-        EXPECT_EQ(steps.confirm(), c.action);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo(c.command).empty(); }, 3000));
-        sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
-        EXPECT_EQ(ConfirmationService::instance()->current(), nullptr);
-        const RecordedRequest removed = steps.sent(c.command);
+        const auto press = [&] {
+            sale->deleteSaleLine(QString::fromLatin1(c.billId), QString::fromLatin1(c.stockId));
+        };
+        RecordedRequest removed;
+        ASSERT_NO_FATAL_FAILURE(support::removeLineOnce(steps, server, c, press, removed));
         EXPECT_EQ(removed.body, c.body);
         EXPECT_EQ(server.requestsTo(c.command).size(), 1u);
         EXPECT_TRUE(reloaded());

@@ -1,6 +1,5 @@
 #include "stockFixture.h"
 
-#include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/allExchange/controllers/allExchangeController.h"
@@ -8,9 +7,8 @@
 #include "app/modules/searchSku/controllers/searchSkuController.h"
 #include "app/modules/stockAudit/controllers/stockAuditController.h"
 #include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
-#include "app/routes/navigator.h"
 
-#include "support/viewHarness.h"
+#include "support/modulePageView.h"
 
 #include <QAccessible>
 #include <QtQml/QQmlExtensionPlugin>
@@ -21,28 +19,22 @@ Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 namespace {
 
 // The stock pages in a real window, offscreen, with the app's page stack and form page.
-class StockViewTest : public StockTest
+class StockViewTest : public StockTest, protected ModulePageView
 {
 protected:
+    StockViewTest()
+        : ModulePageView(registry)
+    {}
     void SetUp() override
     {
         StockTest::SetUp();
-        FormPages::install(nullptr); // the real navigator this time
-        registry.lazyPut<CommonAreaController>();
-        ASSERT_TRUE(view.open(1000, 700)) << view.error().toStdString();
+        showWindow(1000, 700);
     }
     void TearDown() override
     {
         view.closeWindow();
         StockTest::TearDown();
-        EXPECT_EQ(view.warnings(), std::vector<std::string>{})
-            << "QML warnings while the view was up";
-    }
-    bool push(const char *file, QObject *controller)
-    {
-        return view.pushPage(
-            QUrl(QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/") + QString::fromUtf8(file)),
-            {{QStringLiteral("controller"), QVariant::fromValue(controller)}});
+        expectNoWarnings();
     }
     // The date box of that unit of the first group (the unit form opens from it), or null.
     QQuickItem *unitDateBox(int unit) const
@@ -69,9 +61,6 @@ protected:
         EXPECT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
         return stock;
     }
-
-    Navigator navigator{&registry};
-    ViewHarness view;
 };
 
 TEST_F(StockViewTest, CurrentStockShowsTheGroupsFiltersAndEditsAUnit)

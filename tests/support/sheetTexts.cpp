@@ -1,0 +1,43 @@
+#include "sheetTexts.h"
+
+namespace support {
+
+std::string cellText(const SheetCell &cell, SheetNumbers numbers)
+{
+    if (const auto *text = std::get_if<QString>(&cell))
+        return text->toStdString();
+    if (numbers == SheetNumbers::hidden)
+        return "<number>";
+    const std::string value = QString::number(std::get<double>(cell), 'g', 12).toStdString();
+    return numbers == SheetNumbers::marked ? "#" + value : value;
+}
+
+std::vector<std::string> rowTexts(const SheetRow &row, SheetNumbers numbers)
+{
+    std::vector<std::string> texts;
+    for (const SheetCell &cell : row)
+        texts.push_back(cellText(cell, numbers));
+    return texts;
+}
+
+std::vector<std::vector<std::string>> sheetTexts(const SheetRows &rows, SheetNumbers numbers)
+{
+    std::vector<std::vector<std::string>> texts;
+    for (const SheetRow &row : rows)
+        texts.push_back(rowTexts(row, numbers));
+    return texts;
+}
+
+std::vector<std::string> sheetLines(const SheetRows &rows, SheetNumbers numbers)
+{
+    std::vector<std::string> lines;
+    for (const SheetRow &row : rows) {
+        std::string line;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            line += (i == 0 ? "" : "|") + cellText(row[i], numbers);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace support
