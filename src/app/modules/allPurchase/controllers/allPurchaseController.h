@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QPointer>
-#include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "app/lockedFiles/export/sheetRows.h"
 #include "app/lockedFiles/models/searchableDropDown.h"
@@ -16,18 +13,10 @@
 #include "app/lockedFiles/stockLines/purchaseTotals.h"
 #endif
 
-#include <QCoro/QCoroTask>
-#include <chrono>
-#include <nlohmann/json_fwd.hpp>
-#include <optional>
-#include <vector>
-
 class FormModel;
-class GlobalController;
 namespace kovanta::records::purchaseInvoice {
 struct PurchaseInvoice;
 }
-class PartyLookup;
 
 // The purchase page: the saved purchase bills of a date range ("Vendor Purchase") and the
 // units bought without a bill ("Temp Purchase"), and the host of the purchase cart, which
@@ -131,7 +120,6 @@ public:
     double billCharges() const { return m_billCharges; }
     const PurchaseTotals &totals() const { return m_totals; }
     const std::vector<nlohmann::ordered_json> &finalCart() const { return m_finalCart; }
-    PartyLookup *partyLookup() const { return m_party; }
     // The temporary unit's form: its presets and the changes of its type and model fields
     // since it opened.
     int typeChangeCount() const { return m_typeChangeCount; }
@@ -156,9 +144,7 @@ private:
     void modelPicked(FormModel *form, const QString &colourPreset = {});
     void amountEdited(FormModel *form, const char *key, double &kept);
     void setModelsLoading(FormModel *form, bool loading);
-    QCoro::Task<> saveBill();
     QCoro::Task<> saveTempData();
-    void savedCart(const nlohmann::ordered_json &answer);
     const kovanta::records::purchaseInvoice::PurchaseInvoice *
     loadedBill(const QString &billId) const;
     // The bill's sub-total as it was when its edit form opened.
@@ -171,7 +157,6 @@ private:
     void tempModelPicked(FormModel *form, int opening);
     QCoro::Task<> saveTempUnit();
 
-    QPointer<GlobalController> m_global;
     QString m_fromDate;
     QString m_toDate;
     QString m_filterDay;
@@ -193,8 +178,6 @@ private:
     QString m_memberType = QStringLiteral("Vendor");
     double m_billDiscount = 0;
     double m_billCharges = 0;
-    QString m_defaultCity;
-    PartyLookup *m_party;
     PurchaseTotals m_totals;
     std::vector<nlohmann::ordered_json> m_finalCart;
     bool m_lineRemoving = false;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QPointer>
-#include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "app/lockedFiles/export/sheetRows.h"
 #include "app/modules/shopping/controllers/cartHostController.h"
@@ -15,15 +12,7 @@
 #include "app/lockedFiles/stockLines/cartTotals.h"
 #endif
 
-#include <QCoro/QCoroTask>
-#include <chrono>
-#include <nlohmann/json_fwd.hpp>
-#include <optional>
-#include <vector>
-
 class FormModel;
-class GlobalController;
-class PartyLookup;
 
 // The sale page: the saved sale bills of an invoice-date range in two tabs ("Sale Records",
 // "Sale Details") filled by one request, and the host of the sale cart, which bills a sale,
@@ -45,11 +34,8 @@ class AllSaleController : public CartHostController
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
 
 public:
-    // The cart page's speed dial comes this long after it opened (ShoppingController); the
-    // SKU look-up runs this long after the box's value changed; the print page opens this
-    // long after a sale bill was saved.
+    // The SKU look-up runs this long after the box's value changed.
     static constexpr std::chrono::milliseconds skuLookUpDelay{200};
-    static constexpr std::chrono::milliseconds printDelay{800};
 
     explicit AllSaleController(QObject *parent = nullptr);
     ~AllSaleController() override;
@@ -108,7 +94,6 @@ public:
     const CartList<SaleCart> &cart() const { return m_baseCart; }
     QString memberType() const { return m_memberType; }
     QString billType() const { return m_billType; }
-    PartyLookup *partyLookup() const { return m_party; }
     const SaleTotals &totals() const { return m_totals; }
     const QString &selectedInvoice() const { return m_selectedInvoice; }
 
@@ -123,7 +108,6 @@ private:
     void endLoading();
     void syncFilters();
     void filterEdited(const QString &key);
-    QCoro::Task<> saveBill();
     FormModel *makeItemForm();
     FormModel *makeSideForm();
     // The party's GST number as it was when the edit form opened.
@@ -133,7 +117,6 @@ private:
     QCoro::Task<> lookUpStock(QString sku, QPointer<FormModel> form);
     QCoro::Task<> removeSaleLine(QString billId, QString stockId);
 
-    QPointer<GlobalController> m_global;
     QString m_startDate;
     QString m_endDate;
     QString m_fetchedOn;
@@ -153,7 +136,6 @@ private:
     bool m_lineDeleting = false;
     QString m_memberType = QStringLiteral("Customer");
     QString m_billType = QStringLiteral("soldOut");
-    PartyLookup *m_party;
     SaleTotals m_totals;
     std::vector<nlohmann::ordered_json> m_finalCart;
 };

@@ -1,15 +1,11 @@
 #include "otherAllSaleController.h"
 
 #include "app/dynamicFiles/globalController.h"
-#include "app/lockedFiles/api/basicApiProvider.h"
-#include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/export/saveXlsx.h"
-#include "app/lockedFiles/forms/buttonState.h"
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
@@ -17,18 +13,16 @@
 #include "app/lockedFiles/stockLines/cartBillBody.h"
 #include "app/lockedFiles/stockLines/cartBillLines.h"
 #include "app/lockedFiles/stockLines/cartLineSplit.h"
-#include "app/lockedFiles/utils/gstType.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/stdText.h"
+#include "app/modules/shopping/controllers/billSideForm.h"
 #include "app/modules/shopping/controllers/cartIcons.h"
+#include "app/modules/shopping/controllers/customerBill.h"
 #include "app/modules/shopping/controllers/partyLookup.h"
-#include "app/modules/shopping/controllers/saleSideForm.h"
-#include "app/routes/navigator.h"
 #include "otherSaleRows.h"
 #include "otherSaleSheet.h"
 
 #include <QColor>
-#include <QTimer>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -75,10 +69,8 @@ QVariantList gstChoices()
 
 OtherAllSaleController::OtherAllSaleController(QObject *parent)
     : CartHostController(parent)
-    , m_global(appGlobal())
     , m_filtersForm(new FormModel(this))
     , m_baseCart(this)
-    , m_party(new PartyLookup(this))
 {
     addTab<OtherSale>({.title = QStringLiteral("All Other Sale"),
                        .model = "OtherSale",
@@ -305,82 +297,16 @@ void OtherAllSaleController::finalCalculation()
 
 void OtherAllSaleController::saveFormData1()
 {
-    saveBill();
-}
-
-QCoro::Task<> OtherAllSaleController::saveBill()
-{
-    const QString save = QStringLiteral("Save");
-    FormModel *form = sideForm();
-    if (!form || !form->validate()) {
-        apiFailButtonWork(save);
-        co_return;
-    }
-    prepareButtonState(QStringLiteral("loading"));
-    const Json values = sideFormValues(*form);
-    const auto valueAt = [&values](const char *key) {
-        const auto found = values.find(key);
-        return found == values.end() ? Json() : *found;
+    CartBillSave bill;
+    bill.command = QStringLiteral("custom/saveOtherSale");
+    bill.recalculate = [this] { finalCalculation(); };
+    bill.refusal = customerBillRefusal;
+    bill.parts = [this](const Json &values) {
+        CartBillParts parts = customerBillParts(m_saleLines, m_totals, billGstType(values),
+                                                customer, values, m_party->texts());
+        parts.linesKey = "stock";
+        return parts;
     };
-    std::optional<QString> refusal = m_party->refusal();
-    if (!refusal)
-        refusal =
-            gstBillingRefusal(valueAt("isGstBilling") == true, jsonText(valueAt("memberGst")));
-    if (refused(refusal)) {
-        apiFailButtonWork(save);
-        co_return;
-    }
-    // The cart may have lost a line since the side form was built.
-    finalCalculation();
-    const auto &business = m_global ? m_global->currentBusiness() : std::nullopt;
-    const QString shopState = business ? textOf(business->state) : QString();
-    const Json state = valueAt("memberState");
-    const QString partyState = state.is_string() ? textOf(state.get<std::string>()) : QString();
-
-    CartBillParts parts;
-    parts.linesKey = "stock";
-    parts.lines = Json(m_saleLines);
-    parts.fixed = {{"finalQty", m_totals.quantity},
-                   {"finalBasicPrice", m_totals.basicPrice},
-                   {"finalGstAmount", m_totals.gstAmount},
-                   {"finalSubTotal", m_totals.subTotal},
-                   {"invDiscount", m_totals.discount},
-                   {"finalNetAmount", m_totals.netAmount},
-                   {"finalRoundOff", m_totals.roundOff.toStdString()},
-                   {"gstType", gstType(partyState, shopState).toStdString()},
-                   {"memberType", customer.toStdString()}};
-    parts.formValues = values;
-    parts.dropWhenBlank = {"memberEmail", "memberGst", "financeCompany"};
-    parts.party = m_party->texts();
-    parts.dateCopies = {"transDate", "barterDate", "holdDate"};
-    const Json body = cartBillBody(parts);
-    const Json email = valueAt("memberEmail");
-
-    QPointer<OtherAllSaleController> self(this);
-    const ApiResult result = co_await BasicApiProvider::jsonApi(
-        QStringLiteral("custom/saveOtherSale"), QStringLiteral("POST"), body, true);
-    if (!self)
-        co_return;
-    if (!result) {
-        apiFailButtonWork(save);
-        co_return;
-    }
-    prepareButtonState(QStringLiteral("success"));
-    finishCartSave();
-    myMaterialBanner(result.answer(), QStringLiteral("success"));
-    const Json &answer = result.answer();
-    const auto data = answer.find("data");
-    const Json id = data != answer.end() && data->is_object() ? data->value("_id", Json()) : Json();
-    const QVariantMap arguments{
-        {QStringLiteral("selectedId"),
-         id.is_string() ? QVariant(textOf(id.get<std::string>())) : QVariant()},
-        {QStringLiteral("selectedType"), QStringLiteral("other_sale")},
-        {QStringLiteral("useEmail"), email.is_string() && !isBlankJson(email)
-                                         ? QVariant(textOf(email.get<std::string>()))
-                                         : QVariant()}};
-    QTimer::singleShot(printDelay, this, [arguments] {
-        if (Navigator *navigator = Navigator::instance())
-            navigator->push(QStringLiteral("/print"), arguments);
-    });
-    resetThenFetchNewData(*this, selectedTab(), QStringLiteral("Server"));
+    bill.printType = QStringLiteral("other_sale");
+    saveCartBill(std::move(bill));
 }

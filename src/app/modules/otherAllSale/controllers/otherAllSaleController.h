@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QPointer>
-#include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include "app/lockedFiles/export/sheetRows.h"
 #include "app/modules/shopping/controllers/cartHostController.h"
@@ -14,14 +11,7 @@
 #include "app/lockedFiles/stockLines/cartTotals.h"
 #endif
 
-#include <QCoro/QCoroTask>
-#include <chrono>
-#include <nlohmann/json_fwd.hpp>
-#include <vector>
-
 class FormModel;
-class GlobalController;
-class PartyLookup;
 
 // "All Other Sale": the saved bills of goods that are not stock units, by invoice date, 1000
 // a page, with their spreadsheet; and the host of the other-sale cart, whose typed lines are
@@ -40,9 +30,6 @@ class OtherAllSaleController : public CartHostController
     Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
 
 public:
-    // The print page opens this long after a bill was saved.
-    static constexpr std::chrono::milliseconds printDelay{800};
-
     explicit OtherAllSaleController(QObject *parent = nullptr);
     ~OtherAllSaleController() override;
 
@@ -84,7 +71,6 @@ public:
     bool isProcessing() const;
     const SheetRows &excelRows() const { return m_excelRows; }
     const CartList<OtherSaleCart> &cart() const { return m_baseCart; }
-    PartyLookup *partyLookup() const { return m_party; }
     const SaleTotals &totals() const { return m_totals; }
 
 signals:
@@ -96,10 +82,8 @@ private:
     void prepareExcel();
     void syncFilters();
     void rangeEdited();
-    QCoro::Task<> saveBill();
     FormModel *makeItemForm();
 
-    QPointer<GlobalController> m_global;
     QString m_startDate;
     QString m_endDate;
     QString m_fetchedOn;
@@ -108,7 +92,6 @@ private:
     SheetRows m_excelRows;
 
     CartList<OtherSaleCart> m_baseCart;
-    PartyLookup *m_party;
     SaleTotals m_totals;
     std::vector<nlohmann::ordered_json> m_saleLines;
 };

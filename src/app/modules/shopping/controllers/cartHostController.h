@@ -2,15 +2,23 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include "app/lockedFiles/listPage/listPageController.h"
 #include "app/lockedFiles/listPage/speedDialActions.h"
 #include "app/lockedFiles/stockLines/cartListModel.h"
 
+#include <QCoro/QCoroTask>
+#include <chrono>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <vector>
 
+struct CartBillParts;
+class GlobalController;
+class PartyLookup;
 class ShoppingController;
 
 // What the cart page needs of the controller that opens it: the sale, other-sale and
@@ -24,7 +32,8 @@ class ShoppingController;
 //
 // and use the protected steps: openCartPage (from their myFormTab1), showSideForm (from a
 // speed-dial action, after computing the totals into sideBarTitle / sideBarSaveBtn),
-// finishCartSave (after the server took the bill).
+// saveCartBill (from their save, describing how their bill differs) and cartBillSaved (after
+// the server took a bill saved otherwise).
 class CartHostController : public ListPageController
 {
     Q_OBJECT
@@ -36,6 +45,9 @@ class CartHostController : public ListPageController
     Q_PROPERTY(QString sideBarSaveBtn READ sideBarSaveBtn NOTIFY sideBarSaveBtnChanged)
 
 public:
+    // The print page opens this long after a bill that is printed was saved.
+    static constexpr std::chrono::milliseconds printDelay{800};
+
     explicit CartHostController(QObject *parent = nullptr);
     ~CartHostController() override;
 
@@ -56,6 +68,8 @@ public:
     ShoppingController *cartPage() const;
     // Called by the page when it starts with this host.
     void attachCartPage(ShoppingController *page);
+    // The party boxes of the side form.
+    PartyLookup *partyLookup() const { return m_party; }
 
 signals:
     void sideBarTitleChanged();
@@ -75,6 +89,37 @@ protected:
     // 200 ms later if it is then still the page on top.
     void finishCartSave();
 
+    // How one host's bill save differs; saveCartBill does the rest.
+    struct CartBillSave
+    {
+        // "custom/saveSale", "custom/saveOtherSale", "custom/savePurchase".
+        QString command;
+        // Computes the bill lines and totals again: the cart may have lost a line since the
+        // side form was built.
+        std::function<void()> recalculate;
+        // The bill's own check after the party's, on the side form's values (none: no check).
+        std::function<std::optional<QString>(const nlohmann::ordered_json &values)> refusal;
+        // The bill's check needs the new totals: they are computed before the checks instead
+        // of after them.
+        bool totalsBeforeChecks = false;
+        // The body from the side form's values, once the totals are new.
+        std::function<CartBillParts(const nlohmann::ordered_json &values)> parts;
+        // The print page's "selectedType" of the saved bill; empty when it is not printed.
+        QString printType;
+    };
+    // The side form's save: the side form checked (else the button's "Save" failure), the
+    // button loading, the party's and the bill's checks, the body sent; once the server
+    // took it, cartBillSaved.
+    QCoro::Task<> saveCartBill(CartBillSave save);
+    // The server took the bill: the button's success, finishCartSave, the server's message,
+    // the print page printDelay later when printType is given (the bill's "_id" from
+    // answer's "data", useEmail), and the selected tab reloaded.
+    void cartBillSaved(const nlohmann::ordered_json &answer, const QString &printType = {},
+                       const QVariant &useEmail = {});
+    // The GST type of the bill: the party's "memberState" of the side form's values against
+    // the shop's state.
+    QString billGstType(const nlohmann::ordered_json &values) const;
+
     // A side form's values for a bill body, in field order: as the form holds them
     // (FormModel::heldValuesJson), a type-ahead box by its value (the suggestion picked or
     // the look-up's fill, "" when only typed), never its typed text.
@@ -82,6 +127,11 @@ protected:
 
     void setSideBarTitle(const QString &title);
     void setSideBarSaveBtn(const QString &label);
+
+    // The app-wide controller (null when none is registered).
+    QPointer<GlobalController> m_global;
+    // The side form's party boxes: a host attaches each side form it builds.
+    PartyLookup *m_party;
 
 private:
     QPointer<ShoppingController> m_cartPage;

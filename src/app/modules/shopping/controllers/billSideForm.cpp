@@ -1,4 +1,4 @@
-#include "saleSideForm.h"
+#include "billSideForm.h"
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
@@ -7,32 +7,14 @@
 #include "app/lockedFiles/utils/stdText.h"
 #include "partyLookup.h"
 
-FormModel *makeSaleSideForm(const GlobalController *global, const QString &memberType,
-                            std::vector<FieldSpec> leading)
+FormModel *makeBillSideForm(const GlobalController *global, const QString &memberType,
+                            std::vector<FieldSpec> billFields)
 {
     const auto &business = global ? global->currentBusiness() : std::nullopt;
-    QVariantList companies;
-    if (global) {
-        for (const auto &company : global->financeCompanies())
-            companies.append(dropDownItem(textOf(company.id), textOf(company.valueName)));
-    }
     const CellSpans whole = CellSpans::full();
     auto *form = new FormModel;
-    for (FieldSpec &first : leading)
-        form->add(first.span(whole));
-    form->add(field(QStringLiteral("invDate"), QStringLiteral("Sale Date"), FieldKind::date)
-                  .withValue(myTodayDate())
-                  .required()
-                  .span(whole));
-    form->add(
-        field(QStringLiteral("financeCompany"), QStringLiteral("Finance"), FieldKind::dropDown)
-            .withValue(QString())
-            .options(companies)
-            .span(whole));
-    form->add(
-        field(QStringLiteral("isGstBilling"), QStringLiteral("Gst Billing"), FieldKind::tickBox)
-            .withValue(false)
-            .span(whole));
+    for (FieldSpec &own : billFields)
+        form->add(own.span(whole));
     form->add(PartyLookup::contactField(memberType).span(whole));
     form->add(PartyLookup::nameField(memberType).span(whole));
     form->add(field(QStringLiteral("memberEmail"), QStringLiteral("Email-Id"))
@@ -56,4 +38,27 @@ FormModel *makeSaleSideForm(const GlobalController *global, const QString &membe
                   .withValue(business ? textOf(business->state) : QString())
                   .span(whole));
     return form;
+}
+
+FormModel *makeSaleSideForm(const GlobalController *global, const QString &memberType,
+                            std::vector<FieldSpec> leading)
+{
+    QVariantList companies;
+    if (global) {
+        for (const auto &company : global->financeCompanies())
+            companies.append(dropDownItem(textOf(company.id), textOf(company.valueName)));
+    }
+    std::vector<FieldSpec> billFields = std::move(leading);
+    billFields.push_back(
+        field(QStringLiteral("invDate"), QStringLiteral("Sale Date"), FieldKind::date)
+            .withValue(myTodayDate())
+            .required());
+    billFields.push_back(
+        field(QStringLiteral("financeCompany"), QStringLiteral("Finance"), FieldKind::dropDown)
+            .withValue(QString())
+            .options(companies));
+    billFields.push_back(
+        field(QStringLiteral("isGstBilling"), QStringLiteral("Gst Billing"), FieldKind::tickBox)
+            .withValue(false));
+    return makeBillSideForm(global, memberType, std::move(billFields));
 }
