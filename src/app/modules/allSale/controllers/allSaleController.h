@@ -17,10 +17,12 @@
 
 #include <QCoro/QCoroTask>
 #include <chrono>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
 
+class DateBrandFilters;
 class FormModel;
 class GlobalController;
 class PartyLookup;
@@ -122,7 +124,6 @@ private:
     void prepareExcel();
     void endLoading();
     void syncFilters();
-    void filterEdited(const QString &key);
     QCoro::Task<> saveBill();
     FormModel *makeItemForm();
     FormModel *makeSideForm();
@@ -140,7 +141,7 @@ private:
     QString m_filterBrand;
     QString m_filterType;
     FormModel *m_filtersForm;
-    bool m_syncingFilters = false;
+    std::unique_ptr<DateBrandFilters> m_filters;
     SheetRows m_excelRows;
     QString m_selectedInvoice;
 
