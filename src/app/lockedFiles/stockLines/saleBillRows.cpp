@@ -1,8 +1,6 @@
 #include "saleBillRows.h"
 
-#include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/utils/decimalText.h"
-#include "app/lockedFiles/utils/indianPriceFormat.h"
 #include "app/lockedFiles/utils/stdText.h"
 #include "stockLineTexts.h"
 
@@ -19,19 +17,8 @@ SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill, Sal
 {
     const bool pending = use == SaleBillRowUse::pending;
     SaleBillRowTexts row;
-    row.billId = textOf(bill.id);
+    fillBillRowHead(row, bill);
     row.serverDate = textOf(bill.invDate.toString());
-    row.day = myNowOnlyDateForUser(row.serverDate).value_or(QString());
-    row.month = myNowOnlyMonthForUser(row.serverDate).value_or(QString());
-    row.year = myNowOnlyYearForUser(row.serverDate).value_or(QString());
-    row.gstMark = bill.isGstBilling;
-    row.name = textOf(bill.memberId.memberName);
-    row.contact = textOf(bill.memberId.memberContact);
-    row.email = textOf(bill.memberId.memberEmail);
-    row.invoice = textOf(bill.invNumberDisplay);
-    row.quantity = QString::number(bill.finalQty) + QStringLiteral(" PC");
-    row.netAmount = indianPriceFormat(decimalText(bill.finalNetAmount)).value_or(QString());
-    row.finance = bill.financeCompany ? textOf(bill.financeCompany->valueName) : QString();
     row.totals = pending
                      ? QStringLiteral("%1 + %2 = %3")
                            .arg(decimalText(bill.finalBasicPrice), decimalText(bill.finalGstAmount),
@@ -71,21 +58,11 @@ QVariantMap saleBillRowMap(const SaleBillRowTexts &row)
                                  {QStringLiteral("deleteTooltip"), line.deleteTooltip},
                                  {QStringLiteral("info"), line.info}});
     }
-    return {{QStringLiteral("billId"), row.billId},
-            {QStringLiteral("serverDate"), row.serverDate},
-            {QStringLiteral("day"), row.day},
-            {QStringLiteral("month"), row.month},
-            {QStringLiteral("year"), row.year},
-            {QStringLiteral("gstMark"), row.gstMark},
-            {QStringLiteral("name"), row.name},
-            {QStringLiteral("contact"), row.contact},
-            {QStringLiteral("email"), row.email},
-            {QStringLiteral("invoice"), row.invoice},
-            {QStringLiteral("quantity"), row.quantity},
-            {QStringLiteral("netAmount"), row.netAmount},
-            {QStringLiteral("finance"), row.finance},
-            {QStringLiteral("totals"), row.totals},
-            {QStringLiteral("showsPaymentInfo"), row.showsPaymentInfo},
-            {QStringLiteral("editable"), row.editable},
-            {QStringLiteral("lines"), lines}};
+    QVariantMap map = billRowHeadMap(row);
+    map.insert(QStringLiteral("serverDate"), row.serverDate);
+    map.insert(QStringLiteral("totals"), row.totals);
+    map.insert(QStringLiteral("showsPaymentInfo"), row.showsPaymentInfo);
+    map.insert(QStringLiteral("editable"), row.editable);
+    map.insert(QStringLiteral("lines"), lines);
+    return map;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dataModels/saleInvoice.h"
+#include "billRowHead.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -21,22 +22,10 @@ struct SaleBillLineTexts
     QString info; // "Samsung | Galaxy A15 | Blue | 18%" (after "sku | ")
 };
 
-struct SaleBillRowTexts
+struct SaleBillRowTexts : BillRowHead
 {
-    QString billId;
     QString serverDate; // "invDate" as the server sent it
-    QString day;        // "05"
-    QString month;      // "Mar"
-    QString year;       // "2024"
-    bool gstMark = false;
-    QString name;
-    QString contact;
-    QString email;
-    QString invoice;   // "invNumberDisplay"
-    QString quantity;  // "2 PC"
-    QString netAmount; // "₹29,998.00"
-    QString finance;   // the finance company's name; empty for none
-    QString totals;    // "25422.04 + 4575.96 - 0.0 = 29998.0" ("... = 29998.0" for pending)
+    QString totals;     // "25422.04 + 4575.96 - 0.0 = 29998.0" ("... = 29998.0" for pending)
     bool showsPaymentInfo = false;
     bool editable = false; // "Add New" and "Edit" of a saved bill
     std::vector<SaleBillLineTexts> lines;
@@ -48,5 +37,6 @@ enum class SaleBillRowUse { saleList, pending };
 
 SaleBillRowTexts saleBillRowTexts(const kovanta::records::SaleInvoice &bill,
                                   SaleBillRowUse use = SaleBillRowUse::saleList);
-// The same as a map for QML; "lines" a list of maps with the line keys above.
+// The same as a map for QML: the head's keys, the rest, and "lines" a list of maps with the
+// line keys above.
 QVariantMap saleBillRowMap(const SaleBillRowTexts &row);

@@ -6,8 +6,8 @@
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/forms/commonFields.h"
-#include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/listPage/answerRecords.h"
 #include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
@@ -25,9 +25,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using kovanta::records::BarterInfo;
 using kovanta::records::MemberInfo;
-
-const QString rangeKey = QStringLiteral("date_range_1");
-const QString firmKey = QStringLiteral("filter1Barter");
 
 QString dateTextOf(const Json &record, const char *key)
 {
@@ -50,11 +47,41 @@ Json transactionAsReceived(const BarterInfo &exchange, const Json &received)
     }
     return transaction;
 }
+
+// The barter firm pick: ("_id", "memberName") pairs, as loaded last.
+DateBrandFilters::Pick firmPick(const std::vector<std::pair<QString, QString>> &firms)
+{
+    return {.field = field(QStringLiteral("filter1Barter"), QStringLiteral("Barter Firm"),
+                           FieldKind::dropDown)
+                         .span(CellSpans::full()),
+            .choices =
+                [&firms] {
+                    QVariantList choices{dropDownItem(QString(), QStringLiteral("All"))};
+                    for (const auto &[id, name] : firms)
+                        choices.append(dropDownItem(id, name));
+                    return choices;
+                },
+            .nameOf = [&firms](const QString &firmId) -> std::optional<QString> {
+                std::optional<QString> found;
+                for (const auto &[id, name] : firms) {
+                    if (!firmId.isEmpty() && id == firmId)
+                        found = name; // the last of equal ids
+                }
+                return found;
+            },
+            .tabNames = {QStringLiteral("Exchange In"), QStringLiteral("Exchange Out")}};
+}
 } // namespace
 
 AllExchangeController::AllExchangeController(QObject *parent)
     : ListPageController(parent)
+    // Today, kept as it is however long the page stays open.
+    , m_fromDate(myTodayDate())
+    , m_toDate(m_fromDate)
     , m_filtersForm(new FormModel(this))
+    , m_filters(std::make_unique<DateBrandFilters>(
+          *this, *m_filtersForm, DateBrandFilters::Bound{m_fromDate, m_toDate, m_barterFilter},
+          firmPick(m_firms), [this](const QString &firmId) { filterHelper(firmId); }))
 {
     for (const char *title : {"Exchange In", "Exchange Out"}) {
         addTab<BarterInfo>({.title = QString::fromLatin1(title),
@@ -63,15 +90,7 @@ AllExchangeController::AllExchangeController(QObject *parent)
                             .message = "Barter Info",
                             .pageSize = 1000});
     }
-    // Today, kept as it is however long the page stays open.
-    m_fromDate = m_toDate = myTodayDate();
-    m_filtersForm->add(dateRangeFilterField(m_fromDate, m_toDate));
-    m_filtersForm->add(
-        field(firmKey, QStringLiteral("Barter Firm"), FieldKind::dropDown).span(CellSpans::full()));
-    for (FormField *f : m_filtersForm->fields()) {
-        connect(f, &FormField::valueChanged, this, [this, key = f->key()] { filterEdited(key); });
-    }
-    syncFilters();
+    m_filters->show();
 }
 
 AllExchangeController::~AllExchangeController() = default;
@@ -92,45 +111,23 @@ QCoro::Task<> AllExchangeController::fetchDropData()
                                                                 QStringLiteral("POST"), body, true);
     if (!self)
         co_return;
-    QString refusal;
-    std::optional<ListAnswerPage> page;
-    if (result)
-        page = readListAnswerPage(result.answer(), refusal);
-    std::optional<RecordList<MemberInfo>::Records> firms;
-    if (page) {
-        firms = RecordList<MemberInfo>::readDocs(*page->docs);
-        if (!*firms)
-            refusal = QString::fromStdString("data.docs" + firms->error().describe());
-    }
-    if (!firms || !*firms) {
-        if (result)
-            reportUnreadableList(QStringLiteral("Member Info"), refusal);
+    const std::optional<std::vector<MemberInfo>> firms =
+        answerRecords<MemberInfo>(result, QStringLiteral("Member Info"));
+    if (!firms) {
         // Nothing loads at start; choosing a tab loads it, with all firms.
         for (int tabIndex : {0, 1})
             tab(tabIndex)->setIdle();
         co_return;
     }
     m_firms.clear();
-    for (const MemberInfo &firm : firms->value())
+    for (const MemberInfo &firm : *firms)
         m_firms.emplace_back(textOf(firm.id), textOf(firm.memberName));
     filterHelper(QString());
 }
 
 void AllExchangeController::filterHelper(const QString &firmId)
 {
-    QString name;
-    bool found = false;
-    for (const auto &[id, firmName] : m_firms) {
-        if (!firmId.isEmpty() && id == firmId) {
-            name = firmName;
-            found = true;
-        }
-    }
-    const QString shown = found ? name : QStringLiteral("All");
-    tab(0)->setTitle(QStringLiteral("Exchange In @ ") + shown);
-    tab(1)->setTitle(QStringLiteral("Exchange Out @ ") + shown);
-    m_barterFilter = found ? firmId : QString();
-    syncFilters();
+    m_filters->choose(firmId);
     emit filtersChanged();
     resetThenFetchNewData(*this, selectedTab(), QStringLiteral("filter"));
 }
@@ -228,35 +225,4 @@ void AllExchangeController::copySku(const QString &sku) const
 void AllExchangeController::callFirm(const QString &contact) const
 {
     makePhoneCall(contact);
-}
-
-void AllExchangeController::syncFilters()
-{
-    QVariantList firms{dropDownItem(QString(), QStringLiteral("All"))};
-    for (const auto &[id, name] : m_firms)
-        firms.append(dropDownItem(id, name));
-    m_syncingFilters = true;
-    m_filtersForm->field(rangeKey)->setValue(QStringList{m_fromDate, m_toDate});
-    FormField *firm = m_filtersForm->field(firmKey);
-    if (firm->options() != firms)
-        firm->setOptions(firms);
-    firm->setValue(m_barterFilter);
-    m_syncingFilters = false;
-}
-
-void AllExchangeController::filterEdited(const QString &key)
-{
-    if (m_syncingFilters)
-        return;
-    const FormField *f = m_filtersForm->field(key);
-    if (key == rangeKey) {
-        const std::optional<QStringList> ends = chosenRange(*f);
-        if (!ends)
-            return; // a cleared or half-chosen range changes nothing
-        m_fromDate = ends->first();
-        m_toDate = ends->last();
-        filterHelper(QString()); // a new range shows all firms again
-    } else if (key == firmKey) {
-        filterHelper(f->pickedId());
-    }
 }

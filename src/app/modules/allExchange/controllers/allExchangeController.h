@@ -8,9 +8,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+class DateBrandFilters;
 class FormModel;
 
 // The exchanges of a date range, taken in from ("Exchange In") or given out to ("Exchange
@@ -62,14 +64,12 @@ private:
     QCoro::Task<> fetchDropData();
     QCoro::Task<> cancelExchange(int tabIndex, int row);
     void setCancelling(bool cancelling);
-    void syncFilters();
-    void filterEdited(const QString &key);
 
     QString m_fromDate;
     QString m_toDate;
     QString m_barterFilter;
     std::vector<std::pair<QString, QString>> m_firms;
     FormModel *m_filtersForm;
-    bool m_syncingFilters = false;
+    std::unique_ptr<DateBrandFilters> m_filters;
     bool m_cancelling = false;
 };

@@ -28,7 +28,15 @@ constexpr int pageSize = 1500;
 
 AllSaleController::AllSaleController(QObject *parent)
     : CartHostController(parent)
+    , m_startDate(myTodayDate())
+    , m_endDate(m_startDate)
+    , m_fetchedOn(m_startDate)
     , m_filtersForm(new FormModel(this))
+    , m_filters(std::make_unique<DateBrandFilters>(
+          *this, *m_filtersForm, DateBrandFilters::Bound{m_startDate, m_endDate, m_filterBrand},
+          brandPick([this] { return m_global ? &m_global->brands() : nullptr; },
+                    {QStringLiteral("Sale Records"), QStringLiteral("Sale Details")}),
+          [this](const QString &brandId) { filterHelper(brandId); }))
     , m_baseCart(this)
 {
     const TabSpec bills{.title = QStringLiteral("Sale Records"),
@@ -42,18 +50,16 @@ AllSaleController::AllSaleController(QObject *parent)
     details.title = QStringLiteral("Sale Details");
     addTab<SaleInvoice>(details);
 
-    m_fetchedOn = m_startDate = m_endDate = myTodayDate();
-
-    m_filtersForm->add(dateRangeFilterField(m_startDate, m_endDate));
-    m_filtersForm->add(brandFilterField());
-    m_filtersForm->add(
+    m_filters->addField(
         field(QStringLiteral("filter1Finance"), QStringLiteral("Type"), FieldKind::dropDown)
             .options({dropDownItem(QString(), QStringLiteral("All")),
                       dropDownItem(QStringLiteral("Finance"), QStringLiteral("Finance"))})
-            .span(CellSpans::full()));
-    for (FormField *f : m_filtersForm->fields()) {
-        connect(f, &FormField::valueChanged, this, [this, key = f->key()] { filterEdited(key); });
-    }
+            .span(CellSpans::full()),
+        [this] { return QVariant(m_filterType); },
+        [this](const FormField &type) {
+            m_filterType = type.pickedId();
+            filterHelper(m_filterBrand);
+        });
     if (m_global) {
         connect(m_global, &GlobalController::isProcessingChanged, this,
                 &AllSaleController::isProcessingChanged);
@@ -85,15 +91,7 @@ void AllSaleController::pageShown()
 
 void AllSaleController::filterHelper(const QString &brandId)
 {
-    const kovanta::records::SingleValue *brand =
-        m_global ? brandWithId(m_global->brands(), brandId) : nullptr;
-    const bool found = brand != nullptr;
-    const QString name = found ? textOf(brand->valueName) : QString();
-    const QString shown = found ? name : QStringLiteral("All");
-    tab(0)->setTitle(QStringLiteral("Sale Records @ ") + shown);
-    tab(1)->setTitle(QStringLiteral("Sale Details @ ") + shown);
-    m_filterBrand = found ? brandId : QString();
-    syncFilters();
+    m_filters->choose(brandId);
     emit filtersChanged();
     preparePageVariables(*this, 0);
     preparePageVariables(*this, 1);
@@ -220,32 +218,7 @@ void AllSaleController::downloadExcel()
 
 void AllSaleController::syncFilters()
 {
-    const QVariantList brands = brandFilterChoices(
-        m_global ? m_global->brands() : std::vector<kovanta::records::SingleValue>{});
-    m_syncingFilters = true;
-    showDateAndBrand(*m_filtersForm, m_startDate, m_endDate, brands, m_filterBrand);
-    m_filtersForm->field(QStringLiteral("filter1Finance"))->setValue(m_filterType);
-    m_syncingFilters = false;
-}
-
-void AllSaleController::filterEdited(const QString &key)
-{
-    if (m_syncingFilters)
-        return;
-    const FormField *f = m_filtersForm->field(key);
-    if (key == QLatin1String("date_range_1")) {
-        const std::optional<QStringList> ends = chosenRange(*f);
-        if (!ends)
-            return; // a cleared or half-chosen range changes nothing
-        m_startDate = ends->first();
-        m_endDate = ends->last();
-        filterHelper(QString());
-    } else if (key == QLatin1String("filter1Brand")) {
-        filterHelper(f->pickedId());
-    } else if (key == QLatin1String("filter1Finance")) {
-        m_filterType = f->pickedId();
-        filterHelper(m_filterBrand);
-    }
+    m_filters->show();
 }
 
 QVariantMap AllSaleController::billRow(int tabIndex, int row) const

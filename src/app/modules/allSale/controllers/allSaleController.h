@@ -12,6 +12,9 @@
 #include "app/lockedFiles/stockLines/cartTotals.h"
 #endif
 
+#include <memory>
+
+class DateBrandFilters;
 class FormModel;
 
 // The sale page: the saved sale bills of an invoice-date range in two tabs ("Sale Records",
@@ -107,7 +110,6 @@ private:
     void prepareExcel();
     void endLoading();
     void syncFilters();
-    void filterEdited(const QString &key);
     FormModel *makeItemForm();
     FormModel *makeSideForm();
     // The party's GST number as it was when the edit form opened.
@@ -123,7 +125,7 @@ private:
     QString m_filterBrand;
     QString m_filterType;
     FormModel *m_filtersForm;
-    bool m_syncingFilters = false;
+    std::unique_ptr<DateBrandFilters> m_filters;
     SheetRows m_excelRows;
     QString m_selectedInvoice;
 

@@ -5,13 +5,9 @@
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "app/lockedFiles/dateTime/dateTimeHandler.h"
-#include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
-#include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/stockLines/saleBillRows.h"
@@ -45,9 +41,7 @@ QString money(double amount)
 } // namespace
 
 AllSaleUploadedController::AllSaleUploadedController(QObject *parent)
-    : ListPageController(parent)
-    , m_global(appGlobal())
-    , m_filtersForm(new FormModel(this))
+    : SaleReportController(parent, {QStringLiteral("Profit/Loss")}, QStringLiteral("saleReport"))
     , m_monthList(monthsUpTo(AppClock::today()))
     , m_uploadMonth(m_monthList.isEmpty() ? QString() : m_monthList.first())
     , m_uploadFilters(new FormModel(this))
@@ -66,13 +60,7 @@ AllSaleUploadedController::AllSaleUploadedController(QObject *parent)
                          .message = "Sale Upload Info",
                          .paged = false,
                          .fetchApi = QStringLiteral("custom/getUploadSale")});
-    m_startDate = m_endDate = myTodayDate();
 
-    m_filtersForm->add(dateRangeFilterField(m_startDate, m_endDate));
-    m_filtersForm->add(brandFilterField());
-    for (FormField *f : m_filtersForm->fields()) {
-        connect(f, &FormField::valueChanged, this, [this, key = f->key()] { filterEdited(key); });
-    }
     QVariantList months;
     for (const QString &month : m_monthList)
         months.append(dropDownItem(month, month));
@@ -90,15 +78,9 @@ AllSaleUploadedController::AllSaleUploadedController(QObject *parent)
         connect(f, &FormField::valueChanged, this,
                 [this, key = f->key()] { uploadFilterEdited(key); });
     }
-    if (m_global) {
-        connect(m_global, &GlobalController::isProcessingChanged, this,
-                &AllSaleUploadedController::isProcessingChanged);
-        connect(m_global, &GlobalController::recordsChanged, this, [this] {
-            syncFilters();
-            takeFirstBrand();
-        });
-    }
-    syncFilters();
+    // After the brand filter has taken the new brands.
+    if (GlobalController *appWide = global())
+        connect(appWide, &GlobalController::recordsChanged, this, [this] { takeFirstBrand(); });
     syncUploadFilters();
     // Not loaded until it is chosen: no skeleton before.
     tab(1)->setIdle();
@@ -123,11 +105,6 @@ QStringList AllSaleUploadedController::monthsUpTo(const QDate &today)
 
 AllSaleUploadedController::~AllSaleUploadedController() = default;
 
-bool AllSaleUploadedController::isProcessing() const
-{
-    return m_global && m_global->isProcessing();
-}
-
 void AllSaleUploadedController::onReady()
 {
     m_ready = true;
@@ -139,34 +116,22 @@ void AllSaleUploadedController::onReady()
 void AllSaleUploadedController::takeFirstBrand()
 {
     // The checklist's brand: the first one, once there are brands.
-    if (!m_ready || !m_uploadBrand.isEmpty() || !m_global || m_global->brands().empty())
+    const GlobalController *appWide = global();
+    if (!m_ready || !m_uploadBrand.isEmpty() || !appWide || appWide->brands().empty())
         return;
-    m_uploadBrand = textOf(m_global->brands().front().id);
+    m_uploadBrand = textOf(appWide->brands().front().id);
     syncUploadFilters();
     emit uploadFiltersChanged();
 }
 
-void AllSaleUploadedController::pageShown()
+void AllSaleUploadedController::reloadFiltered()
 {
-    if (m_global)
-        m_global->setIsProcessing(false);
-}
-
-void AllSaleUploadedController::filterHelper(const QString &brandId)
-{
-    const kovanta::records::SingleValue *brand =
-        m_global ? brandWithId(m_global->brands(), brandId) : nullptr;
-    tab(0)->setTitle(QStringLiteral("Profit/Loss @ ") +
-                     (brand ? textOf(brand->valueName) : QStringLiteral("All")));
-    m_brandFilter = brand ? brandId : QString();
-    syncFilters();
-    emit filtersChanged();
     resetThenFetchNewData(*this, 0, QStringLiteral("filter"));
 }
 
 std::vector<Json> AllSaleUploadedController::tabFilters(int) const
 {
-    return {listQuery::dateRange(QStringLiteral("saleDate"), m_startDate, m_endDate),
+    return {listQuery::dateRange(QStringLiteral("saleDate"), startDate(), endDate()),
             searchFilterOf(0), Json{{"currentStatus", "soldOut"}}};
 }
 
@@ -181,8 +146,8 @@ void AllSaleUploadedController::fetchDataTab(int tabIndex, const QString &)
         return;
     const Json where = listQuery::where(tabFilters(0), t->statusFilter());
     Json body = listQuery::next(t->baseQuery(), where, std::nullopt);
-    if (!m_brandFilter.isEmpty())
-        body["brandFilter"] = m_brandFilter.toStdString();
+    if (!brandFilter().isEmpty())
+        body["brandFilter"] = brandFilter().toStdString();
     loadProfitLoss(std::move(body));
 }
 
@@ -203,13 +168,8 @@ QCoro::Task<> AllSaleUploadedController::loadProfitLoss(Json body)
 void AllSaleUploadedController::prepareExcel()
 {
     const auto *units = recordsOf<StockProduct>(0);
-    m_excelRows =
-        profitLossSheet(tab(0)->title(), units ? units->records() : std::vector<StockProduct>{});
-}
-
-void AllSaleUploadedController::downloadExcel()
-{
-    saveXlsx(m_excelRows, QStringLiteral("saleReport"));
+    setExcelRows(
+        profitLossSheet(tab(0)->title(), units ? units->records() : std::vector<StockProduct>{}));
 }
 
 QVariantMap AllSaleUploadedController::profitRow(int row) const
@@ -235,32 +195,6 @@ QVariantMap AllSaleUploadedController::profitRow(int row) const
 void AllSaleUploadedController::copySku(const QString &sku) const
 {
     ::copySku(sku);
-}
-
-void AllSaleUploadedController::syncFilters()
-{
-    const QVariantList brands = brandFilterChoices(
-        m_global ? m_global->brands() : std::vector<kovanta::records::SingleValue>{});
-    m_syncingFilters = true;
-    showDateAndBrand(*m_filtersForm, m_startDate, m_endDate, brands, m_brandFilter);
-    m_syncingFilters = false;
-}
-
-void AllSaleUploadedController::filterEdited(const QString &key)
-{
-    if (m_syncingFilters)
-        return;
-    const FormField *f = m_filtersForm->field(key);
-    if (key == QLatin1String("date_range_1")) {
-        const std::optional<QStringList> ends = chosenRange(*f);
-        if (!ends)
-            return; // a cleared or half-chosen range changes nothing
-        m_startDate = ends->first();
-        m_endDate = ends->last();
-        filterHelper(QString());
-    } else if (key == QLatin1String("filter1Brand")) {
-        filterHelper(f->pickedId());
-    }
 }
 
 QCoro::Task<> AllSaleUploadedController::loadUploadSale()
@@ -383,23 +317,23 @@ void AllSaleUploadedController::copyText(const QString &text, const QString &mes
 void AllSaleUploadedController::syncUploadFilters()
 {
     QVariantList brands;
-    if (m_global) {
-        for (const auto &brand : m_global->brands())
+    if (const GlobalController *appWide = global()) {
+        for (const auto &brand : appWide->brands())
             brands.append(dropDownItem(textOf(brand.id), textOf(brand.valueName)));
     }
-    m_syncingFilters = true;
+    m_syncingUploadFilters = true;
     FormField *brand = m_uploadFilters->field(uploadBrandKey);
     if (brand->options() != brands)
         brand->setOptions(brands);
     brand->setValue(m_uploadBrand);
     m_uploadFilters->field(uploadMonthKey)->setValue(m_uploadMonth);
     m_uploadFilters->field(uploadStatusKey)->setValue(m_uploadStatus);
-    m_syncingFilters = false;
+    m_syncingUploadFilters = false;
 }
 
 void AllSaleUploadedController::uploadFilterEdited(const QString &key)
 {
-    if (m_syncingFilters)
+    if (m_syncingUploadFilters)
         return;
     const QString picked = m_uploadFilters->field(key)->pickedId();
     if (key == uploadBrandKey)

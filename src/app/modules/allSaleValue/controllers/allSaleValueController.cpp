@@ -2,17 +2,10 @@
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
-#include "app/lockedFiles/dateTime/dateTimeHandler.h"
-#include "app/lockedFiles/export/saveXlsx.h"
-#include "app/lockedFiles/forms/commonFields.h"
-#include "app/lockedFiles/forms/formField.h"
-#include "app/lockedFiles/forms/formModel.h"
-#include "app/lockedFiles/listPage/appGlobal.h"
-#include "app/lockedFiles/listPage/dateBrandFilters.h"
+#include "app/lockedFiles/listPage/answerRecords.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/utils/assetUrl.h"
-#include "app/lockedFiles/utils/stdText.h"
 #include "saleBrandWiseList.h"
 #include "saleValueSums.h"
 
@@ -35,9 +28,8 @@ SaleBrandWiseList *sumsOf(const ListPageController &controller, int tabIndex)
 } // namespace
 
 AllSaleValueController::AllSaleValueController(QObject *parent)
-    : ListPageController(parent)
-    , m_global(appGlobal())
-    , m_filtersForm(new FormModel(this))
+    : SaleReportController(parent, {QStringLiteral("Brand-Wise"), QStringLiteral("Model-Wise")},
+                           QStringLiteral("saleValue"))
     , m_actions(new SpeedDialActions(this))
 {
     // The brand is never sent: the sums pick the units of the chosen brand themselves.
@@ -48,13 +40,6 @@ AllSaleValueController::AllSaleValueController(QObject *parent)
                          .message = "Sale Info",
                          .pageSize = pageSize},
                         std::make_unique<SaleBrandWiseList>());
-    }
-    m_startDate = m_endDate = myTodayDate();
-
-    m_filtersForm->add(dateRangeFilterField(m_startDate, m_endDate));
-    m_filtersForm->add(brandFilterField());
-    for (FormField *f : m_filtersForm->fields()) {
-        connect(f, &FormField::valueChanged, this, [this, key = f->key()] { filterEdited(key); });
     }
 
     m_actions->replace(
@@ -68,27 +53,18 @@ AllSaleValueController::AllSaleValueController(QObject *parent)
                          .background = QColor(QStringLiteral("#2e7d32")),
                          .run = [this] { downloadExcel(); }}});
 
-    if (m_global) {
-        connect(m_global, &GlobalController::isProcessingChanged, this,
-                &AllSaleValueController::isProcessingChanged);
-        connect(m_global, &GlobalController::loadingChanged, this,
+    if (GlobalController *appWide = global()) {
+        connect(appWide, &GlobalController::loadingChanged, this,
                 &AllSaleValueController::recordsLoadingChanged);
-        connect(m_global, &GlobalController::recordsChanged, this,
-                &AllSaleValueController::syncFilters);
     }
-    syncFilters();
 }
 
 AllSaleValueController::~AllSaleValueController() = default;
 
-bool AllSaleValueController::isProcessing() const
-{
-    return m_global && m_global->isProcessing();
-}
-
 bool AllSaleValueController::recordsLoading() const
 {
-    return m_global && m_global->recordsLoading();
+    const GlobalController *appWide = global();
+    return appWide && appWide->recordsLoading();
 }
 
 const std::vector<SaleBrandWise> &AllSaleValueController::summaryRows(int tabIndex) const
@@ -103,12 +79,6 @@ void AllSaleValueController::onReady()
     fetchDropData();
 }
 
-void AllSaleValueController::pageShown()
-{
-    if (m_global)
-        m_global->setIsProcessing(false);
-}
-
 QCoro::Task<> AllSaleValueController::fetchDropData()
 {
     const Json body{
@@ -117,37 +87,19 @@ QCoro::Task<> AllSaleValueController::fetchDropData()
     const ApiResult result = co_await BasicApiProvider::jsonApi(getAll, post, body, true);
     if (!self)
         co_return;
-    QString refusal;
-    std::optional<ListAnswerPage> page;
-    if (result)
-        page = readListAnswerPage(result.answer(), refusal);
-    std::optional<RecordList<ProductModel>::Records> models;
-    if (page) {
-        models = RecordList<ProductModel>::readDocs(*page->docs);
-        if (!*models)
-            refusal = QString::fromStdString("data.docs" + models->error().describe());
-    }
-    if (!models || !*models) {
-        if (result)
-            reportUnreadableList(QStringLiteral("Product Model Info"), refusal);
+    std::optional<std::vector<ProductModel>> models =
+        answerRecords<ProductModel>(result, QStringLiteral("Product Model Info"));
+    if (!models) {
         // No load starts; the tabs show their empty view until a filter is chosen.
         endLoading();
         co_return;
     }
-    m_productModels = std::move(*models).value();
+    m_productModels = std::move(*models);
     filterHelper(QString());
 }
 
-void AllSaleValueController::filterHelper(const QString &brandId)
+void AllSaleValueController::reloadFiltered()
 {
-    const kovanta::records::SingleValue *brand =
-        m_global ? brandWithId(m_global->brands(), brandId) : nullptr;
-    const QString shown = brand ? textOf(brand->valueName) : QStringLiteral("All");
-    tab(0)->setTitle(QStringLiteral("Brand-Wise @ ") + shown);
-    tab(1)->setTitle(QStringLiteral("Model-Wise @ ") + shown);
-    m_brandFilter = brand ? brandId : QString();
-    syncFilters();
-    emit filtersChanged();
     preparePageVariables(*this, 0);
     preparePageVariables(*this, 1);
     loadUnits(++m_loadGeneration);
@@ -160,13 +112,13 @@ void AllSaleValueController::fetchDataTab(int tabIndex, const QString &)
     ListTab *t = tab(tabIndex);
     if (!t || !t->moreData() || t->fetchingGeneration() == t->generation())
         return;
-    filterHelper(m_brandFilter);
+    filterHelper(brandFilter());
 }
 
 QCoro::Task<> AllSaleValueController::loadUnits(int generation)
 {
     std::vector<Json> filters;
-    filters.push_back(listQuery::dateRange(QStringLiteral("saleDate"), m_startDate, m_endDate));
+    filters.push_back(listQuery::dateRange(QStringLiteral("saleDate"), startDate(), endDate()));
     filters.push_back(Json{{"currentStatus", "soldOut"}});
     const Json where = listQuery::where(filters, listQuery::liveStatus());
     for (int tabIndex : {0, 1}) {
@@ -213,8 +165,8 @@ QCoro::Task<> AllSaleValueController::loadUnits(int generation)
 
     static const std::vector<kovanta::records::SingleValue> noBrands;
     sumsOf(*this, 0)->setRows(
-        brandWiseRows(units, m_global ? m_global->brands() : noBrands, m_brandFilter));
-    sumsOf(*this, 1)->setRows(modelWiseRows(units, m_productModels, m_brandFilter));
+        brandWiseRows(units, global() ? global()->brands() : noBrands, brandFilter()));
+    sumsOf(*this, 1)->setRows(modelWiseRows(units, m_productModels, brandFilter()));
     endLoading();
     prepareExcel();
 }
@@ -232,36 +184,5 @@ void AllSaleValueController::endLoading()
 void AllSaleValueController::prepareExcel()
 {
     const bool modelWise = selectedTab() == 1;
-    m_excelRows = saleValueSheet(summaryRows(modelWise ? 1 : 0), modelWise);
-}
-
-void AllSaleValueController::downloadExcel()
-{
-    saveXlsx(m_excelRows, QStringLiteral("saleValue"));
-}
-
-void AllSaleValueController::syncFilters()
-{
-    const QVariantList brands = brandFilterChoices(
-        m_global ? m_global->brands() : std::vector<kovanta::records::SingleValue>{});
-    m_syncingFilters = true;
-    showDateAndBrand(*m_filtersForm, m_startDate, m_endDate, brands, m_brandFilter);
-    m_syncingFilters = false;
-}
-
-void AllSaleValueController::filterEdited(const QString &key)
-{
-    if (m_syncingFilters)
-        return;
-    const FormField *f = m_filtersForm->field(key);
-    if (key == QLatin1String("date_range_1")) {
-        const std::optional<QStringList> ends = chosenRange(*f);
-        if (!ends)
-            return; // a cleared or half-chosen range changes nothing
-        m_startDate = ends->first();
-        m_endDate = ends->last();
-        filterHelper(QString());
-    } else if (key == QLatin1String("filter1Brand")) {
-        filterHelper(f->pickedId());
-    }
+    setExcelRows(saleValueSheet(summaryRows(modelWise ? 1 : 0), modelWise));
 }

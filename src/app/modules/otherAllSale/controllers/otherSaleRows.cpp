@@ -1,11 +1,9 @@
 #include "otherSaleRows.h"
 
-#include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/listPage/listPageController.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/stockLines/stockLineTexts.h"
 #include "app/lockedFiles/utils/decimalText.h"
-#include "app/lockedFiles/utils/indianPriceFormat.h"
 #include "app/lockedFiles/utils/stdText.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/routes/navigator.h"
@@ -27,19 +25,7 @@ QCoro::Task<> confirmThenDelete(QPointer<ListPageController> controller)
 OtherSaleRowTexts otherSaleRowTexts(const kovanta::records::OtherSale &bill)
 {
     OtherSaleRowTexts row;
-    row.billId = textOf(bill.id);
-    const QString date = textOf(bill.invDate.toString());
-    row.day = myNowOnlyDateForUser(date).value_or(QString());
-    row.month = myNowOnlyMonthForUser(date).value_or(QString());
-    row.year = myNowOnlyYearForUser(date).value_or(QString());
-    row.gstMark = bill.isGstBilling;
-    row.name = textOf(bill.memberId.memberName);
-    row.contact = textOf(bill.memberId.memberContact);
-    row.email = textOf(bill.memberId.memberEmail);
-    row.invoice = textOf(bill.invNumberDisplay);
-    row.quantity = QString::number(bill.finalQty) + QStringLiteral(" PC");
-    row.netAmount = indianPriceFormat(decimalText(bill.finalNetAmount)).value_or(QString());
-    row.finance = bill.financeCompany ? textOf(bill.financeCompany->valueName) : QString();
+    fillBillRowHead(row, bill);
     row.totals = QStringLiteral("%1 + %2 - %3 = %4")
                      .arg(decimalText(bill.finalBasicPrice), decimalText(bill.finalGstAmount),
                           decimalText(bill.invDiscount), decimalText(bill.finalSubTotal));
@@ -61,14 +47,10 @@ QVariantMap otherSaleRowMap(const OtherSaleRowTexts &row)
                                  {QStringLiteral("description"), line.description},
                                  {QStringLiteral("amounts"), line.amounts}});
     }
-    return {
-        {QStringLiteral("billId"), row.billId},       {QStringLiteral("day"), row.day},
-        {QStringLiteral("month"), row.month},         {QStringLiteral("year"), row.year},
-        {QStringLiteral("gstMark"), row.gstMark},     {QStringLiteral("name"), row.name},
-        {QStringLiteral("contact"), row.contact},     {QStringLiteral("email"), row.email},
-        {QStringLiteral("invoice"), row.invoice},     {QStringLiteral("quantity"), row.quantity},
-        {QStringLiteral("netAmount"), row.netAmount}, {QStringLiteral("finance"), row.finance},
-        {QStringLiteral("totals"), row.totals},       {QStringLiteral("lines"), lines}};
+    QVariantMap map = billRowHeadMap(row);
+    map.insert(QStringLiteral("totals"), row.totals);
+    map.insert(QStringLiteral("lines"), lines);
+    return map;
 }
 
 QVariantMap otherSaleRowAt(const std::vector<kovanta::records::OtherSale> &bills, int row)

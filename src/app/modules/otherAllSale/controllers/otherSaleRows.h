@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dataModels/otherSale.h"
+#include "app/lockedFiles/stockLines/billRowHead.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -18,27 +19,16 @@ struct OtherSaleLineTexts
     QString amounts; // "423.73 + 76.27[18%] - 0.0 = 500.0"
 };
 
-struct OtherSaleRowTexts
+struct OtherSaleRowTexts : BillRowHead
 {
-    QString billId;
-    QString day;   // "05"
-    QString month; // "Mar"
-    QString year;  // "2024"
-    bool gstMark = false;
-    QString name;
-    QString contact;
-    QString email;
-    QString invoice;   // "invNumberDisplay"
-    QString quantity;  // "2 PC"
-    QString netAmount; // "₹1,000.00"
-    QString finance;   // the finance company's name; empty for none
     // "847.46 + 152.54 - 0.5 = 999.5": every amount as stored, a fraction never cut.
     QString totals;
     std::vector<OtherSaleLineTexts> lines;
 };
 
 OtherSaleRowTexts otherSaleRowTexts(const kovanta::records::OtherSale &bill);
-// The same as a map for QML; "lines" a list of maps with the line keys above.
+// The same as a map for QML: the head's keys, "totals", and "lines" a list of maps with the
+// line keys above.
 QVariantMap otherSaleRowMap(const OtherSaleRowTexts &row);
 // The map of the bill at that row; empty outside the list.
 QVariantMap otherSaleRowAt(const std::vector<kovanta::records::OtherSale> &bills, int row);
