@@ -1,6 +1,7 @@
 #include "dateBrandFilters.h"
 
 #include "app/dataModels/singleValue.h"
+#include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
@@ -138,4 +139,13 @@ DateBrandFilters::Pick brandPick(std::function<const std::vector<SingleValue> *(
             return brand ? std::optional(textOf(brand->valueName)) : std::nullopt;
         },
         .tabNames = std::move(tabNames)};
+}
+
+bool rangeRolledToToday(QString &fetchedOn, QString &startDate, QString &endDate)
+{
+    const QString today = myTodayDate();
+    if (fetchedOn == today)
+        return false;
+    fetchedOn = startDate = endDate = today;
+    return true;
 }

@@ -20,6 +20,9 @@ struct SingleValue;
 FieldSpec dateRangeFilterField(const QString &start, const QString &end);
 // The two ends of a range field; none while it is cleared or half-chosen.
 std::optional<QStringList> chosenRange(const FormField &range);
+// A range chosen on an earlier day gives way to the new day: true when it did, the range and
+// its day then being today.
+bool rangeRolledToToday(QString &fetchedOn, QString &startDate, QString &endDate);
 
 // The filter drawer of a report page: the date range and one pick list (a brand, a firm),
 // kept in step with the range and pick the page queries with. A chosen range is written back

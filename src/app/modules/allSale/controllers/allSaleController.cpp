@@ -113,10 +113,7 @@ void AllSaleController::fetchDataTab(int tabIndex, const QString &reason)
     ListTab *details = tab(1);
     if (tabIndex != 0 || !records || !details)
         return;
-    // A range chosen on an earlier day gives way to the new day.
-    const QString today = myTodayDate();
-    if (m_fetchedOn != today) {
-        m_fetchedOn = m_startDate = m_endDate = today;
+    if (rangeRolledToToday(m_fetchedOn, m_startDate, m_endDate)) {
         syncFilters();
         emit filtersChanged();
     }

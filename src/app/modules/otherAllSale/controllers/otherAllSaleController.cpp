@@ -128,10 +128,7 @@ void OtherAllSaleController::fetchDataTab(int tabIndex, const QString &)
     ListTab *bills = tab(tabIndex);
     if (!bills)
         return;
-    // A range chosen on an earlier day gives way to the new day.
-    const QString today = myTodayDate();
-    if (m_fetchedOn != today) {
-        m_fetchedOn = m_startDate = m_endDate = today;
+    if (rangeRolledToToday(m_fetchedOn, m_startDate, m_endDate)) {
         syncFilters();
         emit filtersChanged();
     }
