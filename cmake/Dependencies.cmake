@@ -2,6 +2,14 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS
     Core Gui Widgets Network Qml Quick QuickControls2 Charts Pdf PrintSupport Svg Multimedia Test QuickTest)
 qt_standard_project_setup()
+# Qt Test gives every file that links it this checkout's absolute source and build folders
+# (QT_TESTCASE_SOURCEDIR, QT_TESTCASE_BUILDDIR, for QFINDTESTDATA, which no test uses): they
+# put the folder into the compiler cache's key of every test file, so a second clone compiled
+# all of them again.
+get_target_property(KOVANTA_QT_TEST_DEFINITIONS Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER KOVANTA_QT_TEST_DEFINITIONS EXCLUDE REGEX "^QT_TESTCASE_")
+set_target_properties(Qt6::Test PROPERTIES
+    INTERFACE_COMPILE_DEFINITIONS "${KOVANTA_QT_TEST_DEFINITIONS}")
 
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml)
 find_package(nlohmann_json 3.11 REQUIRED)
