@@ -70,11 +70,11 @@ DateBrandFilters::DateBrandFilters(ListPageController &page, FormModel &form, Bo
     watch(m_pick.field.key, [this](const FormField &picked) { m_filterHelper(picked.pickedId()); });
 }
 
-void DateBrandFilters::addField(FieldSpec spec, std::function<QVariant()> shownValue,
+void DateBrandFilters::addField(FieldSpec further, std::function<QVariant()> shownValue,
                                 std::function<void(const FormField &)> edited)
 {
-    const QString key = spec.key;
-    m_form.add(std::move(spec));
+    const QString key = further.key;
+    m_form.add(std::move(further));
     m_further.push_back({key, std::move(shownValue)});
     watch(key, std::move(edited));
 }

@@ -58,7 +58,7 @@ public:
     DateBrandFilters &operator=(const DateBrandFilters &) = delete;
 
     // A further field of the drawer, shown with `shownValue`; its edits come to `edited`.
-    void addField(FieldSpec spec, std::function<QVariant()> shownValue,
+    void addField(FieldSpec further, std::function<QVariant()> shownValue,
                   std::function<void(const FormField &)> edited);
 
     // Titles the tabs after the pick with this id and keeps the id when it names one (else

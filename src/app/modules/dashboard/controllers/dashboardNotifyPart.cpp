@@ -18,15 +18,17 @@ bool hasNotifyKey(const nlohmann::ordered_json &controls, const char *key)
 
 // The panel has two tabs: its count never goes past them, whatever the access level holds.
 constexpr int notifyTabs = 2;
+
+// The query of a notify list: an empty one, as no notify list has a query yet.
+nlohmann::ordered_json notifyListQuery(int /*listIndex*/)
+{
+    return nlohmann::ordered_json::object();
+}
 } // namespace
 
 DashboardNotify::DashboardNotify(QObject *parent)
     : QObject(parent)
-    , m_sideBarTab1Query(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object()))
-    , m_sideBarTab2Query(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object()))
 {}
-
-DashboardNotify::~DashboardNotify() = default;
 
 void DashboardNotify::open(const nlohmann::ordered_json &controls)
 {
@@ -59,16 +61,17 @@ void DashboardNotify::sideBarTabTapped(int index)
 
 QCoro::Task<> DashboardNotify::fetchDataSideBarTab1()
 {
-    co_await fetchSideBarBodyData(0, *m_sideBarTab1Query);
+    co_await fetchSideBarBodyData(0);
 }
 
 QCoro::Task<> DashboardNotify::fetchDataSideBarTab2()
 {
-    co_await fetchSideBarBodyData(1, *m_sideBarTab2Query);
+    co_await fetchSideBarBodyData(1);
 }
 
-QCoro::Task<> DashboardNotify::fetchSideBarBodyData(int listIndex, nlohmann::ordered_json query)
+QCoro::Task<> DashboardNotify::fetchSideBarBodyData(int listIndex)
 {
+    nlohmann::ordered_json query = notifyListQuery(listIndex);
     QPointer<DashboardNotify> self(this);
     bool &loading = listIndex == 0 ? m_sideBarTab1Loading : m_sideBarTab2Loading;
     loading = true;

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
 
 // The notify panel of the dashboard's end drawer: as many tabs as the signed-in member's
@@ -26,7 +25,6 @@ class DashboardNotify : public QObject
 
 public:
     explicit DashboardNotify(QObject *parent = nullptr);
-    ~DashboardNotify() override;
 
     // The panel opens for these activity controls: its tabs are counted again, the first is
     // shown, and the first list is fetched when "notify1" is present.
@@ -49,13 +47,10 @@ signals:
     void sideBarChanged();
 
 private:
-    QCoro::Task<> fetchSideBarBodyData(int listIndex, nlohmann::ordered_json query);
+    QCoro::Task<> fetchSideBarBodyData(int listIndex);
 
     int m_sideBarTabCount = 0;
     int m_sideBarTabIndex = 0;
-    // Held by pointer so this header needs only the JSON declarations.
-    std::unique_ptr<nlohmann::ordered_json> m_sideBarTab1Query;
-    std::unique_ptr<nlohmann::ordered_json> m_sideBarTab2Query;
     bool m_sideBarTab1Loading = true;
     bool m_sideBarTab2Loading = true;
 };
