@@ -1,5 +1,6 @@
 #include "listsFixture.h"
 
+#include "app/dataModels/staffInfo.h"
 #include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/forms/formField.h"
@@ -269,6 +270,49 @@ TEST_F(FrameworkTest, ARowNeverShownIsFoundByIdAndShowsItsRecordWhenAskedFor)
     EXPECT_EQ(rows->recordJson(3).dump(), late.dump());
     const int nameRole = Qt::UserRole + int(rows->keys().indexOf("staffName"));
     EXPECT_EQ(rows->data(rows->index(2), nameRole).toString(), "Yash");
+}
+
+// A row's texts travel with its other roles: a list emptied and filled at once with other
+// records shows the new records' texts at the same rows, and a change of what the texts
+// depend on reaches the rows that are already shown.
+TEST_F(FrameworkTest, RowTextsComeFromTheRowsOwnRecord)
+{
+    RecordList<StaffInfo> rows;
+    Tester tester(&rows, Tester::FailureReportingMode::Fatal);
+    QString prefix = QStringLiteral("Hello ");
+    rows.setRowTexts([&prefix](const StaffInfo &staff, std::size_t row) {
+        return QVariantMap{
+            {QStringLiteral("title"), prefix + QString::fromStdString(staff.staffName)},
+            {QStringLiteral("row"), int(row)}};
+    });
+    ASSERT_EQ(rows.roleNames().value(rows.textsRole()), "texts");
+    const auto texts = [&rows](int row) {
+        return rows.data(rows.index(row), rows.textsRole()).toMap();
+    };
+    ASSERT_FALSE(rows.appendDocs(Json::array({staffRecord("s1", "Asha")})));
+    EXPECT_EQ(texts(0).value("title").toString(), "Hello Asha");
+
+    rows.clear();
+    ASSERT_FALSE(
+        rows.appendDocs(Json::array({staffRecord("s7", "Zoya"), staffRecord("s8", "Yash")})));
+    EXPECT_EQ(texts(0).value("title").toString(), "Hello Zoya");
+    EXPECT_EQ(texts(1).value("row").toInt(), 1);
+
+    QList<int> changedRoles;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                         changedRoles = roles;
+                     });
+    prefix = QStringLiteral("Hi ");
+    rows.refreshTexts();
+    EXPECT_EQ(changedRoles, QList<int>{rows.textsRole()});
+    EXPECT_EQ(texts(1).value("title").toString(), "Hi Yash");
+    EXPECT_TRUE(texts(5).isEmpty()) << "outside the rows";
+
+    RecordList<StaffInfo> plain;
+    ASSERT_FALSE(plain.appendDocs(Json::array({staffRecord("s1", "Asha")})));
+    EXPECT_TRUE(plain.data(plain.index(0), plain.textsRole()).toMap().isEmpty())
+        << "a list without a maker of texts";
 }
 
 TEST_F(FrameworkTest, SummaryRowsFollowTheirSums)

@@ -17,7 +17,7 @@ int RecordListModel::rowCount(const QModelIndex &parent) const
 QVariant RecordListModel::data(const QModelIndex &index, int role) const
 {
     const int column = role - Qt::UserRole;
-    if (!index.isValid() || index.row() >= count() || column < 0 || column >= m_keys.size())
+    if (!index.isValid() || index.row() >= count() || column < 0 || column > m_keys.size())
         return {};
     return rowAt(std::size_t(index.row()))[column];
 }
@@ -25,9 +25,26 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
 const QVariantList &RecordListModel::rowAt(std::size_t row) const
 {
     QVariantList &values = m_rows[row];
-    if (values.isEmpty() && !m_keys.isEmpty())
-        values = rowValues(writtenRecord(row));
+    if (values.isEmpty()) {
+        if (!m_keys.isEmpty())
+            values = rowValues(writtenRecord(row));
+        values.append(rowTexts(row));
+    }
     return values;
+}
+
+QVariantMap RecordListModel::rowTexts(std::size_t) const
+{
+    return {};
+}
+
+void RecordListModel::refreshTexts()
+{
+    if (m_rows.empty())
+        return;
+    for (QVariantList &values : m_rows)
+        values.clear();
+    emit dataChanged(index(0), index(count() - 1), {textsRole()});
 }
 
 QHash<int, QByteArray> RecordListModel::roleNames() const
@@ -35,6 +52,7 @@ QHash<int, QByteArray> RecordListModel::roleNames() const
     QHash<int, QByteArray> names;
     for (int i = 0; i < m_keys.size(); ++i)
         names.insert(Qt::UserRole + i, m_keys[i]);
+    names.insert(textsRole(), textsRoleName);
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QByteArrayList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "app/dataModels/core/record.h"
@@ -28,6 +29,10 @@
 // An answer page is read in two steps: its page reader reads and checks the records without
 // touching the model, so a long page is read on worker threads; appendRead then takes the
 // records on the model's thread.
+//
+// A row's display texts (what a delegate shows beyond the raw fields) come from the model
+// too, as the role "texts": a reused delegate gets its row's own texts with its other roles,
+// never texts read back from a controller by index.
 //
 // The record type is known only to RecordList<T>; the list-page routines see this base.
 class RecordListModel : public QAbstractListModel
@@ -83,6 +88,12 @@ public:
     nlohmann::ordered_json recordJson(int row) const;
 
     static bool isSecretKey(std::string_view key);
+    // The role that carries a row's display texts (a map), after the field roles.
+    static constexpr const char *textsRoleName = "texts";
+    int textsRole() const { return Qt::UserRole + int(m_keys.size()); }
+    // The rows' texts depend on something outside the records (an expanded row, a picked
+    // filter): they are made again and the views told.
+    void refreshTexts();
 
 signals:
     void countChanged();
@@ -105,6 +116,8 @@ protected:
     // A row's record as its reader writes it: the row's role values come from it, made the
     // first time the row is asked for (a view asks only for the rows it shows).
     virtual nlohmann::ordered_json writtenRecord(std::size_t row) const = 0;
+    // A row's display texts; none unless the list was given a maker of texts.
+    virtual QVariantMap rowTexts(std::size_t row) const;
     virtual void clearRecords() = 0;
 
     // The kind of a JSON value as the readers name it ("an object", "text"...).
@@ -116,7 +129,7 @@ private:
     const QVariantList &rowAt(std::size_t row) const;
 
     QByteArrayList m_keys;
-    // Empty until the row is first asked for.
+    // Empty until the row is first asked for; the field values, then the row's texts.
     mutable std::vector<QVariantList> m_rows;
     std::vector<const nlohmann::ordered_json *> m_received;
     std::vector<SharedJson> m_kept; // what m_received points into
@@ -255,6 +268,15 @@ public:
         appendRows(std::move(written), std::move(rows), storeRecords);
     }
 
+    // What the role "texts" of a row holds, made from its record the first time the row is
+    // shown. The maker may read the owner's state; call refreshTexts() when that changes.
+    using TextsMaker = std::function<QVariantMap(const T &record, std::size_t row)>;
+    void setRowTexts(TextsMaker maker)
+    {
+        m_texts = std::move(maker);
+        refreshTexts();
+    }
+
     const std::vector<T> &records() const { return m_records; }
     // The record with this "_id", or null.
     const T *findById(const QString &id) const
@@ -267,6 +289,10 @@ protected:
     nlohmann::ordered_json writtenRecord(std::size_t row) const override
     {
         return m_records[row].toJson();
+    }
+    QVariantMap rowTexts(std::size_t row) const override
+    {
+        return m_texts && row < m_records.size() ? m_texts(m_records[row], row) : QVariantMap();
     }
     void clearRecords() override { m_records.clear(); }
 
@@ -305,5 +331,6 @@ private:
     };
 
     Reader m_reader;
+    TextsMaker m_texts;
     std::vector<T> m_records;
 };
