@@ -2,6 +2,7 @@
 
 #include "apiError.h"
 #include "dateTimeText.h"
+#include "moneyRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -156,8 +157,8 @@ std::map<std::string, ModelSchema> makeSchemas()
                                 {"pcolors", K::idList, "SingleValue"},
                                 {"modelName", K::text},
                                 {"modelNumber", K::text},
-                                {"dealerPrice", K::real},
-                                {"sellingPrice", K::real},
+                                {"dealerPrice", K::amount},
+                                {"sellingPrice", K::amount},
                                 {"minQty", K::whole},
                                 {"profileImage", K::text},
                                 {"status", K::whole},
@@ -169,23 +170,23 @@ std::map<std::string, ModelSchema> makeSchemas()
                                  {"_id", K::text},
                                  {"purchaseSource", K::text},
                                  {"status", K::whole},
-                                 {"basicPrice", K::real},
-                                 {"costPrice", K::real},
+                                 {"basicPrice", K::amount},
+                                 {"costPrice", K::amount},
                                  {"createdAt", K::date},
                                  {"currentStatus", K::text},
-                                 {"gstAmount", K::real},
+                                 {"gstAmount", K::amount},
                                  {"gstPercent", K::whole},
                                  {"isDemo", K::flag},
                                  reference("pcolor", "SingleValue"),
                                  reference("product", "ProductModel"),
                                  {"purchaseDate", K::date},
-                                 {"saleBasicPrice", K::real},
+                                 {"saleBasicPrice", K::amount},
                                  {"saleDate", K::date},
-                                 {"saleDiscount", K::real},
-                                 {"saleGstAmount", K::real},
-                                 {"sellingPrice", K::real},
+                                 {"saleDiscount", K::amount},
+                                 {"saleGstAmount", K::amount},
+                                 {"sellingPrice", K::amount},
                                  {"sku", K::text},
-                                 {"trueValue", K::real},
+                                 {"trueValue", K::amount},
                                  {"updatedAt", K::date}};
     t["PurchaseStock"].uniqueFields = {{"sku", "SKU Already Exists"}};
 
@@ -223,7 +224,7 @@ std::map<std::string, ModelSchema> makeSchemas()
     t["MemberTransaction"].fields = {{"_id", K::text},
                                      {"memberId", K::text},
                                      {"transDate", K::date},
-                                     {"transAmount", K::real},
+                                     {"transAmount", K::amount},
                                      {"transDescription", K::text},
                                      {"transType", K::text},
                                      {"transSource", K::text},
@@ -304,15 +305,15 @@ std::map<std::string, ModelSchema> makeSchemas()
         {"_id", K::text},
         reference("memberId", "MemberInfo"),
         {"finalQty", K::whole},
-        {"finalBasicPrice", K::real},
-        {"finalGstAmount", K::real},
-        {"finalSubTotal", K::real},
-        {"finalNetAmount", K::real},
+        {"finalBasicPrice", K::amount},
+        {"finalGstAmount", K::amount},
+        {"finalSubTotal", K::amount},
+        {"finalNetAmount", K::amount},
         {"finalRoundOff", K::text},
         {"invDate", K::date},
         {"invNumber", K::whole},
         {"invNumberDisplay", K::text},
-        {"invDiscount", K::real},
+        {"invDiscount", K::amount},
         {"gstType", K::text},
         {"stock", K::recordList, "PurchaseStock", &stockBesideSale()},
         {"invModified", K::flag},
@@ -330,15 +331,15 @@ std::map<std::string, ModelSchema> makeSchemas()
         {"_id", K::text},
         reference("memberId", "MemberInfo"),
         {"finalQty", K::whole},
-        {"finalBasicPrice", K::real},
-        {"finalGstAmount", K::real},
-        {"finalSubTotal", K::real},
-        {"finalNetAmount", K::real},
+        {"finalBasicPrice", K::amount},
+        {"finalGstAmount", K::amount},
+        {"finalSubTotal", K::amount},
+        {"finalNetAmount", K::amount},
         {"finalRoundOff", K::text},
         {"invDate", K::date},
         {"invNumber", K::text},
-        {"invDiscount", K::real},
-        {"invAddCharges", K::real},
+        {"invDiscount", K::amount},
+        {"invAddCharges", K::amount},
         reference("transaction", "MemberTransaction", &transactionLayout()),
         {"gstType", K::text},
         {"stock", K::recordList, "PurchaseStock", &stockBesidePurchase()},
@@ -352,14 +353,14 @@ std::map<std::string, ModelSchema> makeSchemas()
     t["OtherSale"].fields = {{"_id", K::text},
                              reference("memberId", "MemberInfo"),
                              {"finalQty", K::whole},
-                             {"finalBasicPrice", K::real},
-                             {"finalGstAmount", K::real},
-                             {"finalSubTotal", K::real},
-                             {"finalNetAmount", K::real},
+                             {"finalBasicPrice", K::amount},
+                             {"finalGstAmount", K::amount},
+                             {"finalSubTotal", K::amount},
+                             {"finalNetAmount", K::amount},
                              {"finalRoundOff", K::text},
                              {"invDate", K::date},
                              {"invNumberDisplay", K::text},
-                             {"invDiscount", K::real},
+                             {"invDiscount", K::amount},
                              {"gstType", K::text},
                              {"stock", K::list},
                              {"isGstBilling", K::flag},
@@ -390,7 +391,7 @@ std::map<std::string, ModelSchema> makeSchemas()
         {"invNumber", K::whole},
         {"invNumberDisplay", K::text},
         {"sku", K::text},
-        {"costPrice", K::real},
+        {"costPrice", K::amount},
         {"validWarranty", K::flag},
         {"warrantyDate", K::date},
         {"purchaseRemarks", K::text},
@@ -399,7 +400,7 @@ std::map<std::string, ModelSchema> makeSchemas()
         reference("purchaseMember", "MemberInfo"),
         optionalReference("purchaseTransaction", "MemberTransaction", &transactionLayout()),
         {"saleDate", K::date},
-        {"sellingPrice", K::real},
+        {"sellingPrice", K::amount},
         {"saleRemarks", K::text},
         {"profileImage", K::text},
         {"proofMedia", K::textList},
@@ -534,7 +535,7 @@ std::optional<Json> blankValue(const Field &field, const std::string &createdAt)
         return Json("");
     case K::whole:
         return Json(std::int64_t(0));
-    case K::real:
+    case K::amount:
         return Json(0.0);
     case K::flag:
         return Json(false);
@@ -590,8 +591,8 @@ Json convertedValue(const Field &field, const Json &value)
         if (value.is_number_integer())
             return value;
         return wholeNumber(numberOf(value));
-    case K::real:
-        return numberOf(value);
+    case K::amount:
+        return amountOf(value, field.name);
     case K::flag:
         if (value.is_boolean())
             return value;

@@ -13,7 +13,8 @@ namespace kovanta::devserver {
 enum class FieldKind {
     text,       // texts; a number is kept as its text
     whole,      // whole numbers; numeric text is converted, a fraction is refused
-    real,       // real numbers, kept as reals (1500 -> 1500.0); numeric text is converted
+    amount,     // money, kept as reals (1500 -> 1500.0): read by amountOf, so decimal text is
+                // converted and a negative or non-decimal value is refused
     flag,       // true or false ("true" and "false" texts too)
     date,       // a record time; a day "2024-03-05" is stored as 2024-03-05T00:00:00.000Z
     map,        // any JSON object

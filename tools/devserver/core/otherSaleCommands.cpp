@@ -1,5 +1,6 @@
 // "custom/saveOtherSale": a bill of typed goods that are not stock units, and its PDF lines.
 #include "apiError.h"
+#include "moneyRules.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 
@@ -7,7 +8,7 @@ namespace kovanta::devserver {
 
 namespace {
 
-// A line as the bill keeps it: the record's keys in order, values as sent.
+// A line as the bill keeps it: the record's keys in order, texts as sent, amounts as read.
 Json storedLine(const Json &line)
 {
     if (!line.is_object() || textAt(line, "otherProduct").empty())
@@ -15,13 +16,14 @@ Json storedLine(const Json &line)
     Json stored = Json::object();
     for (const char *key : {"otherProduct", "otherDescription", "otherHsnCode", "otherSku"})
         stored[key] = textAt(line, key);
-    for (const char *key :
-         {"gstPercent", "saleBasicPrice", "saleGstAmount", "saleDiscount", "sellingPrice"}) {
-        const Json &value = valueAt(line, key);
-        if (!value.is_number())
-            throw validationError(std::string(key) + " is Required");
-        stored[key] = value;
-    }
+    if (!valueAt(line, "gstPercent").is_number())
+        throw validationError("gstPercent is Required");
+    stored["gstPercent"] = valueAt(line, "gstPercent");
+    const SaleLineAmounts amounts = saleLineAmounts(line);
+    stored["saleBasicPrice"] = amounts.saleBasicPrice;
+    stored["saleGstAmount"] = amounts.saleGstAmount;
+    stored["saleDiscount"] = amounts.saleDiscount;
+    stored["sellingPrice"] = amounts.sellingPrice;
     stored["currentStatus"] = "soldOut";
     return stored;
 }
@@ -42,11 +44,12 @@ Json ShopBackend::saveOtherSale(const Json &body, const Session *)
         if (textAt(body, key).empty())
             throw validationError(std::string(key) + " is Required");
     }
-    for (const char *key : {"finalQty", "finalBasicPrice", "finalGstAmount", "finalSubTotal",
-                            "invDiscount", "finalNetAmount"}) {
-        if (!valueAt(body, key).is_number())
-            throw validationError(std::string(key) + " is Required");
-    }
+    if (!valueAt(body, "finalQty").is_number())
+        throw validationError("finalQty is Required");
+    Json billAmounts = Json::object();
+    for (const char *key :
+         {"finalBasicPrice", "finalGstAmount", "finalSubTotal", "invDiscount", "finalNetAmount"})
+        billAmounts[key] = amountAt(body, key);
     Json stock = Json::array();
     for (const Json &line : lines)
         stock.push_back(storedLine(line));
@@ -57,14 +60,14 @@ Json ShopBackend::saveOtherSale(const Json &body, const Session *)
     const Json bill = {
         {"memberId", memberId},
         {"finalQty", valueAt(body, "finalQty")},
-        {"finalBasicPrice", valueAt(body, "finalBasicPrice")},
-        {"finalGstAmount", valueAt(body, "finalGstAmount")},
-        {"finalSubTotal", valueAt(body, "finalSubTotal")},
-        {"finalNetAmount", valueAt(body, "finalNetAmount")},
+        {"finalBasicPrice", billAmounts["finalBasicPrice"]},
+        {"finalGstAmount", billAmounts["finalGstAmount"]},
+        {"finalSubTotal", billAmounts["finalSubTotal"]},
+        {"finalNetAmount", billAmounts["finalNetAmount"]},
         {"finalRoundOff", textAt(body, "finalRoundOff")},
         {"invDate", textAt(body, "invDate")},
         {"invNumberDisplay", textAt(body, "invNumberDisplay")},
-        {"invDiscount", valueAt(body, "invDiscount")},
+        {"invDiscount", billAmounts["invDiscount"]},
         {"gstType", textAt(body, "gstType")},
         {"stock", std::move(stock)},
         {"isGstBilling", valueAt(body, "isGstBilling") == true},

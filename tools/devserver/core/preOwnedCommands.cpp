@@ -2,6 +2,7 @@
 // and its sale or hold.
 
 #include "apiError.h"
+#include "moneyRules.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 
@@ -38,7 +39,7 @@ Json purchaseFields(const Json &body)
 {
     const Json &proofs = valueAt(body, "proofMedia");
     return {{"sku", requiredAt(body, "sku")},
-            {"costPrice", valueAt(body, "costPrice")},
+            {"costPrice", amountAt(body, "costPrice")},
             {"validWarranty", valueAt(body, "validWarranty") == true},
             {"warrantyDate", requiredAt(body, "warrantyDate")},
             {"purchaseRemarks", textAt(body, "purchaseRemarks")},
@@ -159,11 +160,13 @@ Json ShopBackend::saveSecondSale(const Json &body, const Session *)
     const bool editing = valueAt(body, "isEditing") == true;
     if (!editing && valueAt(*stored, "currentStatus") != "inStock")
         throw validationError("Stock Not Available");
+    const double price = amountAt(body, "sellingPrice");
+    const std::string saleDate = requiredAt(body, "saleDate");
     const std::string customer = preOwnedCustomer(body);
     const Json saved = m_store.update(unitModel, id,
                                       {{"currentStatus", state},
-                                       {"sellingPrice", valueAt(body, "sellingPrice")},
-                                       {"saleDate", requiredAt(body, "saleDate")},
+                                       {"sellingPrice", price},
+                                       {"saleDate", saleDate},
                                        {"saleRemarks", textAt(body, "saleRemarks")},
                                        {"saleMember", customer}},
                                       "");

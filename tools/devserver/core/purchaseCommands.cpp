@@ -1,33 +1,13 @@
 // "custom/savePurchase" and "custom/saveTempPurchase": units bought into stock.
 #include "apiError.h"
 #include "dateTimeText.h"
+#include "moneyRules.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace kovanta::devserver {
-
-namespace {
-
-// An amount sent as a number or as typed text ("" counts as 0).
-double amountAt(const Json &body, const char *key)
-{
-    const Json &value = valueAt(body, key);
-    if (value.is_number())
-        return value.get<double>();
-    const std::string text = value.is_string() ? value.get<std::string>() : "";
-    if (text.empty())
-        return 0;
-    char *end = nullptr;
-    const double parsed = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0')
-        throw validationError(std::string(key) + " is Invalid");
-    return parsed;
-}
-
-} // namespace
 
 std::string ShopBackend::purchaseEntryText(const std::string &invNumber)
 {
@@ -40,6 +20,7 @@ std::vector<Json> ShopBackend::checkedPurchaseLines(const Json &body) const
     if (!lines.is_array() || lines.empty())
         throw validationError("finalCart is Required");
     std::vector<std::string> skus;
+    std::vector<Json> checked;
     for (const auto &line : lines) {
         const std::string sku = line.is_object() ? textAt(line, "sku") : "";
         if (sku.empty() || !line.is_object() ||
@@ -49,8 +30,15 @@ std::vector<Json> ShopBackend::checkedPurchaseLines(const Json &body) const
         if (live || std::find(skus.begin(), skus.end(), sku) != skus.end())
             throw validationError("SKU Already Exists : " + sku);
         skus.push_back(sku);
+        // The amounts as read; a unit added to a saved bill gets its true value when the
+        // bill is restated.
+        Json amounts = line;
+        for (const char *key : {"basicPrice", "gstAmount", "costPrice"})
+            amounts[key] = amountAt(line, key);
+        amounts["trueValue"] = amountOrZeroAt(line, "trueValue");
+        checked.push_back(std::move(amounts));
     }
-    return std::vector<Json>(lines.begin(), lines.end());
+    return checked;
 }
 
 std::vector<std::string> ShopBackend::storePurchaseUnits(const std::vector<Json> &lines,
@@ -59,10 +47,10 @@ std::vector<std::string> ShopBackend::storePurchaseUnits(const std::vector<Json>
     std::vector<std::string> ids;
     for (const Json &line : lines) {
         Json unit = {{"purchaseSource", textAt(line, "purchaseSource")},
-                     {"basicPrice", amountAt(line, "basicPrice")},
-                     {"costPrice", amountAt(line, "costPrice")},
+                     {"basicPrice", valueAt(line, "basicPrice")},
+                     {"costPrice", valueAt(line, "costPrice")},
                      {"currentStatus", "inStock"},
-                     {"gstAmount", amountAt(line, "gstAmount")},
+                     {"gstAmount", valueAt(line, "gstAmount")},
                      {"gstPercent", valueAt(line, "gstPercent")},
                      {"isDemo", false},
                      {"isUploaded", false},
@@ -75,7 +63,7 @@ std::vector<std::string> ShopBackend::storePurchaseUnits(const std::vector<Json>
                      {"saleGstAmount", 0.0},
                      {"sellingPrice", 0.0},
                      {"sku", textAt(line, "sku")},
-                     {"trueValue", amountAt(line, "trueValue")}};
+                     {"trueValue", valueAt(line, "trueValue")}};
         ids.push_back(m_store.insert("PurchaseStock", unit, "")["_id"].get<std::string>());
     }
     return ids;
@@ -93,8 +81,13 @@ Json ShopBackend::savePurchase(const Json &body, const Session *)
     const std::string invDate = textAt(body, "invDate");
     if (invDate.empty())
         throw validationError("invDate is Required");
-    const double discount = amountAt(body, "invDiscount");
-    const double charges = amountAt(body, "invAddCharges");
+    // The bill's amounts, none below zero, and its discount within sub-total plus charges.
+    Json billAmounts = Json::object();
+    for (const char *key : {"finalBasicPrice", "finalGstAmount", "finalSubTotal", "finalNetAmount"})
+        billAmounts[key] = amountAt(body, key);
+    const double discount = amountOrZeroAt(body, "invDiscount");
+    const double charges = amountOrZeroAt(body, "invAddCharges");
+    checkBillDiscount(billAmounts["finalSubTotal"].get<double>(), charges, discount);
 
     // The party: the live member of that type with that contact, or a new one as sent.
     const Json partyWhere = {
@@ -132,7 +125,7 @@ Json ShopBackend::savePurchase(const Json &body, const Session *)
         m_store.insert("MemberTransaction",
                        {{"memberId", memberId},
                         {"transDate", invDate},
-                        {"transAmount", amountAt(body, "finalNetAmount")},
+                        {"transAmount", billAmounts["finalNetAmount"]},
                         {"transDescription", purchaseEntryText(invNumber)},
                         {"transType", "Credit"},
                         {"transSource", memberType == "Barter" ? "Barter" : "Purchase"},
@@ -141,10 +134,10 @@ Json ShopBackend::savePurchase(const Json &body, const Session *)
                        "");
     Json bill = {{"memberId", memberId},
                  {"finalQty", valueAt(body, "finalQty")},
-                 {"finalBasicPrice", amountAt(body, "finalBasicPrice")},
-                 {"finalGstAmount", amountAt(body, "finalGstAmount")},
-                 {"finalSubTotal", amountAt(body, "finalSubTotal")},
-                 {"finalNetAmount", amountAt(body, "finalNetAmount")},
+                 {"finalBasicPrice", billAmounts["finalBasicPrice"]},
+                 {"finalGstAmount", billAmounts["finalGstAmount"]},
+                 {"finalSubTotal", billAmounts["finalSubTotal"]},
+                 {"finalNetAmount", billAmounts["finalNetAmount"]},
                  {"finalRoundOff", textAt(body, "finalRoundOff")},
                  {"invDate", invDate},
                  {"invNumber", invNumber},

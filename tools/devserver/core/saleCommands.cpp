@@ -1,5 +1,6 @@
 // "custom/saveSale": a sale bill, a hold or an exchange out of in-stock units.
 #include "apiError.h"
+#include "moneyRules.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 
@@ -36,6 +37,7 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
 
     // Every unit must still be in stock, and only once on the bill.
     std::vector<std::string> unitIds;
+    std::vector<SaleLineAmounts> amounts;
     for (const auto &line : lines) {
         const std::string id = line.is_object() ? textAt(line, "productId") : "";
         const Json *unit = id.empty() ? nullptr : m_store.findById("PurchaseStock", id);
@@ -43,7 +45,13 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
             std::find(unitIds.begin(), unitIds.end(), id) != unitIds.end())
             throw validationError("Stock Not Available");
         unitIds.push_back(id);
+        amounts.push_back(saleLineAmounts(line));
     }
+    // The bill's sums are the lines': none of them below zero.
+    Json billAmounts = Json::object();
+    for (const char *key :
+         {"finalBasicPrice", "finalGstAmount", "finalSubTotal", "finalNetAmount", "invDiscount"})
+        billAmounts[key] = amountAt(body, key);
 
     const std::string memberId = billParty(body, memberType);
 
@@ -57,15 +65,15 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
     const Json &finance = valueAt(body, "financeCompany");
     Json bill = {{"memberId", memberId},
                  {"finalQty", valueAt(body, "finalQty")},
-                 {"finalBasicPrice", valueAt(body, "finalBasicPrice")},
-                 {"finalGstAmount", valueAt(body, "finalGstAmount")},
-                 {"finalSubTotal", valueAt(body, "finalSubTotal")},
-                 {"finalNetAmount", valueAt(body, "finalNetAmount")},
+                 {"finalBasicPrice", billAmounts["finalBasicPrice"]},
+                 {"finalGstAmount", billAmounts["finalGstAmount"]},
+                 {"finalSubTotal", billAmounts["finalSubTotal"]},
+                 {"finalNetAmount", billAmounts["finalNetAmount"]},
                  {"finalRoundOff", textAt(body, "finalRoundOff")},
                  {"invDate", invDate},
                  {"invNumber", number},
                  {"invNumberDisplay", textAt(body, "regPrefix") + std::to_string(number)},
-                 {"invDiscount", valueAt(body, "invDiscount")},
+                 {"invDiscount", billAmounts["invDiscount"]},
                  {"gstType", textAt(body, "gstType")},
                  {"stock", unitIds},
                  {"invModified", false},
@@ -80,14 +88,13 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
     const std::string billId = saved["_id"].get<std::string>();
 
     for (std::size_t i = 0; i < unitIds.size(); ++i) {
-        const Json &line = lines[i];
         m_store.update("PurchaseStock", unitIds[i],
                        {{"currentStatus", billType},
                         {"saleDate", invDate},
-                        {"saleBasicPrice", valueAt(line, "saleBasicPrice")},
-                        {"saleGstAmount", valueAt(line, "saleGstAmount")},
-                        {"saleDiscount", valueAt(line, "saleDiscount")},
-                        {"sellingPrice", valueAt(line, "sellingPrice")}},
+                        {"saleBasicPrice", amounts[i].saleBasicPrice},
+                        {"saleGstAmount", amounts[i].saleGstAmount},
+                        {"saleDiscount", amounts[i].saleDiscount},
+                        {"sellingPrice", amounts[i].sellingPrice}},
                        "");
         if (billType == "onHold") {
             m_store.insert("OnHold",
@@ -99,7 +106,7 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
                 "MemberTransaction",
                 {{"memberId", memberId},
                  {"transDate", invDate},
-                 {"transAmount", valueAt(line, "sellingPrice")},
+                 {"transAmount", amounts[i].sellingPrice},
                  {"transDescription", "Invoice #  " + saved["invNumberDisplay"].get<std::string>()},
                  {"transType", "Debit"},
                  {"transSource", "Barter"},

@@ -3,12 +3,12 @@
 // The app sends no totals here: every change restates the bill from its units.
 #include "apiError.h"
 #include "modelSchemas.h"
+#include "moneyRules.h"
 #include "purchaseTotals.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kovanta::devserver {
 
@@ -30,22 +30,6 @@ bool isBlankText(const std::string &text)
 bool isBlank(const Json &value)
 {
     return value.is_null() || (value.is_string() && isBlankText(value.get<std::string>()));
-}
-
-// A money amount as typed or sent: a finite number that is not negative.
-double typedAmount(const Json &body, const char *key)
-{
-    const Json &value = valueAt(body, key);
-    if (isBlank(value))
-        throw validationError(std::string(key) + " is Required");
-    double number = 0;
-    if (value.is_number())
-        number = value.get<double>();
-    else if (!value.is_string() || !readNumber(value.get<std::string>(), number))
-        throw validationError("Invalid Number");
-    if (!std::isfinite(number) || number < 0)
-        throw validationError("Invalid Number");
-    return number + 0.0; // no "-0.0"
 }
 
 // A value as the model's field stores it, checked before anything is written.
@@ -84,6 +68,8 @@ void ShopBackend::restatePurchaseBill(const std::string &billId,
                                                            numberAt(*unit, "costPrice")});
     }
     const PurchaseTotals totals = purchaseTotals(lines, discount, charges);
+    // Fewer units may leave a discount above what remains: the bill never goes below zero.
+    checkBillDiscount(totals.subTotal, charges, discount);
     for (std::size_t i = 0; i < unitIds.size(); ++i) {
         if (m_store.findById(unitModel, unitIds[i]) != nullptr)
             m_store.update(unitModel, unitIds[i], {{"trueValue", totals.trueValues[i]}}, "");
@@ -158,11 +144,17 @@ Json ShopBackend::editPurchaseInvoice(const Json &bill, const Json &body)
     const std::string invNumber = textAt(body, "invNumber");
     if (isBlankText(invNumber))
         throw validationError("invNumber is Required");
-    const double discount = typedAmount(body, "invDiscount");
-    const double charges = typedAmount(body, "invAddCharges");
+    const double discount = amountAt(body, "invDiscount");
+    const double charges = amountAt(body, "invAddCharges");
 
     const std::string billId = textAt(bill, "_id");
     const std::vector<std::string> unitIds = idsOf(valueAt(bill, "stock"));
+    // The restatement checks the discount against the units before it writes.
+    restatePurchaseBill(billId, unitIds,
+                        {{"invDate", invDate},
+                         {"invNumber", invNumber},
+                         {"invDiscount", discount},
+                         {"invAddCharges", charges}});
     // A unit was bought on its bill's day.
     if (invDate != valueAt(bill, "invDate")) {
         for (const auto &id : unitIds) {
@@ -170,11 +162,6 @@ Json ShopBackend::editPurchaseInvoice(const Json &bill, const Json &body)
                 m_store.update(unitModel, id, {{"purchaseDate", invDate}}, "");
         }
     }
-    restatePurchaseBill(billId, unitIds,
-                        {{"invDate", invDate},
-                         {"invNumber", invNumber},
-                         {"invDiscount", discount},
-                         {"invAddCharges", charges}});
     return message("Purchase Invoice Updated Successfully");
 }
 
@@ -204,9 +191,9 @@ Json ShopBackend::addPurchaseUnit(const Json &bill, const Json &body)
                  {"pcolor", valueAt(body, "pcolor")},
                  {"sku", valueAt(body, "sku")},
                  {"gstPercent", fieldValue(unitModel, "gstPercent", body)},
-                 {"basicPrice", typedAmount(body, "basicPrice")},
-                 {"gstAmount", typedAmount(body, "gstAmount")},
-                 {"costPrice", typedAmount(body, "costPrice")},
+                 {"basicPrice", amountAt(body, "basicPrice")},
+                 {"gstAmount", amountAt(body, "gstAmount")},
+                 {"costPrice", amountAt(body, "costPrice")},
                  {"purchaseSource", source.empty() ? "Vendor" : source}};
     const auto gstPercent = line["gstPercent"].get<std::int64_t>();
     if (gstPercent < 0 || gstPercent > 100)

@@ -3,6 +3,7 @@
 // "custom/savePayment".
 #include "apiError.h"
 #include "moneyRounding.h"
+#include "moneyRules.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 
@@ -96,16 +97,17 @@ Json ShopBackend::addSaleLater(const Json &body, const Session *)
     const Json *unit = unitId.empty() ? nullptr : m_store.findById("PurchaseStock", unitId);
     if (!isLive(unit) || valueAt(*unit, "currentStatus") != "inStock")
         throw validationError("Stock Not Available");
+    const SaleLineAmounts amounts = saleLineAmounts(body);
     std::vector<std::string> lines = idsOf(valueAt(*bill, "stock"));
     const std::string invDate = textAt(*bill, "invDate");
     const std::string status = textAt(body, "currentStatus");
     m_store.update("PurchaseStock", unitId,
                    {{"currentStatus", status.empty() ? "soldOut" : status},
                     {"saleDate", invDate},
-                    {"saleBasicPrice", valueAt(body, "saleBasicPrice")},
-                    {"saleGstAmount", valueAt(body, "saleGstAmount")},
-                    {"saleDiscount", valueAt(body, "saleDiscount")},
-                    {"sellingPrice", valueAt(body, "sellingPrice")},
+                    {"saleBasicPrice", amounts.saleBasicPrice},
+                    {"saleGstAmount", amounts.saleGstAmount},
+                    {"saleDiscount", amounts.saleDiscount},
+                    {"sellingPrice", amounts.sellingPrice},
                     {"hideSku", valueAt(body, "hideSku") == true}},
                    "");
     lines.push_back(unitId);
@@ -158,20 +160,33 @@ Json ShopBackend::savePayment(const Json &body, const Session *)
     const Json &entries = valueAt(body, "paymentLogs");
     if (!entries.is_null() && !entries.is_array())
         throw validationError("paymentLogs Must Be a List");
+    // Every entry is a ledger record with its amount, checked before the first is stored.
+    std::vector<Json> ledger;
+    if (entries.is_array()) {
+        for (const auto &entry : entries) {
+            if (!entry.is_object())
+                throw validationError("paymentLogs Entry Must Be an Object");
+            Json record = entry;
+            record["transAmount"] = amountAt(entry, "transAmount");
+            record["profileImage"] = "";
+            ledger.push_back(std::move(record));
+        }
+    }
+    // The settled bill: its sub-total less the additional discount, and the net amount, not
+    // below zero.
     Json written = Json::object();
     for (const char *key : {"invDiscount", "finalSubTotal", "finalNetAmount", "finalRoundOff",
                             "isPaymentReceived", "paymentLogs"}) {
         if (info.contains(key))
             written[key] = info[key];
     }
-    written["isPaymentReceived"] = true;
-    if (entries.is_array()) {
-        for (const auto &entry : entries) {
-            Json ledger = entry;
-            ledger["profileImage"] = "";
-            m_store.insert("MemberTransaction", ledger, "");
-        }
+    for (const char *key : {"invDiscount", "finalSubTotal", "finalNetAmount"}) {
+        if (written.contains(key))
+            written[key] = amountAt(info, key);
     }
+    written["isPaymentReceived"] = true;
+    for (const Json &record : ledger)
+        m_store.insert("MemberTransaction", record, "");
     m_store.update("SaleInvoice", billId, written, "");
     return message("Payment Info Saved Successfully");
 }

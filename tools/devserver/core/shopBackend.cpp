@@ -2,6 +2,7 @@
 
 #include "apiError.h"
 #include "dashboardFigures.h"
+#include "genericWrites.h"
 #include "invoicePdf.h"
 #include "passwordHash.h"
 #include "queryEngine.h"
@@ -269,6 +270,7 @@ Json ShopBackend::getMultipleAll(const Json &body, const Session *)
 Json ShopBackend::insertOne(const Json &body, const Session *)
 {
     const std::string model = requiredText(body, "useModel");
+    checkGenericInsert(model);
     const Json record =
         m_store.insert(model, member(body, "useData"), optionalText(body, "useForPassword"));
     return answer(labelOf(body) + " Saved Successfully", m_store.answerForm(model, record));
@@ -279,6 +281,8 @@ Json ShopBackend::updateOne(const Json &body, const Session *)
     const std::string model = requiredText(body, "useModel");
     const std::string id = requiredText(body, "useUpdateWhere");
     Json fields = member(body, "useData");
+    if (const Json *stored = m_store.findById(model, id))
+        checkGenericUpdate(model, *stored, fields);
     const bool endLogins = model == "AdminStaff" && fields.is_object() &&
                            (fields.contains("loginToken") || fields.value("status", Json(1)) == 0);
     if (fields.is_object())

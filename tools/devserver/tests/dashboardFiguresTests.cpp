@@ -63,16 +63,19 @@ TEST_F(Figures, FollowTheDayAndOnlyLiveUnits)
     EXPECT_EQ(data["visitGraph"][7]["date"], "2026-12-16T00:00:00.000Z");
     EXPECT_TRUE(kovanta::records::dashboardDataFromJson(data.dump()));
 
-    // A deleted unit no longer counts on its day.
-    const auto deleted =
-        shop.put("common/updateOne",
-                 {{"useModel", "PurchaseStock"},
-                  {"useUpdateWhere", "6b06d05400000000a11ce020"}, // sold on 2026-12-15
-                  {"useData", {{"status", 0}}}},
-                 token);
-    ASSERT_EQ(deleted.status, 200);
-    data = figures();
-    EXPECT_EQ(countsOf(data), (std::vector<int>{0, 1, 0, 0, 1, 0, 1, 0}));
+    // A deleted unit no longer counts on its day. No command deletes a sold unit, so the
+    // shop is seeded with one.
+    ShopSeed seed = demoShopSeed();
+    for (Json &unit : seed.collections["PurchaseStock"]) {
+        if (unit["_id"] == "6b06d05400000000a11ce020") // sold on 2026-12-15
+            unit["status"] = 0;
+    }
+    TestShop withDeleted(seed);
+    *withDeleted.now = *shop.now;
+    const auto answer =
+        withDeleted.post("custom/dashboardData", Json::object(), withDeleted.signInDemo());
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_EQ(countsOf(answer.body["data"]), (std::vector<int>{0, 1, 0, 0, 1, 0, 1, 0}));
 }
 
 } // namespace

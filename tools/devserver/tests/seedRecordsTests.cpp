@@ -155,21 +155,12 @@ Json formValuesOf(const Json &answered)
 
 TEST(SeedRecords, SeededRecordsSavedFromFormValuesReadBack)
 {
-    TestShop shop;
-    const std::string token = shop.signInDemo();
+    TestStore shop;
     const Json seeded = demoShopSeed().collections;
     for (const auto &[model, list] : seeded.items()) {
-        const auto answers =
-            shop.post("common/getAll", {{"useModel", model}, {"useWhere", Json::object()}}, token);
-        ASSERT_EQ(answers.status, 200) << model;
         Json saved = Json::array();
-        for (const auto &record : answers.body["data"]["docs"]) {
-            const auto answer =
-                shop.post("common/insertOne",
-                          {{"useModel", model}, {"useData", formValuesOf(record)}}, token);
-            ASSERT_EQ(answer.status, 200) << model << " " << answer.body.dump();
-            saved.push_back(answer.body["data"]);
-        }
+        for (const auto &record : shop.answered(model))
+            saved.push_back(shop.saved(model, formValuesOf(record)));
         expectReadsBack(model, saved);
     }
 }
@@ -262,8 +253,7 @@ std::string withIds(std::string text, const std::map<std::string, std::string> &
 
 TEST(SeedRecords, RecordsOfEveryOtherModelSavedFromFormValuesReadBack)
 {
-    TestShop shop;
-    const std::string token = shop.signInDemo();
+    TestStore shop;
     const Json seeded = demoShopSeed().collections;
     const auto firstId = [&](const char *model, const char *key, const char *value) {
         for (const auto &record : seeded[model]) {
@@ -285,21 +275,16 @@ TEST(SeedRecords, RecordsOfEveryOtherModelSavedFromFormValuesReadBack)
     };
     std::map<std::string, Json> savedPerModel;
     for (const auto &record : unseededRecords()) {
-        const auto answer =
-            shop.post("common/insertOne",
-                      {{"useModel", record.model},
-                       {"useData", Json::parse(withIds(record.useData, {ids.begin(), ids.end()}))}},
-                      token);
-        ASSERT_EQ(answer.status, 200) << record.name << " " << answer.body.dump();
-        ids[std::string("@") + record.name] = answer.body["data"]["_id"];
-        savedPerModel[record.model].push_back(answer.body["data"]);
+        SCOPED_TRACE(record.name);
+        const Json answer = shop.saved(
+            record.model, Json::parse(withIds(record.useData, {ids.begin(), ids.end()})));
+        ids[std::string("@") + record.name] = answer["_id"];
+        savedPerModel[record.model].push_back(answer);
     }
     for (const auto &[model, saved] : savedPerModel) {
         expectReadsBack(model, saved);
         // Listed after the seeded ones, the records answer as when they were saved.
-        const auto listed =
-            shop.post("common/getAll", {{"useModel", model}, {"useWhere", Json::object()}}, token);
-        const Json &docs = listed.body["data"]["docs"];
+        const Json docs = shop.answered(model);
         ASSERT_GE(docs.size(), saved.size()) << model;
         const Json newest(docs.end() - std::ptrdiff_t(saved.size()), docs.end());
         EXPECT_EQ(newest.dump(), saved.dump()) << model;
@@ -312,13 +297,9 @@ TEST(SeedRecords, RecordsOfEveryOtherModelSavedFromFormValuesReadBack)
     EXPECT_EQ(sale["memberId"]["memberPassword"], "");
     const Json sku = sale["stock"][1]["sku"];
     const auto bySku =
-        shop.post("common/getAll",
-                  {{"useModel", "SaleInvoice"},
-                   {"useWhere", {{"$and", {{{"stock.sku", sku}}, {{"status", 1}}}}}}},
-                  token);
-    ASSERT_EQ(bySku.status, 200);
-    EXPECT_EQ(bySku.body["data"]["totalDocs"], 1);
-    EXPECT_EQ(bySku.body["data"]["docs"][0]["_id"], sale["_id"]);
+        shop.store.find("SaleInvoice", {{"$and", {{{"stock.sku", sku}}, {{"status", 1}}}}});
+    ASSERT_EQ(bySku.size(), 1u);
+    EXPECT_EQ(bySku[0]["_id"], sale["_id"]);
     // A purchase bill's unit has its model's colours last.
     EXPECT_EQ(savedPerModel["PurchaseInvoice"][0]["stock"][0]["product"].items().begin().key(),
               "_id");
@@ -329,9 +310,8 @@ TEST(SeedRecords, RecordsOfEveryOtherModelSavedFromFormValuesReadBack)
 // take it.
 TEST(SeedRecords, NewRecordsWithOmittedFieldsGetTheirDefaultsAndReadBack)
 {
-    TestShop shop;
-    const std::string token = shop.signInDemo();
-    const Json seeded = shop.backend.storeContents();
+    TestStore shop;
+    const Json seeded = shop.store.contents();
     const auto models = schemaModels();
     EXPECT_EQ(models.size(), collections().size());
     for (const std::string &model : models) {
@@ -341,13 +321,12 @@ TEST(SeedRecords, NewRecordsWithOmittedFieldsGetTheirDefaultsAndReadBack)
             if (field.kind == FieldKind::record && !field.optional)
                 given[field.name] = seeded[field.model][0]["_id"];
         }
-        const auto answer =
-            shop.post("common/insertOne", {{"useModel", model}, {"useData", given}}, token);
-        ASSERT_EQ(answer.status, 200) << model << " " << answer.body.dump();
-        expectReadsBack(model, Json::array({answer.body["data"]}));
+        SCOPED_TRACE(model);
+        const Json answer = shop.saved(model, given);
+        expectReadsBack(model, Json::array({answer}));
 
-        const Json id = answer.body["data"]["_id"];
-        const Json stored = shop.backend.storeContents()[model].back();
+        const Json id = answer["_id"];
+        const Json stored = shop.store.all(model).back();
         ASSERT_EQ(stored["_id"], id) << model;
         for (const Field &field : schema.fields) {
             ASSERT_TRUE(stored.contains(field.name)) << model << "." << field.name;
@@ -360,9 +339,7 @@ TEST(SeedRecords, NewRecordsWithOmittedFieldsGetTheirDefaultsAndReadBack)
         }
     }
     // The audit list's reader needs "isComplete"; the audit form never sends it.
-    const auto audits = shop.post(
-        "common/getAll", {{"useModel", "StockAudit"}, {"useWhere", Json::object()}}, token);
-    const Json &docs = audits.body["data"]["docs"];
+    const Json docs = shop.answered("StockAudit");
     ASSERT_FALSE(docs.empty());
     EXPECT_EQ(docs.back()["isComplete"], false);
     expectReadsBack("StockAudit", docs);

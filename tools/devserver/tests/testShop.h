@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/documentStore.h"
 #include "core/jsonWebToken.h"
 #include "core/shopBackend.h"
 #include "core/shopSeed.h"
@@ -36,6 +37,12 @@ struct TestShop
         std::make_shared<std::chrono::system_clock::time_point>(seedNoon());
     ShopBackend backend{demoShopSeed(), [now = now] { return *now; }};
 
+    TestShop() = default;
+    // A shop on another seed (records no command would write, such as a sold unit deleted).
+    explicit TestShop(const ShopSeed &seed)
+        : backend(seed, [now = now] { return *now; })
+    {}
+
     ApiResponse post(const std::string &command, const Json &body, const std::string &token = "")
     {
         return backend.handle(
@@ -61,6 +68,29 @@ struct TestShop
     std::string signInDemo()
     {
         return signIn(backend.demoAccount().contact, backend.demoAccount().password);
+    }
+};
+
+// The demo shop's store on its own: what it keeps and answers of a record of any model,
+// whichever command writes it (the generic commands may not make bills or units).
+struct TestStore
+{
+    DocumentStore store{[] { return seedNoon(); }};
+
+    TestStore() { store.load(demoShopSeed().collections); }
+
+    // A new record from these values, as answered; a refusal throws its ApiError.
+    Json saved(const std::string &model, const Json &values)
+    {
+        return store.answerForm(model, store.insert(model, values, ""));
+    }
+    // Every record of the model answered whole, in the order stored (as an unfiltered list).
+    Json answered(const std::string &model) const
+    {
+        Json list = Json::array();
+        for (const Json &record : store.all(model))
+            list.push_back(store.answerForm(model, record));
+        return list;
     }
 };
 
