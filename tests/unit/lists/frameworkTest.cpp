@@ -14,6 +14,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Tester = QAbstractItemModelTester;
+using kovanta::records::StaffInfo;
 
 // The fixture page with its staff tab loaded ("s1" Asha, "s2" Ravi); every tab's model is
 // checked against the model rules while the test runs.
