@@ -24,5 +24,13 @@ var setups = {
     },
     "app/lockedFiles/widgets/ZoomImage.qml": {
         properties: { small: "qrc:/qt/qml/Kovanta/assets/images/photo1.jpg" }
-    }
+    },
+    // List rows take their texts from their model's "texts" role.
+    "app/modules/allExchange/views/ExchangeRow.qml": { properties: { texts: {} } },
+    "app/modules/allSale/views/SaleRecordRow.qml": { properties: { texts: {} } },
+    "app/modules/allSaleUploaded/views/ProfitLossRow.qml": { properties: { texts: {} } },
+    "app/modules/allSaleUploaded/views/UploadBillRow.qml": { properties: { texts: {} } },
+    "app/modules/catalogueShared/views/CatalogueRow.qml": { properties: { texts: {} } },
+    "app/modules/holdPurchase/views/HoldRow.qml": { properties: { texts: {} } },
+    "app/modules/otherAllSale/views/OtherSaleRow.qml": { properties: { texts: {} } }
 };

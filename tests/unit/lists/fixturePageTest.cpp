@@ -137,4 +137,38 @@ TEST_F(FixturePageTest, SearchScrollOpenARowAndSave)
     EXPECT_EQ(banners.shown().back(), (Banner{"success", "Staff Updated"}));
 }
 
+// A reload the server does not answer keeps the rows on show with a note and "Try Again"
+// under them; a first load that fails shows that note, never the empty-list picture.
+TEST_F(FixturePageTest, AFailedLoadSaysSoAndOffersTryAgain)
+{
+    server.answerOnce("common/getAll", ScriptedAnswer::closeConnection());
+    page.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("loadFailedView") != nullptr; }, 5000));
+    EXPECT_EQ(item("emptyView"), nullptr) << "a failed fetch is no empty list";
+    EXPECT_EQ(item("skeleton"), nullptr);
+    EXPECT_EQ(item("row0"), nullptr);
+
+    server.answerOnce("common/getAll", listAnswer(docs(0, 2), false));
+    click(item("retryButton"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("row1") != nullptr; }, 5000));
+    EXPECT_EQ(item("loadFailedView"), nullptr);
+    EXPECT_EQ(item("emptyView"), nullptr);
+
+    server.answerOnce("common/getAll", ScriptedAnswer::closeConnection());
+    page.selectTab(0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("loadFailedView") != nullptr; }, 5000));
+    EXPECT_EQ(item("emptyView"), nullptr);
+    ASSERT_NE(item("row0"), nullptr) << "the rows stay";
+    EXPECT_EQ(item("row0")->property("text").toString(), "Staff 0  9876543210");
+    EXPECT_NE(item("row1"), nullptr);
+    EXPECT_NE(item("retryButton"), nullptr);
+
+    // A load that works with no rows is the empty list.
+    server.answerOnce("common/getAll", listAnswer({}, false));
+    click(item("retryButton"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("emptyView") != nullptr; }, 5000));
+    EXPECT_EQ(item("loadFailedView"), nullptr);
+    EXPECT_EQ(item("row0"), nullptr);
+}
+
 } // namespace

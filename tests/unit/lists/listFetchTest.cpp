@@ -1,6 +1,7 @@
 #include "listsFixture.h"
 
 #include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/listPage/serverWatch.h"
 
 namespace {
 
@@ -161,6 +162,131 @@ TEST_F(ListFetchTest, AnAnswerForAControllerThatIsGoneIsDropped)
     delete shortLived;
     QTest::qWait(400); // nothing to crash on
     SUCCEED();
+}
+
+// Each way a reload can fail keeps the rows it was to replace, clears the loading flag and
+// marks the tab failed (never an empty list); "Try Again" then replaces the rows.
+struct FailedFetch
+{
+    const char *what;
+    ScriptedAnswer answer;
+    bool waitsForServer;
+};
+
+class FailedFetchTest : public ListFetchTest, public ::testing::WithParamInterface<FailedFetch>
+{};
+
+TEST_P(FailedFetchTest, KeepsTheRowsAndSaysSoUntilATryAgainLoads)
+{
+    server.answerOnce("common/getAll",
+                      listAnswer({staffRecord("s1", "Asha"), staffRecord("s2", "Ravi")}));
+    page.start();
+    ASSERT_TRUE(waitUntilIdle(tab));
+    ASSERT_EQ(tab->data()->count(), 2);
+
+    server.answerOnce("common/getAll", GetParam().answer);
+    page.selectTab(0);
+    EXPECT_EQ(tab->data()->count(), 2) << "a reset keeps the rows until its answer";
+    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tab->loadFailed(); }, 5000));
+    EXPECT_FALSE(tab->isLoading());
+    ASSERT_EQ(tab->data()->count(), 2);
+    EXPECT_EQ(tab->data()->get(0).value("_id"), "s1");
+    EXPECT_EQ(tab->data()->get(1).value("_id"), "s2");
+    EXPECT_TRUE(tab->showsFailure());
+    EXPECT_FALSE(tab->showsEmptyView());
+    EXPECT_FALSE(tab->showsLoadMoreRow()) << "the failure note stands in its place";
+    EXPECT_EQ(tab->waitsForServer(), GetParam().waitsForServer);
+
+    server.clearRequests();
+    server.answerOnce("common/getAll", listAnswer({staffRecord("s9", "Zoya")}));
+    tab->retryPressed();
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(waitUntilIdle(tab));
+    EXPECT_EQ(listBodies().at(0).value("usePage", 0), 1);
+    EXPECT_FALSE(tab->loadFailed());
+    ASSERT_EQ(tab->data()->count(), 1);
+    EXPECT_EQ(tab->data()->get(0).value("_id"), "s9");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFailure, FailedFetchTest,
+    ::testing::Values(
+        FailedFetch{"no answer", ScriptedAnswer::closeConnection(), true},
+        FailedFetch{"error status", ScriptedAnswer::error(500, "Server Down"), false},
+        FailedFetch{"malformed JSON", ScriptedAnswer::json(R"({"data":{"docs":[)"), false},
+        FailedFetch{"no hasNextPage", ScriptedAnswer::json(R"({"data":{"docs":[]}})"), false},
+        FailedFetch{"refused record",
+                    ScriptedAnswer::json(R"({"data":{"docs":[{"_id":5}],"hasNextPage":false}})"),
+                    false}),
+    [](const auto &info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+// A further page that fails is asked for again by "Try Again", and appended.
+TEST_F(ListFetchTest, ATryAgainAfterAFailedFurtherPageAsksForThatPage)
+{
+    server.answerOnce("common/getAll", listAnswer({staffRecord("s1", "Asha")}, true, 2));
+    server.answerOnce("common/getAll", ScriptedAnswer::error(500, "Server Down"));
+    page.start();
+    ASSERT_TRUE(waitUntilIdle(tab));
+    tab->listScrolled(990, 1000);
+    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tab->loadFailed(); }, 5000));
+    EXPECT_EQ(tab->data()->count(), 1);
+    EXPECT_EQ(tab->usePage(), 2);
+    EXPECT_TRUE(tab->moreData());
+
+    server.answerOnce("common/getAll", listAnswer({staffRecord("s2", "Ravi")}, false));
+    tab->retryPressed();
+    ASSERT_TRUE(server.waitForRequests(3));
+    ASSERT_TRUE(waitUntilIdle(tab));
+    EXPECT_EQ(listBodies().at(2).value("usePage", 0), 2);
+    ASSERT_EQ(tab->data()->count(), 2);
+    EXPECT_EQ(tab->data()->get(1).value("_id"), "s2");
+    EXPECT_FALSE(tab->loadFailed());
+}
+
+// A list the server did not answer loads again by itself once the server answers: a quiet
+// ask (a GET of the API address, without the token) finds it back.
+TEST_F(ListFetchTest, AListWithoutAnAnswerLoadsAgainOnceTheServerAnswers)
+{
+    const auto interval = ServerWatch::askInterval();
+    ServerWatch::setAskInterval(50ms);
+    server.answerOnce("common/getAll", ScriptedAnswer::closeConnection());
+    server.answer("common/getAll", listAnswer({staffRecord("s1", "Asha")}));
+    page.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tab->data()->count() == 1; }, 5000))
+        << "no tap was needed";
+    EXPECT_FALSE(tab->loadFailed());
+    ServerWatch::setAskInterval(interval);
+
+    const std::vector<RecordedRequest> requests = server.requests();
+    const auto ask = std::find_if(requests.begin(), requests.end(),
+                                  [](const RecordedRequest &r) { return r.method == "GET"; });
+    ASSERT_NE(ask, requests.end());
+    EXPECT_EQ(ask->path, "/kovanta/_api/");
+    EXPECT_FALSE(ask->hasHeader("authorization"));
+    EXPECT_EQ(ask->body, "");
+    EXPECT_EQ(listBodies().size(), 2u);
+    EXPECT_EQ(listBodies().at(1).value("usePage", 0), 1);
+}
+
+// A list that failed with an answer (the server is there) waits for "Try Again".
+TEST_F(ListFetchTest, AListRefusedByTheServerIsNotAskedForAgainByItself)
+{
+    const auto interval = ServerWatch::askInterval();
+    ServerWatch::setAskInterval(50ms);
+    server.answer("common/getAll", ScriptedAnswer::error(500, "Server Down"));
+    page.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tab->loadFailed(); }, 5000));
+    EXPECT_TRUE(server.noRequestWithin(300ms));
+    ServerWatch::setAskInterval(interval);
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_TRUE(tab->showsFailure());
+    EXPECT_FALSE(tab->showsEmptyView());
 }
 
 } // namespace

@@ -156,13 +156,13 @@ TEST_F(LedgerTest, RowsShowTheMethodOrTheEntryType)
 {
     MemberAccountsController *ledger = openLedger(
         {entry("65e6f0c0a1b2c3d4e5f60001", 100, "Credit", "pay1"), entry("t2", 50, "Debit")});
-    const QVariantMap first = ledger->rowTexts(0);
+    const QVariantMap first = ledger->tab(0)->data()->textsOf(0);
     EXPECT_EQ(first.value("method").toString(), "UPI");
     EXPECT_EQ(first.value("amount").toString(), "₹100.00");
     EXPECT_TRUE(first.value("isCredit").toBool());
     EXPECT_FALSE(first.value("created").toString().isEmpty());
-    EXPECT_EQ(ledger->rowTexts(1).value("method").toString(), "Goods");
-    EXPECT_TRUE(ledger->rowTexts(5).isEmpty());
+    EXPECT_EQ(ledger->tab(0)->data()->textsOf(1).value("method").toString(), "Goods");
+    EXPECT_TRUE(ledger->tab(0)->data()->textsOf(5).isEmpty());
 }
 
 } // namespace

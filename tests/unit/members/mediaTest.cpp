@@ -17,8 +17,9 @@ TEST_F(MembersTest, DocumentsNeedAPictureAndGoWithTheLastQuery)
     MemberMediaController *media = openMedia({document("d1", "proof.jpg")});
     EXPECT_EQ(media->mediaTitle(), "Asha's Media");
     EXPECT_EQ(onlyRequestTo("common/getAll").body, "{" + mediaBase + "}");
-    EXPECT_TRUE(media->pictureAddress(0).contains(QStringLiteral("/documents/proof.jpg")));
-    EXPECT_EQ(media->dateText(0), "05-Mar-2024");
+    const QVariantMap texts = media->tab(0)->data()->textsOf(0);
+    EXPECT_TRUE(texts.value("picture").toString().contains(QStringLiteral("/documents/proof.jpg")));
+    EXPECT_EQ(texts.value("date").toString(), "05-Mar-2024");
     server.clearRequests();
 
     media->openForm(QStringLiteral("NEW"));

@@ -276,7 +276,7 @@ TEST_F(OtherSaleListTest, TheSearchBodiesAndItsDelete)
     EXPECT_EQ(server.requestsTo("common/getAll").back().body,
               R"({"useModel":"OtherSale","useMessage":"SKU Info","useWhere":)" + where +
                   R"(,"useLimit":200,"usePage":1})");
-    EXPECT_EQ(search->billRow(0)["invoice"], "RM-1");
+    EXPECT_EQ(search->tab(0)->data()->textsOf(0)["invoice"], "RM-1");
 
     server.answer("common/updateOne", ScriptedAnswer::fromJson({{"message", "Deleted"}}));
     search->pageShown();

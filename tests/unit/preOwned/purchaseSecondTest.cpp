@@ -148,8 +148,9 @@ TEST_F(PurchaseSecond, WarrantyTextsAroundToday)
     const auto rows = sheetTexts(purchase->excelRows());
     ASSERT_EQ(rows.size(), units.size() + 4);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(purchase->rowTexts(1, int(i)).value(QStringLiteral("warranty")).toString(),
-                  QString::fromLatin1(cases[i].row))
+        EXPECT_EQ(
+            purchase->tab(1)->data()->textsOf(int(i)).value(QStringLiteral("warranty")).toString(),
+            QString::fromLatin1(cases[i].row))
             << cases[i].day;
         EXPECT_EQ(QString::fromStdString(rows[i + 2]).split('|').at(5),
                   QString::fromLatin1(cases[i].sheet))

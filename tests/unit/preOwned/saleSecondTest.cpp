@@ -281,7 +281,8 @@ TEST_F(SaleSecond, TheUsedSaleSheet)
         "|||||||||||||",
         "TOTAL|||₹15,000.00||||||||||"};
     EXPECT_EQ(sheetTexts(sale->excelRows()), expected);
-    EXPECT_EQ(sale->rowTexts(0, 1).value(QStringLiteral("saleName")).toString(), QString());
+    EXPECT_EQ(sale->tab(0)->data()->textsOf(1).value(QStringLiteral("saleName")).toString(),
+              QString());
 }
 
 } // namespace

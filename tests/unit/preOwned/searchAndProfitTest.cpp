@@ -51,7 +51,7 @@ TEST_F(SearchPreOwned, TheSearchAndItsRows)
         {2, "209 Days", {QStringLiteral("Sale : 05-Mar-2024 | ₹7,500.00"), QStringLiteral(" | ")}},
     };
     for (const Case &c : cases) {
-        const QVariantMap texts = search->rowTexts(c.row);
+        const QVariantMap texts = search->tab(0)->data()->textsOf(c.row);
         EXPECT_EQ(texts.value(QStringLiteral("warranty")).toString(),
                   QString::fromLatin1(c.warranty));
         EXPECT_EQ(texts.value(QStringLiteral("saleLines")).toStringList(), c.saleLines) << c.row;
@@ -85,7 +85,7 @@ TEST_F(SecondProfitLoss, TheQueryAndTheProfit)
     const std::pair<const char *, bool> cases[] = {
         {"₹1,500.00", false}, {"₹0.00", false}, {"-₹500.50", true}};
     for (int row = 0; row < 3; ++row) {
-        const QVariantMap texts = report->rowTexts(row);
+        const QVariantMap texts = report->tab(0)->data()->textsOf(row);
         EXPECT_EQ(texts.value(QStringLiteral("profit")).toString(),
                   QString::fromUtf8(cases[row].first));
         EXPECT_EQ(texts.value(QStringLiteral("isLoss")).toBool(), cases[row].second);

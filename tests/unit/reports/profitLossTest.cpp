@@ -100,10 +100,10 @@ TEST_F(SaleReportTest, TheSpreadsheet)
                                    "Samsung | Galaxy A15|Mobile | 18%|Midnight Black|SKU-u2");
     EXPECT_EQ(sheetTexts(rows)[4], "||||||||");
     EXPECT_EQ(sheetTexts(rows)[5], "TOTAL||₹22,420.60|₹22,000.30|-₹420.30||||");
-    const QVariantMap loss = report->profitRow(0);
+    const QVariantMap loss = report->tab(0)->data()->textsOf(0);
     EXPECT_EQ(loss["difference"].toString(), "-₹420.50");
     EXPECT_TRUE(loss["isLoss"].toBool());
-    EXPECT_FALSE(report->profitRow(1)["isLoss"].toBool());
+    EXPECT_FALSE(report->tab(0)->data()->textsOf(1)["isLoss"].toBool());
 
     // An empty period: the frame and three money zeros.
     server.answer("custom/getProfitLoss", support::listAnswer({}));

@@ -140,7 +140,7 @@ TEST_F(SaleUploading, TheNewestLoadWinsAndFailuresEndTheLoading)
     ASSERT_TRUE(server.waitForRequests(2));
     QTest::qWait(600); // the older answer arrives after the newer one
     EXPECT_EQ(report->tab2()->data()->count(), 1);
-    EXPECT_EQ(report->uploadRow(0).value(QStringLiteral("billId")).toString(), "new");
+    EXPECT_EQ(report->tab(1)->data()->textsOf(0).value(QStringLiteral("billId")).toString(), "new");
     EXPECT_EQ(report->tab2()->title(), QStringLiteral("Sale Uploading [1 Bills]"));
 
     const std::vector<std::pair<const char *, ScriptedAnswer>> failures = {
@@ -155,8 +155,10 @@ TEST_F(SaleUploading, TheNewestLoadWinsAndFailuresEndTheLoading)
         ASSERT_TRUE(QTest::qWaitFor([this] { return !banners.shown().empty(); }, 5000)) << what;
         ASSERT_TRUE(QTest::qWaitFor([this] { return !report->tab2()->isLoading(); }, 5000)) << what;
         EXPECT_EQ(banners.shown().front().kind, "error") << what;
-        EXPECT_EQ(report->tab2()->data()->count(), 0) << what;
-        EXPECT_EQ(report->tab2()->title(), QStringLiteral("Sale Uploading [0 Bills]")) << what;
+        // A failed load keeps the bills listed before it, and says it failed.
+        EXPECT_EQ(report->tab2()->data()->count(), 1) << what;
+        EXPECT_TRUE(report->tab2()->loadFailed()) << what;
+        EXPECT_EQ(report->tab2()->title(), QStringLiteral("Sale Uploading [1 Bills]")) << what;
     }
 }
 
@@ -165,7 +167,8 @@ TEST_F(SaleUploading, TheNewestLoadWinsAndFailuresEndTheLoading)
 TEST_F(SaleUploading, TheUploadMarkIsSentOnceAndReloads)
 {
     openChecklist(bills({bill("b1", {{"st1", false}, {"st2", true}})}));
-    const QVariantList lines = report->uploadRow(0).value(QStringLiteral("lines")).toList();
+    const QVariantList lines =
+        report->tab(1)->data()->textsOf(0).value(QStringLiteral("lines")).toList();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_FALSE(lines[0].toMap().value(QStringLiteral("isUploaded")).toBool());
     EXPECT_TRUE(lines[1].toMap().value(QStringLiteral("isUploaded")).toBool());

@@ -110,7 +110,7 @@ TEST_F(HoldPendingTest, TheListBodiesAndThePendingTitle)
               R"({"useModel":"OnHold","useSort":"holdDate","useMessage":"OnHold Info",)"
               R"("useWhere":{"status":1},"useLimit":1000,"usePage":1})");
     EXPECT_EQ(hold->tab1()->data()->count(), 1);
-    const QVariantMap row = hold->holdRow(0);
+    const QVariantMap row = hold->tab(0)->data()->textsOf(0);
     EXPECT_EQ(row["name"], "Asha Rao");
     EXPECT_EQ(row["info"], "Acme | Acme One | Black | 18%");
     EXPECT_EQ(row["price"], "₹14,999.00");
@@ -125,7 +125,7 @@ TEST_F(HoldPendingTest, TheListBodiesAndThePendingTitle)
               R"("useWhere":{"$and":[{"invNumberDisplay":{"$regex":"RM\\.7","$options":"i"}},)"
               R"({"isPaymentReceived":false},{"status":1}]},"useLimit":1000,"usePage":1})");
     EXPECT_EQ(hold->tab2()->title(), "Pending Sale [2 Bills]");
-    const QVariantMap bill = hold->billRow(0);
+    const QVariantMap bill = hold->tab(1)->data()->textsOf(0);
     EXPECT_EQ(bill["totals"], "25422.04 + 4575.96 = 10000.0");
     EXPECT_EQ(bill["showsPaymentInfo"], true);
     EXPECT_EQ(bill["editable"], false);

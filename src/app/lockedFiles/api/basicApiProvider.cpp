@@ -289,6 +289,24 @@ void BasicApiProvider::setRequestDeadline(std::chrono::milliseconds deadline)
     currentRequestDeadline = deadline;
 }
 
+QCoro::Task<bool> BasicApiProvider::serverAnswers()
+{
+    QNetworkRequest request = commandRequest(QString());
+    if (request.url().scheme() == QLatin1String("https")) {
+        // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+        const QFuture<void> tls = tlsLoaded();
+        co_await tls;
+    }
+    NamPointer nam(new QNetworkAccessManager);
+    ReplyPointer reply(nam->get(request));
+    auto limits = std::make_shared<Limits>();
+    watchLimits(reply.get(), limits);
+    co_await reply.get();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool gatewayOnly = status == 502 || status == 503 || status == 504;
+    co_return !limits->deadlinePassed && answerArrived(*reply) && !gatewayOnly;
+}
+
 QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
                                                  nlohmann::ordered_json body, bool useToken)
 {

@@ -39,6 +39,11 @@ public:
     // upload; a caller that may die first captures a guard in it.
     static QCoro::Task<ApiResult> formApi(QString path, QByteArray bytes, UploadProgress progress);
 
+    // Whether the server answers at all: a plain GET of the API base address, without the
+    // token and without a banner. Any answer counts, save a gateway's "server not there"
+    // (502, 503, 504).
+    static QCoro::Task<bool> serverAnswers();
+
     // A request that stays silent this long counts as no answer. 60 s; tests shorten it.
     static std::chrono::milliseconds transferTimeout();
     static void setTransferTimeout(std::chrono::milliseconds timeout);

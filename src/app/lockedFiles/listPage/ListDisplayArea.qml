@@ -3,8 +3,10 @@ import QtQuick.Controls
 import Kovanta
 
 // One tab's list area: the no-internet view, a skeleton while the first page loads, or the
-// search row with the rows (or the empty view). Scrolling near the end asks for the next
-// page (the tab decides whether one is sent). The page gives the row delegate.
+// search row with the rows (or the empty view). A fetch that failed keeps the rows and says
+// so under them, with "Try Again"; with no rows that note takes the empty view's place.
+// Scrolling near the end asks for the next page (the tab decides whether one is sent). The
+// page gives the row delegate.
 Item {
     id: area
 
@@ -71,10 +73,14 @@ Item {
             property ListTab tab: null
             property real room: 0
             readonly property real listHeight: ListView.view ? ListView.view.height : 0
+            // Under the rows: the failure note, else the load-more spinner.
+            readonly property real rowsNoteHeight: !footer.tab ? 0
+                                                   : footer.tab.showsFailure ? failedNote.implicitHeight + 24
+                                                   : footer.tab.showsLoadMoreRow ? 56 : 0
 
             width: ListView.view ? ListView.view.width : 0
             height: footer.tab && !footer.tab.showsRows ? Math.max(footer.listHeight - 60, 300)
-                                                         : (footer.tab && footer.tab.showsLoadMoreRow ? 56 : 0) + footer.room
+                                                         : footer.rowsNoteHeight + footer.room
 
             BusyIndicator {
                 objectName: "loadMoreRow"
@@ -85,10 +91,22 @@ Item {
                 running: visible
             }
 
+            ListLoadFailed {
+                id: failedNote
+
+                objectName: "loadFailedView"
+                width: parent.width - 32
+                x: 16
+                y: footer.tab && footer.tab.showsRows ? 12 : Math.max(12, (footer.height - implicitHeight) / 2)
+                visible: footer.tab !== null && footer.tab.showsFailure
+                waitsForServer: footer.tab !== null && footer.tab.waitsForServer
+                onRetryPressed: footer.tab.retryPressed()
+            }
+
             EmptyFailureNoInternetView {
                 objectName: "emptyView"
                 anchors.fill: parent
-                visible: footer.tab && !footer.tab.showsRows
+                visible: footer.tab && footer.tab.showsEmptyView
                 title: "Content unavailable"
                 subtitle: "Content not found"
                 animation: "assets/lottie/empty_lottie.json"

@@ -7,18 +7,27 @@
 #include "app/lockedFiles/forms/formValidation.h"
 #include "formPages.h"
 #include "listPageRoutines.h"
+#include "serverWatch.h"
 
 ListPageController::ListPageController(QObject *parent)
     : QObject(parent)
 {
     if (appState::ConnectionState *connection = appState::connectionState())
-        connection->onConnectionStatusChanged(this, [this] { emit connectionStatusChanged(); });
+        connection->onConnectionStatusChanged(this, [this] {
+            emit connectionStatusChanged();
+            if (connectionStatus() == 1)
+                reloadWaitingTab();
+        });
+    connect(&ServerWatch::instance(), &ServerWatch::serverAnswered, this,
+            &ListPageController::reloadWaitingTab);
     // Rows may name a brand, a colour or a type from the catalogue lists, which can arrive
     // after the rows (right after sign-in) or change while the page is open.
     if (appState::CatalogueColours *catalogue = appState::catalogueColours())
         catalogue->onCatalogueChanged(this, [this] {
-            // A layout change that names no rows: the views make every row anew.
+            // The rows' texts are made again, then a layout change that names no rows: the
+            // views make every row anew.
             for (ListTab *t : m_tabs) {
+                t->data()->refreshTexts();
                 if (t->data()->count() > 0) {
                     emit t->data()->layoutAboutToBeChanged();
                     emit t->data()->layoutChanged();
@@ -78,6 +87,7 @@ ListTab &ListPageController::addTabWithModel(TabSpec fieldSpec,
         if (ListTab *t = this->tab(index); t && t->moreData())
             fetchDataTab(index, QStringLiteral("scroll"));
     });
+    connect(tab, &ListTab::retryRequested, this, [this, index] { retryLoad(index); });
     m_tabs.push_back(tab);
     emit tabsChanged();
     return *tab;
@@ -146,6 +156,23 @@ void ListPageController::reload(int tabIndex, const QString &reason)
 {
     if (tab(tabIndex))
         resetThenFetchNewData(*this, tabIndex, reason);
+}
+
+void ListPageController::retryLoad(int tabIndex)
+{
+    ListTab *t = tab(tabIndex);
+    if (!t || !t->loadFailed() || t->isLoading())
+        return;
+    if (t->usePage() > 1 && t->moreData() && t->paged())
+        fetchDataTab(tabIndex, QStringLiteral("server"));
+    else
+        resetThenFetchNewData(*this, tabIndex, QStringLiteral("server"));
+}
+
+void ListPageController::reloadWaitingTab()
+{
+    if (ListTab *t = shownTab(); t && t->waitsForServer())
+        retryLoad(m_selectedTab);
 }
 
 QObject *ListPageController::formPageOnTop() const

@@ -143,6 +143,9 @@ public:
     Q_INVOKABLE void searchSubmitted(int tabIndex);                   // enter or done
     Q_INVOKABLE void openForm(const QString &formMode, const QString &editReference = {});
     Q_INVOKABLE void reload(int tabIndex, const QString &reason);
+    // "Try Again" of a list that could not be loaded: a further page that failed is asked for
+    // again; a first page (or a list in one answer) is reloaded. Its rows stay until then.
+    Q_INVOKABLE void retryLoad(int tabIndex);
 
     // The shared list fetch: only while more pages remain, and never a second request of
     // the same tab and generation while one runs. Pages that call the server themselves
@@ -219,6 +222,10 @@ protected:
     void runFormSave();
 
 private:
+    // The server answers again, or the network is back: the shown tab, when its last fetch
+    // got no answer, loads again by itself.
+    void reloadWaitingTab();
+
     std::vector<ListTab *> m_tabs;
     QPointer<FormModel> m_currentForm;
     QPointer<QObject> m_formPage; // the page on top once the open form's page opened

@@ -9,6 +9,7 @@
 #include "listLog.h"
 #include "listPageController.h"
 #include "listQuery.h"
+#include "serverWatch.h"
 
 #include <QCoro/QCoroFuture>
 #include <nlohmann/json.hpp>
@@ -83,7 +84,9 @@ void preparePageVariables(ListPageController &controller, int tabIndex)
         return;
     tab->nextGeneration();
     tab->setFetchingGeneration(-1);
-    tab->data()->clear();
+    // The rows stay until the first page's answer replaces them: a reload that fails keeps
+    // them.
+    tab->data()->replaceOnNextAppend();
     tab->setUsePage(1);
     tab->setMoreData(true);
 }
@@ -110,12 +113,26 @@ QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabInde
         co_return; // the page is gone, or a reset has started a newer fetch
     // The fetch stays marked as running while its page is read: a scroll meanwhile asks for
     // no second copy of the same page.
+    bool appended = false;
     if (result)
-        co_await preparePageData(controller, tabIndex, result);
+        appended = co_await preparePageData(controller, tabIndex, result);
     if (!controller || tab->generation() != generation)
         co_return;
+    noteListFetch(*tab, result, appended);
     tab->setFetchingGeneration(-1);
     tab->setLoading(false);
+}
+
+void noteListFetch(ListTab &tab, const ApiResult &result, bool read)
+{
+    if (read) {
+        tab.setFetchOutcome(ListTab::FetchOutcome::loaded);
+    } else if (!result && result.errorText() == noAnswerMessage) {
+        tab.setFetchOutcome(ListTab::FetchOutcome::noAnswer);
+        ServerWatch::instance().watchFor(&tab);
+    } else {
+        tab.setFetchOutcome(ListTab::FetchOutcome::refused);
+    }
 }
 
 std::optional<ListAnswerPage> readListAnswerPage(const nlohmann::ordered_json &answer,

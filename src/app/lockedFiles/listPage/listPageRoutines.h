@@ -10,6 +10,7 @@
 #include <optional>
 
 class ListPageController;
+class ListTab;
 
 // The shared routines that drive any list page through ListPageController. A tab is
 // addressed by its zero-based index.
@@ -24,6 +25,9 @@ void preparePageVariables(ListPageController &controller, int tabIndex);
 QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabIndex,
                             nlohmann::ordered_json query,
                             QString useApi = QStringLiteral("common/getAll"));
+// Notes how a tab's fetch ended: read (its answer appended), or failed, keeping its rows. A
+// fetch the server did not answer starts watching for the server to answer again.
+void noteListFetch(ListTab &tab, const ApiResult &result, bool read);
 // The paging of a list answer: "data" -> "hasNextPage" (true or false), "nextPage" (a whole
 // number, needed when there is a next page) and "docs" (null when absent).
 struct ListAnswerPage

@@ -68,6 +68,22 @@ void ListTab::setSearchText(const QString &text)
     emit shownPartsChanged();
 }
 
+void ListTab::setFetchOutcome(FetchOutcome outcome)
+{
+    if (outcome == m_outcome)
+        return;
+    m_outcome = outcome;
+    emit shownPartsChanged();
+}
+
+void ListTab::setIdle()
+{
+    if (m_data->replacesOnNextAppend())
+        m_data->clear();
+    setFetchOutcome(FetchOutcome::loaded);
+    setLoading(false);
+}
+
 QString ListTab::message() const
 {
     const auto found = m_lastQuery.find("useMessage");

@@ -30,6 +30,16 @@ class ListTab : public QObject
     Q_PROPERTY(bool showsRows READ showsRows NOTIFY shownPartsChanged)
     // The spinner row after the records: more pages and no search text.
     Q_PROPERTY(bool showsLoadMoreRow READ showsLoadMoreRow NOTIFY shownPartsChanged)
+    // The last fetch failed (no answer, an error, an answer that could not be read): its rows
+    // stay as they were, and the area says the list could not be loaded, never that it is
+    // empty.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY shownPartsChanged)
+    // The failure note shows (not while a new try is loading).
+    Q_PROPERTY(bool showsFailure READ showsFailure NOTIFY shownPartsChanged)
+    // No rows after a fetch that worked: the empty view.
+    Q_PROPERTY(bool showsEmptyView READ showsEmptyView NOTIFY shownPartsChanged)
+    // The failure came with no answer at all: the list loads again once the server answers.
+    Q_PROPERTY(bool waitsForServer READ waitsForServer NOTIFY shownPartsChanged)
 
 public:
     ListTab(int tabIndex, std::unique_ptr<RecordListModel> data, nlohmann::ordered_json baseQuery,
@@ -52,7 +62,22 @@ public:
 
     bool showsSkeleton() const { return m_usePage == 1 && m_isLoading; }
     bool showsRows() const { return m_isLoading || m_data->count() > 0; }
-    bool showsLoadMoreRow() const { return m_moreData && m_searchText.isEmpty(); }
+    bool showsLoadMoreRow() const
+    {
+        return m_moreData && m_searchText.isEmpty() && !showsFailure();
+    }
+    bool loadFailed() const { return m_outcome != FetchOutcome::loaded; }
+    bool showsFailure() const { return loadFailed() && !m_isLoading; }
+    bool showsEmptyView() const { return !showsRows() && !loadFailed(); }
+    bool waitsForServer() const { return m_outcome == FetchOutcome::noAnswer; }
+
+    // How the last fetch ended.
+    enum class FetchOutcome {
+        loaded,   // its answer was read (or nothing was asked yet)
+        noAnswer, // the server did not answer
+        refused,  // an error status, or an answer that could not be read
+    };
+    void setFetchOutcome(FetchOutcome outcome);
 
     // The last list query sent (the base query until the first fetch).
     const nlohmann::ordered_json &lastQuery() const { return m_lastQuery; }
@@ -69,8 +94,9 @@ public:
     // Nothing is fetched while the search text is empty.
     bool searchOnly() const { return m_searchOnly; }
     void setSearchOnly(bool searchOnly) { m_searchOnly = searchOnly; }
-    // Before its first fetch, or after a fetch that sent nothing: not loading, no skeleton.
-    void setIdle() { setLoading(false); }
+    // Before its first fetch, or after a fetch that sent nothing: not loading, no skeleton,
+    // and the rows of before a reset are gone.
+    void setIdle();
     // The command its list queries go to ("common/getAll" for most pages).
     const QString &fetchApi() const { return m_fetchApi; }
     void setFetchApi(const QString &command) { m_fetchApi = command; }
@@ -90,6 +116,8 @@ public:
     // at it, or dragged past it) asks once for the next page; the next ask waits until a loading
     // has finished.
     Q_INVOKABLE void listScrolled(qreal position, qreal maximumExtent);
+    // "Try Again" under a list that could not be loaded.
+    Q_INVOKABLE void retryPressed() { emit retryRequested(); }
 
 signals:
     void titleChanged();
@@ -99,6 +127,7 @@ signals:
     void searchTextChanged();
     void shownPartsChanged();
     void loadMoreRequested();
+    void retryRequested();
 
 private:
     int m_tabIndex;
@@ -120,4 +149,5 @@ private:
     int m_generation = 0;
     int m_fetchingGeneration = -1;
     bool m_scrollTriggered = false;
+    FetchOutcome m_outcome = FetchOutcome::loaded;
 };

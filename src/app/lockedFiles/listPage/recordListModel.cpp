@@ -38,6 +38,13 @@ QVariantMap RecordListModel::rowTexts(std::size_t) const
     return {};
 }
 
+QVariantMap RecordListModel::textsOf(int row) const
+{
+    if (row < 0 || row >= count())
+        return {};
+    return rowAt(std::size_t(row)).constLast().toMap();
+}
+
 void RecordListModel::refreshTexts()
 {
     if (m_rows.empty())
@@ -58,6 +65,7 @@ QHash<int, QByteArray> RecordListModel::roleNames() const
 
 void RecordListModel::clear()
 {
+    m_replaceOnAppend = false;
     if (m_rows.empty())
         return;
     beginResetModel();
@@ -122,6 +130,21 @@ void RecordListModel::appendRows(SharedJson kept,
                                  std::vector<const nlohmann::ordered_json *> received,
                                  const std::function<void()> &storeRecords)
 {
+    if (m_replaceOnAppend && !m_rows.empty()) {
+        // One reset: a view never shows the list empty in between.
+        m_replaceOnAppend = false;
+        beginResetModel();
+        m_rows.assign(received.size(), {});
+        m_received = std::move(received);
+        m_kept.clear();
+        m_kept.push_back(std::move(kept));
+        clearRecords();
+        storeRecords();
+        endResetModel();
+        emit countChanged();
+        return;
+    }
+    m_replaceOnAppend = false;
     if (received.empty())
         return;
     const int first = count();

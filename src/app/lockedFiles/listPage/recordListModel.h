@@ -79,6 +79,11 @@ public:
     // The same from the JSON text of the docs.
     std::optional<kovanta::records::RecordError> appendPage(std::string_view docsText);
     void clear();
+    // The rows stay on show until the next append, which replaces them all in one step (a
+    // reload keeps its list until its answer has arrived and been read; a failed one keeps
+    // it for good).
+    void replaceOnNextAppend() { m_replaceOnAppend = true; }
+    bool replacesOnNextAppend() const { return m_replaceOnAppend; }
 
     // The row of the record with this "_id", or -1 (a record may be gone: callers show nothing).
     Q_INVOKABLE int indexOfId(const QString &id) const;
@@ -94,6 +99,8 @@ public:
     // The rows' texts depend on something outside the records (an expanded row, a picked
     // filter): they are made again and the views told.
     void refreshTexts();
+    // A row's display texts, as its delegate gets them; empty outside the rows.
+    QVariantMap textsOf(int row) const;
 
 signals:
     void countChanged();
@@ -133,6 +140,7 @@ private:
     mutable std::vector<QVariantList> m_rows;
     std::vector<const nlohmann::ordered_json *> m_received;
     std::vector<SharedJson> m_kept; // what m_received points into
+    bool m_replaceOnAppend = false;
 };
 
 // The field keys of a record type, in its table's order, secret ones left out.

@@ -71,6 +71,32 @@ DateBrandFilters::Pick firmPick(const std::vector<std::pair<QString, QString>> &
             },
             .tabNames = {QStringLiteral("Exchange In"), QStringLiteral("Exchange Out")}};
 }
+// A row's texts: "day", "month", "title", "contact", "amount", "status", "sku",
+// "description" and "cancellable"; received is the exchange as the server sent it.
+QVariantMap exchangeTexts(int tabIndex, const BarterInfo &exchange, const Json &received)
+{
+    const QString day = dateTextOf(received, "barterDate");
+    const QString month = myNowOnlyMonthForUser(day).value_or(QString());
+    const auto &unit = exchange.stock;
+    const bool inStock = unit.currentStatus == "inStock";
+    return {
+        {QStringLiteral("day"), myNowOnlyDateForUser(day).value_or(QString())},
+        {QStringLiteral("month"),
+         month.isEmpty()
+             ? QString()
+             : month + QStringLiteral(" - ") + myNowOnlyYearForUser(day).value_or(QString())},
+        {QStringLiteral("title"), textOf(exchange.memberId.memberName)},
+        {QStringLiteral("contact"), textOf(exchange.memberId.memberContact)},
+        {QStringLiteral("amount"),
+         indianPriceFormat(decimalText(exchange.transaction.transAmount)).value_or(QString())},
+        {QStringLiteral("status"), textOf(unit.currentStatus)},
+        {QStringLiteral("sku"), textOf(unit.sku)},
+        {QStringLiteral("description"), textOf(unit.product.brand.valueName) +
+                                            QStringLiteral(" | ") + textOf(unit.product.modelName) +
+                                            QStringLiteral(" | ") + textOf(unit.pcolor.valueName)},
+        // An exchange in whose unit has left the stock can no longer be undone here.
+        {QStringLiteral("cancellable"), tabIndex != 0 || inStock}};
+}
 } // namespace
 
 AllExchangeController::AllExchangeController(QObject *parent)
@@ -89,6 +115,12 @@ AllExchangeController::AllExchangeController(QObject *parent)
                             .sort = Json("barterDate"),
                             .message = "Barter Info",
                             .pageSize = 1000});
+    }
+    for (int tabIndex : {0, 1}) {
+        RecordList<BarterInfo> *exchanges = recordsOf<BarterInfo>(tabIndex);
+        exchanges->setRowTexts([tabIndex, exchanges](const BarterInfo &exchange, std::size_t row) {
+            return exchangeTexts(tabIndex, exchange, exchanges->recordJson(int(row)));
+        });
     }
     m_filters->show();
 }
@@ -139,38 +171,11 @@ std::vector<Json> AllExchangeController::tabFilters(int tabIndex) const
             Json{{"barterType", tabIndex == 0 ? "IN" : "OUT"}}};
 }
 
-QVariantMap AllExchangeController::rowTexts(int tabIndex, int row) const
-{
-    const auto *exchanges = recordsOf<BarterInfo>(tabIndex);
-    if (!exchanges || row < 0 || row >= int(exchanges->records().size()))
-        return {};
-    const BarterInfo &exchange = exchanges->records()[std::size_t(row)];
-    const QString day = dateTextOf(tab(tabIndex)->data()->recordJson(row), "barterDate");
-    const QString month = myNowOnlyMonthForUser(day).value_or(QString());
-    const auto &unit = exchange.stock;
-    const bool inStock = unit.currentStatus == "inStock";
-    return {
-        {QStringLiteral("day"), myNowOnlyDateForUser(day).value_or(QString())},
-        {QStringLiteral("month"),
-         month.isEmpty()
-             ? QString()
-             : month + QStringLiteral(" - ") + myNowOnlyYearForUser(day).value_or(QString())},
-        {QStringLiteral("title"), textOf(exchange.memberId.memberName)},
-        {QStringLiteral("contact"), textOf(exchange.memberId.memberContact)},
-        {QStringLiteral("amount"),
-         indianPriceFormat(decimalText(exchange.transaction.transAmount)).value_or(QString())},
-        {QStringLiteral("status"), textOf(unit.currentStatus)},
-        {QStringLiteral("sku"), textOf(unit.sku)},
-        {QStringLiteral("description"), textOf(unit.product.brand.valueName) +
-                                            QStringLiteral(" | ") + textOf(unit.product.modelName) +
-                                            QStringLiteral(" | ") + textOf(unit.pcolor.valueName)},
-        // An exchange in whose unit has left the stock can no longer be undone here.
-        {QStringLiteral("cancellable"), tabIndex != 0 || inStock}};
-}
-
 void AllExchangeController::rowTapped(int tabIndex, int row)
 {
-    if (m_cancelling || !rowTexts(tabIndex, row).value(QStringLiteral("cancellable")).toBool())
+    const ListTab *t = tab(tabIndex);
+    if (m_cancelling || !t ||
+        !t->data()->textsOf(row).value(QStringLiteral("cancellable")).toBool())
         return;
     cancelExchange(tabIndex, row);
 }

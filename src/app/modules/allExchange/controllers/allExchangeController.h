@@ -38,9 +38,6 @@ public:
     // A firm's "_id" (or "" for all): both titles, the firm filter and a reload of the
     // selected tab.
     Q_INVOKABLE void filterHelper(const QString &firmId);
-    // A row's texts: "day", "month", "title", "contact", "amount", "status", "sku",
-    // "description" and "cancellable"; empty outside the rows.
-    Q_INVOKABLE QVariantMap rowTexts(int tabIndex, int row) const;
     // A row tapped: asks, then cancels its exchange ("In" from tab 1, "Out" from tab 2).
     Q_INVOKABLE void rowTapped(int tabIndex, int row);
     Q_INVOKABLE void copySku(const QString &sku) const;

@@ -48,7 +48,6 @@ RoutePage {
                     controller: page.ctl
                     tabIndex: area.tabIndex
                     rowIndex: index
-                    texts: page.ctl ? page.ctl.rowTexts(area.tabIndex, index) : ({})
                 }
             }
         }

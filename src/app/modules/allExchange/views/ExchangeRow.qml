@@ -12,7 +12,7 @@ ItemDelegate {
     property AllExchangeController controller: null
     property int tabIndex: 0
     property int rowIndex: 0
-    property var texts: ({})
+    required property var texts
 
     // Only a cancellable exchange reacts to a tap; its SKU and phone stay tappable anyway.
     hoverEnabled: row.texts.cancellable === true

@@ -11,7 +11,7 @@ import Kovanta
 Pane {
     id: row
 
-    property var texts: ({})
+    required property var texts
     property bool expanded: false
     readonly property bool desktop: AppResponsiveWidget.isDesktop
     readonly property var lines: texts.lines || []

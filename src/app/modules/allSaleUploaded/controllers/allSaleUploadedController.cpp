@@ -38,6 +38,37 @@ QString money(double amount)
 {
     return indianPriceFormat(decimalText(amount)).value_or(QString());
 }
+
+// The texts of a sold unit's row.
+QVariantMap profitRowTexts(const StockProduct &unit)
+{
+    const QString saleDate = textOf(unit.saleDate.toString());
+    const double difference = unit.sellingPrice - unit.trueValue;
+    return {{QStringLiteral("saleDate"), saleDate},
+            {QStringLiteral("model"), textOf(unit.product.modelName)},
+            {QStringLiteral("brandColour"), textOf(unit.product.brand.valueName) +
+                                                QStringLiteral(" | ") +
+                                                textOf(unit.pcolor.valueName)},
+            {QStringLiteral("sku"), textOf(unit.sku)},
+            {QStringLiteral("purchase"), money(unit.trueValue)},
+            {QStringLiteral("sale"), money(unit.sellingPrice)},
+            {QStringLiteral("difference"), money(difference)},
+            {QStringLiteral("isLoss"), difference < 0}};
+}
+
+// The texts of a bill of the upload checklist: its lines with "isUploaded".
+QVariantMap uploadRowTexts(const SaleInvoice &bill)
+{
+    QVariantMap texts = saleBillRowMap(saleBillRowTexts(bill));
+    QVariantList lines = texts.value(QStringLiteral("lines")).toList();
+    for (qsizetype i = 0; i < lines.size() && i < qsizetype(bill.stock.size()); ++i) {
+        QVariantMap line = lines[i].toMap();
+        line[QStringLiteral("isUploaded")] = bill.stock[std::size_t(i)].isUploaded;
+        lines[i] = line;
+    }
+    texts[QStringLiteral("lines")] = lines;
+    return texts;
+}
 } // namespace
 
 AllSaleUploadedController::AllSaleUploadedController(QObject *parent)
@@ -81,6 +112,10 @@ AllSaleUploadedController::AllSaleUploadedController(QObject *parent)
     // After the brand filter has taken the new brands.
     if (GlobalController *appWide = global())
         connect(appWide, &GlobalController::recordsChanged, this, [this] { takeFirstBrand(); });
+    recordsOf<StockProduct>(0)->setRowTexts(
+        [](const StockProduct &unit, std::size_t) { return profitRowTexts(unit); });
+    recordsOf<SaleInvoice>(1)->setRowTexts(
+        [](const SaleInvoice &bill, std::size_t) { return uploadRowTexts(bill); });
     syncUploadFilters();
     // Not loaded until it is chosen: no skeleton before.
     tab(1)->setIdle();
@@ -172,26 +207,6 @@ void AllSaleUploadedController::prepareExcel()
         profitLossSheet(tab(0)->title(), units ? units->records() : std::vector<StockProduct>{}));
 }
 
-QVariantMap AllSaleUploadedController::profitRow(int row) const
-{
-    const auto *units = recordsOf<StockProduct>(0);
-    if (!units || row < 0 || row >= int(units->records().size()))
-        return {};
-    const StockProduct &unit = units->records()[std::size_t(row)];
-    const QString saleDate = textOf(unit.saleDate.toString());
-    const double difference = unit.sellingPrice - unit.trueValue;
-    return {{QStringLiteral("saleDate"), saleDate},
-            {QStringLiteral("model"), textOf(unit.product.modelName)},
-            {QStringLiteral("brandColour"), textOf(unit.product.brand.valueName) +
-                                                QStringLiteral(" | ") +
-                                                textOf(unit.pcolor.valueName)},
-            {QStringLiteral("sku"), textOf(unit.sku)},
-            {QStringLiteral("purchase"), money(unit.trueValue)},
-            {QStringLiteral("sale"), money(unit.sellingPrice)},
-            {QStringLiteral("difference"), money(difference)},
-            {QStringLiteral("isLoss"), difference < 0}};
-}
-
 void AllSaleUploadedController::copySku(const QString &sku) const
 {
     ::copySku(sku);
@@ -215,6 +230,7 @@ QCoro::Task<> AllSaleUploadedController::loadUploadSale()
         t->fetchApi(), QStringLiteral("POST"), std::move(body), true);
     if (!self || t->generation() != generation)
         co_return;
+    bool appended = false;
     if (result) {
         const Json &answer = result.answer();
         const auto data = answer.find("data");
@@ -223,31 +239,16 @@ QCoro::Task<> AllSaleUploadedController::loadUploadSale()
         if (read) {
             std::vector<Json> received(bills.begin(), bills.end());
             recordsOf<SaleInvoice>(1)->appendRecords(std::move(read).value(), std::move(received));
+            appended = true;
         } else {
             const auto &error = read.error();
             reportUnreadableList(QStringLiteral("Sale Upload Info"),
                                  QString::fromStdString("data" + error.path + ": " + error.reason));
         }
     }
+    noteListFetch(*t, result, appended);
     t->setTitle(QStringLiteral("Sale Uploading [%1 Bills]").arg(t->data()->count()));
     t->setLoading(false);
-}
-
-QVariantMap AllSaleUploadedController::uploadRow(int row) const
-{
-    const auto *bills = recordsOf<SaleInvoice>(1);
-    if (!bills || row < 0 || row >= int(bills->records().size()))
-        return {};
-    const SaleInvoice &bill = bills->records()[std::size_t(row)];
-    QVariantMap texts = saleBillRowMap(saleBillRowTexts(bill));
-    QVariantList lines = texts.value(QStringLiteral("lines")).toList();
-    for (qsizetype i = 0; i < lines.size() && i < qsizetype(bill.stock.size()); ++i) {
-        QVariantMap line = lines[i].toMap();
-        line[QStringLiteral("isUploaded")] = bill.stock[std::size_t(i)].isUploaded;
-        lines[i] = line;
-    }
-    texts[QStringLiteral("lines")] = lines;
-    return texts;
 }
 
 void AllSaleUploadedController::uploadPressed(const QString &unitId)

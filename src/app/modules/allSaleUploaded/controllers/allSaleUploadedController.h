@@ -36,12 +36,7 @@ public:
 
     // The page is on screen the first time: the first load, for all brands.
     Q_INVOKABLE void onReady();
-    // The texts of a sold unit's row; empty outside the rows.
-    Q_INVOKABLE QVariantMap profitRow(int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
-    // The texts of a bill of the upload checklist (its lines with "isUploaded"); empty
-    // outside the rows.
-    Q_INVOKABLE QVariantMap uploadRow(int row) const;
     // A line's upload icon: asks, then marks the unit uploaded.
     Q_INVOKABLE void uploadPressed(const QString &unitId);
     // Marks a sold unit uploaded; ignored while a mark is sent.

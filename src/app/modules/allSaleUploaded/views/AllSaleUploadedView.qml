@@ -51,7 +51,6 @@ RoutePage {
                 objectName: "profitLossRow" + index
                 width: ListView.view ? ListView.view.width : 0
                 controller: page.ctl
-                texts: page.ctl ? page.ctl.profitRow(index) : ({})
             }
         }
 
@@ -66,7 +65,6 @@ RoutePage {
                 objectName: "uploadBillRow" + index
                 width: ListView.view ? ListView.view.width : 0
                 controller: page.ctl
-                texts: page.ctl ? page.ctl.uploadRow(index) : ({})
             }
         }
     }

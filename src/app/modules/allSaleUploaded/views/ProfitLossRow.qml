@@ -9,7 +9,7 @@ Pane {
     id: row
 
     property AllSaleUploadedController controller: null
-    property var texts: ({})
+    required property var texts
 
     padding: 8
 

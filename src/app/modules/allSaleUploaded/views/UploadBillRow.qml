@@ -12,7 +12,7 @@ Pane {
     id: row
 
     property AllSaleUploadedController controller: null
-    property var texts: ({})
+    required property var texts
     readonly property var lines: texts.lines || []
 
     padding: 8

@@ -59,14 +59,6 @@ void CatalogueController::rowBuilt()
         global->startFetchRecords();
 }
 
-QVariantMap CatalogueController::rowTexts(int tabIndex, int row) const
-{
-    const ListTab *t = tab(tabIndex);
-    if (!t || tabIndex >= int(m_tabs.size()))
-        return {};
-    return catalogueRows::texts(m_tabs[std::size_t(tabIndex)].row, t->data()->recordJson(row));
-}
-
 void CatalogueController::rowEdit(int tabIndex, int row)
 {
     const ListTab *t = tab(tabIndex);

@@ -60,8 +60,6 @@ public:
     Q_INVOKABLE void onReady();
     // Every row calls this as it is made: armed, it starts the catalogue reload once.
     Q_INVOKABLE void rowBuilt();
-    // What the row of that tab shows (catalogueRows::texts); empty outside the rows.
-    Q_INVOKABLE QVariantMap rowTexts(int tabIndex, int row) const;
     // A row's edit action: the edit form of its record.
     Q_INVOKABLE void rowEdit(int tabIndex, int row);
 
@@ -80,7 +78,12 @@ signals:
 protected:
     template <class T> void addCatalogueTab(CatalogueTab catalogueTab)
     {
-        addTab<T>(catalogueTab.list);
+        const int tabIndex = addTab<T>(catalogueTab.list).tabIndex();
+        RecordList<T> *records = recordsOf<T>(tabIndex);
+        // A row's texts come from its record as the server sent it.
+        records->setRowTexts([kind = catalogueTab.row, records](const T &, std::size_t row) {
+            return catalogueRows::texts(kind, records->recordJson(int(row)));
+        });
         m_tabs.push_back(std::move(catalogueTab));
     }
     // The page's first load (onReady runs it once).

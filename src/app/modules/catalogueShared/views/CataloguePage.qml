@@ -37,7 +37,6 @@ RoutePage {
 
                 objectName: "tab1Row" + index
                 width: ListView.view ? ListView.view.width : 0
-                texts: page.ctl.rowTexts(0, index)
                 onEditPressed: page.ctl.rowEdit(0, index)
                 Component.onCompleted: page.ctl.rowBuilt()
                 // A row scrolled back in is shown again from the list's spare delegates.
@@ -55,7 +54,6 @@ RoutePage {
 
                 objectName: "tab2Row" + index
                 width: ListView.view ? ListView.view.width : 0
-                texts: page.ctl.rowTexts(1, index)
                 onEditPressed: page.ctl.rowEdit(1, index)
                 Component.onCompleted: page.ctl.rowBuilt()
                 // A row scrolled back in is shown again from the list's spare delegates.

@@ -10,7 +10,7 @@ import Kovanta
 Pane {
     id: row
 
-    property var texts: ({})
+    required property var texts
     readonly property bool editOnTap: row.texts.editOnTap === true
 
     signal editPressed

@@ -61,6 +61,30 @@ QVariant pickerEntry(const SecondStock &unit)
         QStringList{invoice, sku, textOf(unit.brand.valueName), textOf(unit.modelName)}.join(
             QStringLiteral(" | "))});
 }
+
+// The texts of a held unit's row.
+QVariantMap holdRowTexts(const OnHold &hold, std::size_t)
+{
+    const auto &unit = hold.stock;
+    const QString sku = textOf(unit.sku);
+    return {{QStringLiteral("holdId"), textOf(hold.id)},
+            {QStringLiteral("stockId"), textOf(unit.id)},
+            {QStringLiteral("serverDate"), textOf(hold.holdDate.toString())},
+            {QStringLiteral("name"), textOf(hold.memberId.memberName)},
+            {QStringLiteral("contact"), textOf(hold.memberId.memberContact)},
+            {QStringLiteral("price"), money(unit.sellingPrice)},
+            {QStringLiteral("sku"), sku},
+            {QStringLiteral("info"),
+             QStringList{textOf(unit.product.brand.valueName), textOf(unit.product.modelName),
+                         textOf(unit.pcolor.valueName),
+                         QString::number(unit.gstPercent) + QStringLiteral("%")}
+                 .join(QStringLiteral(" | "))}};
+}
+
+QVariantMap pendingBillTexts(const SaleInvoice &bill, std::size_t)
+{
+    return saleBillRowMap(saleBillRowTexts(bill, SaleBillRowUse::pending));
+}
 } // namespace
 
 HoldPurchaseController::HoldPurchaseController(QObject *parent)
@@ -80,6 +104,8 @@ HoldPurchaseController::HoldPurchaseController(QObject *parent)
                          .message = "Payment Info",
                          .pageSize = pageSize,
                          .searchFields = {QStringLiteral("invNumberDisplay")}});
+    recordsOf<OnHold>(0)->setRowTexts(holdRowTexts);
+    recordsOf<SaleInvoice>(1)->setRowTexts(pendingBillTexts);
 }
 
 HoldPurchaseController::~HoldPurchaseController() = default;
@@ -120,37 +146,6 @@ QCoro::Task<> HoldPurchaseController::fetchPendingBills()
 void HoldPurchaseController::retitlePending()
 {
     tab(1)->setTitle(QStringLiteral("Pending Sale [%1 Bills]").arg(tab(1)->data()->count()));
-}
-
-QVariantMap HoldPurchaseController::holdRow(int row) const
-{
-    const auto *holds = recordsOf<OnHold>(0);
-    if (!holds || row < 0 || row >= int(holds->records().size()))
-        return {};
-    const OnHold &hold = holds->records()[std::size_t(row)];
-    const auto &unit = hold.stock;
-    const QString sku = textOf(unit.sku);
-    return {{QStringLiteral("holdId"), textOf(hold.id)},
-            {QStringLiteral("stockId"), textOf(unit.id)},
-            {QStringLiteral("serverDate"), textOf(hold.holdDate.toString())},
-            {QStringLiteral("name"), textOf(hold.memberId.memberName)},
-            {QStringLiteral("contact"), textOf(hold.memberId.memberContact)},
-            {QStringLiteral("price"), money(unit.sellingPrice)},
-            {QStringLiteral("sku"), sku},
-            {QStringLiteral("info"),
-             QStringList{textOf(unit.product.brand.valueName), textOf(unit.product.modelName),
-                         textOf(unit.pcolor.valueName),
-                         QString::number(unit.gstPercent) + QStringLiteral("%")}
-                 .join(QStringLiteral(" | "))}};
-}
-
-QVariantMap HoldPurchaseController::billRow(int row) const
-{
-    const auto *bills = recordsOf<SaleInvoice>(1);
-    if (!bills || row < 0 || row >= int(bills->records().size()))
-        return {};
-    return saleBillRowMap(
-        saleBillRowTexts(bills->records()[std::size_t(row)], SaleBillRowUse::pending));
 }
 
 void HoldPurchaseController::copySku(const QString &sku) const

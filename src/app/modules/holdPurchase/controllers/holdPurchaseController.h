@@ -41,9 +41,6 @@ public:
     // The page is on screen the first time: "On-Hold" loads.
     Q_INVOKABLE void onReady();
 
-    // Row texts of a tab's row (empty outside the rows).
-    Q_INVOKABLE QVariantMap holdRow(int row) const;
-    Q_INVOKABLE QVariantMap billRow(int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
     Q_INVOKABLE void openPrint(const QString &billId);
 

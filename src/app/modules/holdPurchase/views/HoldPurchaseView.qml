@@ -38,7 +38,6 @@ RoutePage {
 
                 objectName: "holdRow" + index
                 width: ListView.view ? ListView.view.width : 0
-                texts: page.ctl ? page.ctl.holdRow(index) : ({})
                 onReturnPressed: page.ctl.askReturn(holdRow.texts.holdId, holdRow.texts.stockId)
                 onCopyPressed: page.ctl.copySku(holdRow.texts.sku)
             }
@@ -56,7 +55,6 @@ RoutePage {
 
                 objectName: "pendingRow" + index
                 width: ListView.view ? ListView.view.width : 0
-                texts: page.ctl ? page.ctl.billRow(index) : ({})
                 onPrintPressed: page.ctl.openPrint(billRow.texts.billId)
                 onCopyPressed: sku => page.ctl.copySku(sku)
                 onPaymentPressed: page.ctl.paymentInfo(billRow.texts.billId)

@@ -7,7 +7,7 @@ import Kovanta
 Pane {
     id: row
 
-    property var texts: ({})
+    required property var texts
     readonly property bool desktop: AppResponsiveWidget.isDesktop
 
     signal returnPressed

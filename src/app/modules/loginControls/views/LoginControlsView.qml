@@ -60,16 +60,15 @@ RoutePage {
                 required property string accessName
                 required property int status
 
-                readonly property string levelId: page.ctl.recordId(1, index)
-
                 objectName: "levelRow" + index
                 width: ListView.view ? ListView.view.width : 0
                 name: accessName
                 badgeText: page.ctl.levelBadge(status)
                 hasMenu: page.ctl.levelHasMenu(status)
-                onEditPressed: page.ctl.openForm("EDIT", levelId)
-                onPageAccessPressed: page.ctl.initControlsForm(levelId, "PAGE_EDIT_CONTROLS")
-                onActivityAccessPressed: page.ctl.initControlsForm(levelId, "EDIT_CONTROLS")
+                // The id is read at the press: a reused row is given another index.
+                onEditPressed: page.ctl.openForm("EDIT", page.ctl.recordId(1, index))
+                onPageAccessPressed: page.ctl.initControlsForm(page.ctl.recordId(1, index), "PAGE_EDIT_CONTROLS")
+                onActivityAccessPressed: page.ctl.initControlsForm(page.ctl.recordId(1, index), "EDIT_CONTROLS")
             }
         }
     }

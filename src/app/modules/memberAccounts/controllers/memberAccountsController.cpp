@@ -70,6 +70,19 @@ FormModel *buildEntryForm(UploadTarget *attachment, bool creditEntry)
                   .span(CellSpans::full()));
     return form;
 }
+
+// A row's texts: {"id", "amount", "method", "created", "isCredit"}.
+QVariantMap entryTexts(const MemberTransaction &entry, std::size_t)
+{
+    const QString amount = decimalText(entry.transAmount);
+    return {{QStringLiteral("id"), text(entry.id)},
+            {QStringLiteral("amount"), indianPriceFormat(amount).value_or(amount)},
+            {QStringLiteral("method"), entry.transPaymentMethod
+                                           ? text(entry.transPaymentMethod->methodName)
+                                           : text(entry.entryType)},
+            {QStringLiteral("created"), mongoIdTime(text(entry.id)).value_or(QString())},
+            {QStringLiteral("isCredit"), entry.transType == "Credit"}};
+}
 } // namespace
 
 MemberAccountsController::MemberAccountsController(QObject *parent)
@@ -84,6 +97,7 @@ MemberAccountsController::MemberAccountsController(QObject *parent)
                                .message = "Ledger Entry",
                                .pageSize = 20,
                                .searchFields = {QStringLiteral("transDescription")}});
+    recordsOf<MemberTransaction>(0)->setRowTexts(entryTexts);
     refreshTitle();
 }
 
@@ -127,22 +141,6 @@ std::vector<Json> MemberAccountsController::tabFilters(int tabIndex) const
     // Without the profile's member nothing may be listed: an id no record has.
     const QString memberId = m_profile ? m_profile->memberId() : QString();
     return {searchFilterOf(tabIndex), Json{{"memberId", memberId.toStdString()}}};
-}
-
-QVariantMap MemberAccountsController::rowTexts(int row) const
-{
-    const auto *entries = recordsOf<MemberTransaction>(0);
-    if (!entries || row < 0 || row >= int(entries->records().size()))
-        return {};
-    const MemberTransaction &entry = entries->records()[std::size_t(row)];
-    const QString amount = decimalText(entry.transAmount);
-    return {{QStringLiteral("id"), text(entry.id)},
-            {QStringLiteral("amount"), indianPriceFormat(amount).value_or(amount)},
-            {QStringLiteral("method"), entry.transPaymentMethod
-                                           ? text(entry.transPaymentMethod->methodName)
-                                           : text(entry.entryType)},
-            {QStringLiteral("created"), mongoIdTime(text(entry.id)).value_or(QString())},
-            {QStringLiteral("isCredit"), entry.transType == "Credit"}};
 }
 
 void MemberAccountsController::setFormTransType(const QString &type)

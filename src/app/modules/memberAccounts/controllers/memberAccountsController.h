@@ -31,8 +31,6 @@ public:
 
     // The page is on screen: the first page of entries loads.
     Q_INVOKABLE void onReady();
-    // A row's texts: {"id", "amount", "method", "created", "isCredit"}; empty outside the rows.
-    Q_INVOKABLE QVariantMap rowTexts(int row) const;
 
     std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const override;
     void myFormTab(int tabIndex, const QString &formMode, const QString &editReference) override;

@@ -52,6 +52,7 @@ RoutePage {
             required property string transDate
             required property string transType
             required property string transDescription
+            required property var texts
 
             objectName: "ledgerRow" + index
             width: ListView.view ? ListView.view.width : 0
@@ -67,8 +68,8 @@ RoutePage {
                 transDate: slot.transDate
                 transType: slot.transType
                 remarks: slot.transDescription
-                texts: page.ctl.rowTexts(slot.index)
-                onModifyPressed: page.ctl.openForm("EDIT", texts.id)
+                texts: slot.texts
+                onModifyPressed: page.ctl.openForm("EDIT", slot.texts.id)
             }
         }
     }

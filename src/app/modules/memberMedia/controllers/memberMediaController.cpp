@@ -48,6 +48,25 @@ FormModel *buildDocumentForm(UploadTarget *picture)
             .span(CellSpans::full()));
     return form;
 }
+
+const MemberMedia *documentAt(const RecordList<MemberMedia> *documents, int row)
+{
+    if (!documents || row < 0 || row >= int(documents->records().size()))
+        return nullptr;
+    return &documents->records()[std::size_t(row)];
+}
+
+// A document's "picture" address ("" for none) and its "date" shown as "dd-MMM-y".
+QVariantMap documentTexts(const MemberMedia &document, std::size_t)
+{
+    const Json written = document.toJson();
+    return {
+        {QStringLiteral("picture"), isMissingText(text(document.profileImage))
+                                        ? QString()
+                                        : prepareMediaPath(folder, text(document.profileImage))},
+        {QStringLiteral("date"),
+         myNowDateForUser(text(written.value("mediaDate", std::string()))).value_or(QString())}};
+}
 } // namespace
 
 MemberMediaController::MemberMediaController(QObject *parent)
@@ -63,6 +82,7 @@ MemberMediaController::MemberMediaController(QObject *parent)
                          .sort = Json{{"mediaDate", -1}},
                          .message = "Media Entry",
                          .pageSize = 20});
+    recordsOf<MemberMedia>(0)->setRowTexts(documentTexts);
 }
 
 MemberMediaController::~MemberMediaController() = default;
@@ -79,32 +99,6 @@ std::vector<Json> MemberMediaController::tabFilters(int) const
 {
     const QString memberId = m_profile ? m_profile->memberId() : QString();
     return {Json{{"memberId", memberId.toStdString()}}};
-}
-
-namespace {
-const MemberMedia *documentAt(const RecordList<MemberMedia> *documents, int row)
-{
-    if (!documents || row < 0 || row >= int(documents->records().size()))
-        return nullptr;
-    return &documents->records()[std::size_t(row)];
-}
-} // namespace
-
-QString MemberMediaController::pictureAddress(int row) const
-{
-    const MemberMedia *document = documentAt(recordsOf<MemberMedia>(0), row);
-    return document && !isMissingText(text(document->profileImage))
-               ? prepareMediaPath(folder, text(document->profileImage))
-               : QString();
-}
-
-QString MemberMediaController::dateText(int row) const
-{
-    const MemberMedia *document = documentAt(recordsOf<MemberMedia>(0), row);
-    if (!document)
-        return {};
-    const Json written = document->toJson();
-    return myNowDateForUser(text(written.value("mediaDate", std::string()))).value_or(QString());
 }
 
 QString MemberMediaController::recordId(int row) const

@@ -27,9 +27,7 @@ public:
 
     // The page is on screen: the first page of documents loads.
     Q_INVOKABLE void onReady();
-    // A document's picture address and its day shown as "dd-MMM-y"; "" outside the rows.
-    Q_INVOKABLE QString pictureAddress(int row) const;
-    Q_INVOKABLE QString dateText(int row) const;
+    // A document's "_id"; "" outside the rows.
     Q_INVOKABLE QString recordId(int row) const;
 
     std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const override;

@@ -47,7 +47,7 @@ RoutePage {
 
             required property int index
             required property string remarks
-            readonly property string picture: page.ctl.pictureAddress(index)
+            required property var texts
 
             objectName: "mediaRow" + index
             width: ListView.view ? ListView.view.width : 0
@@ -60,7 +60,7 @@ RoutePage {
 
                 ZoomImage {
                     objectName: "mediaPicture"
-                    small: row.picture
+                    small: row.texts.picture || ""
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                 }
@@ -71,7 +71,7 @@ RoutePage {
 
                     Label {
                         objectName: "mediaDate"
-                        text: page.ctl.dateText(row.index)
+                        text: row.texts.date || ""
                         textFormat: Text.PlainText
                         font.bold: true
                         font.pixelSize: 16

@@ -22,6 +22,9 @@ OtherSearchController::OtherSearchController(QObject *parent)
                           QStringLiteral("stock.otherSku"), QStringLiteral("invNumberDisplay")},
          .startsIdle = true,
          .searchOnly = true});
+    recordsOf<OtherSale>(0)->setRowTexts([](const OtherSale &bill, std::size_t) {
+        return otherSaleRowMap(otherSaleRowTexts(bill));
+    });
 }
 
 OtherSearchController::~OtherSearchController() = default;
@@ -35,11 +38,6 @@ void OtherSearchController::pageShown()
 {
     if (GlobalController *global = appGlobal())
         global->setIsProcessing(false);
-}
-
-QVariantMap OtherSearchController::billRow(int row) const
-{
-    return otherSaleRowAt(recordsOf<OtherSale>(0)->records(), row);
 }
 
 void OtherSearchController::openPrint(const QString &billId)

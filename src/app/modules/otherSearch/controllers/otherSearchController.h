@@ -24,8 +24,7 @@ public:
     // The page is shown (not re-rendered): the busy flag is released.
     Q_INVOKABLE void pageShown();
 
-    // The bill row of the other-sale pages (see otherSaleRows.h).
-    Q_INVOKABLE QVariantMap billRow(int row) const;
+    // Its rows are the bill rows of the other-sale pages (see otherSaleRows.h).
     Q_INVOKABLE void openPrint(const QString &billId);
     Q_INVOKABLE void copySku(const QString &sku) const;
     Q_INVOKABLE void deleteBill(const QString &billId);

@@ -35,7 +35,6 @@ RoutePage {
 
             objectName: "otherSaleRow" + index
             width: ListView.view ? ListView.view.width : 0
-            texts: page.ctl ? page.ctl.billRow(index) : ({})
             onPrintPressed: page.ctl.openPrint(texts.billId)
             onCopyPressed: sku => page.ctl.copySku(sku)
             onDeletePressed: page.ctl.deleteBill(texts.billId)

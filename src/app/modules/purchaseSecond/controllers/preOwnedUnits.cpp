@@ -117,6 +117,11 @@ QVariantMap unitTexts(const SecondStock &unit)
             {QStringLiteral("saleContact"), saleContact(unit)}};
 }
 
+QVariantMap unitRowTexts(const SecondStock &unit, std::size_t)
+{
+    return unitTexts(unit);
+}
+
 namespace {
 SheetRow textRow(const QStringList &cells)
 {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,8 @@ QString saleContact(const kovanta::records::SecondStock &unit);
 // "model", "brandModel", "purchaseDate", "saleDate", "warranty", "cost", "selling",
 // "purchaseName", "purchaseContact", "saleName", "saleContact".
 QVariantMap unitTexts(const kovanta::records::SecondStock &unit);
+// The same as the row texts of a list of units.
+QVariantMap unitRowTexts(const kovanta::records::SecondStock &unit, std::size_t row);
 
 // The "Current Stock" sheet of the purchase page and the "Used Sale" sheet of the sale page.
 SheetRows currentStockSheet(const QString &title,

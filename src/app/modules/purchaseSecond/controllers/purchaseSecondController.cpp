@@ -69,6 +69,8 @@ PurchaseSecondController::PurchaseSecondController(QObject *parent)
                          .pageSize = pageSize,
                          .searchFields = preOwned::searchFields()},
                         reader);
+    for (int tabIndex : {0, 1})
+        recordsOf<SecondStock>(tabIndex)->setRowTexts(preOwned::unitRowTexts);
     m_fromDate = m_toDate = myTodayDate();
 
     m_rangeFilters->add(dateRangeFilterField(m_fromDate, m_toDate));
@@ -145,14 +147,6 @@ void PurchaseSecondController::prepareExcel()
 void PurchaseSecondController::downloadExcel()
 {
     saveXlsx(m_excelRows, QStringLiteral("preOwnedCurrentStock"));
-}
-
-QVariantMap PurchaseSecondController::rowTexts(int tabIndex, int row) const
-{
-    const auto *units = recordsOf<SecondStock>(tabIndex);
-    if (!units || row < 0 || row >= int(units->records().size()))
-        return {};
-    return preOwned::unitTexts(units->records()[std::size_t(row)]);
 }
 
 void PurchaseSecondController::copySku(const QString &sku) const

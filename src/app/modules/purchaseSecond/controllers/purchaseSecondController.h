@@ -47,8 +47,6 @@ public:
     Q_INVOKABLE void filterHelper();
     // "Download Excel": the "Current Stock" sheet as loaded so far.
     Q_INVOKABLE void downloadExcel();
-    // A row's texts (preOwned::unitTexts); empty outside the rows.
-    Q_INVOKABLE QVariantMap rowTexts(int tabIndex, int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
     // The proof grid: the add button's multiple upload, and a confirmed "Delete" of one.
     Q_INVOKABLE void addProofs();

@@ -34,7 +34,7 @@ RoutePage {
             leftDrawer: rangeDrawer
             rowDelegate: PreOwnedUnitRow {
                 required property int index
-                readonly property var texts: page.ctl ? page.ctl.rowTexts(0, index) : ({})
+                required property var texts
 
                 objectName: "purchaseRow" + index
                 width: ListView.view ? ListView.view.width : 0
@@ -60,7 +60,7 @@ RoutePage {
             endDrawer: stockDrawer
             rowDelegate: PreOwnedUnitRow {
                 required property int index
-                readonly property var texts: page.ctl ? page.ctl.rowTexts(1, index) : ({})
+                required property var texts
 
                 objectName: "stockRow" + index
                 width: ListView.view ? ListView.view.width : 0

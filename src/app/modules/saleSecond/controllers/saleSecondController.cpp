@@ -69,6 +69,8 @@ SaleSecondController::SaleSecondController(QObject *parent)
                          .pageSize = pageSize,
                          .searchFields = preOwned::searchFields()},
                         reader);
+    for (int tabIndex : {0, 1})
+        recordsOf<SecondStock>(tabIndex)->setRowTexts(preOwned::unitRowTexts);
     m_fromDate = m_toDate = myTodayDate();
     m_filters->add(dateRangeFilterField(m_fromDate, m_toDate));
     m_filters->add(field(typeKey, QStringLiteral("Product Type"), FieldKind::dropDown)
@@ -154,14 +156,6 @@ void SaleSecondController::downloadExcel()
     saveXlsx(m_excelRows, QStringLiteral("saleUsed"));
     m_exporting = false;
     emit isExportingChanged();
-}
-
-QVariantMap SaleSecondController::rowTexts(int tabIndex, int row) const
-{
-    const auto *units = recordsOf<SecondStock>(tabIndex);
-    if (!units || row < 0 || row >= int(units->records().size()))
-        return {};
-    return preOwned::unitTexts(units->records()[std::size_t(row)]);
 }
 
 void SaleSecondController::copySku(const QString &sku) const

@@ -47,7 +47,6 @@ public:
     // A row tapped: a sale opens for editing; a hold asks "Return Hold".
     Q_INVOKABLE void rowPressed(int tabIndex, int row);
     Q_INVOKABLE void downloadExcel();
-    Q_INVOKABLE QVariantMap rowTexts(int tabIndex, int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
 
     void fetchDataTab(int tabIndex, const QString &reason) override;

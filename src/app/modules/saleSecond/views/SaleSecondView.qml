@@ -25,7 +25,7 @@ RoutePage {
     component SaleRow: PreOwnedUnitRow {
         required property int index
         property int tabIndex: 0
-        readonly property var texts: page.ctl ? page.ctl.rowTexts(tabIndex, index) : ({})
+        required property var texts
 
         width: ListView.view ? ListView.view.width : 0
         serverDate: texts.saleDate || ""

@@ -9,6 +9,23 @@
 
 using kovanta::records::SecondStock;
 
+namespace {
+// A unit's texts (preOwned::unitTexts) and "saleLines": the sale day, price and buyer of a
+// sold unit, none otherwise.
+QVariantMap unitRowTexts(const SecondStock &unit, std::size_t)
+{
+    QVariantMap texts = preOwned::unitTexts(unit);
+    QStringList saleLines;
+    if (unit.currentStatus == "soldOut") {
+        saleLines << QStringLiteral("Sale : ") + preOwned::dayText(unit.saleDate) +
+                         QStringLiteral(" | ") + preOwned::money(unit.sellingPrice)
+                  << preOwned::saleName(unit) + QStringLiteral(" | ") + preOwned::saleContact(unit);
+    }
+    texts.insert(QStringLiteral("saleLines"), saleLines);
+    return texts;
+}
+} // namespace
+
 SearchPreOwnedController::SearchPreOwnedController(QObject *parent)
     : ListPageController(parent)
 {
@@ -22,6 +39,7 @@ SearchPreOwnedController::SearchPreOwnedController(QObject *parent)
                         [](const nlohmann::ordered_json &docs) {
                             return kovanta::records::secondStockFromJson(docs.dump());
                         });
+    recordsOf<SecondStock>(0)->setRowTexts(unitRowTexts);
 }
 
 SearchPreOwnedController::~SearchPreOwnedController() = default;
@@ -29,23 +47,6 @@ SearchPreOwnedController::~SearchPreOwnedController() = default;
 void SearchPreOwnedController::onReady()
 {
     resetThenFetchNewData(*this, 0, QStringLiteral("filter"));
-}
-
-QVariantMap SearchPreOwnedController::rowTexts(int row) const
-{
-    const auto *units = recordsOf<SecondStock>(0);
-    if (!units || row < 0 || row >= int(units->records().size()))
-        return {};
-    const SecondStock &unit = units->records()[std::size_t(row)];
-    QVariantMap texts = preOwned::unitTexts(unit);
-    QStringList saleLines;
-    if (unit.currentStatus == "soldOut") {
-        saleLines << QStringLiteral("Sale : ") + preOwned::dayText(unit.saleDate) +
-                         QStringLiteral(" | ") + preOwned::money(unit.sellingPrice)
-                  << preOwned::saleName(unit) + QStringLiteral(" | ") + preOwned::saleContact(unit);
-    }
-    texts.insert(QStringLiteral("saleLines"), saleLines);
-    return texts;
 }
 
 void SearchPreOwnedController::copySku(const QString &sku) const

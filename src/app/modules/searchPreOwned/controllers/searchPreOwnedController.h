@@ -19,8 +19,5 @@ public:
     ~SearchPreOwnedController() override;
 
     Q_INVOKABLE void onReady();
-    // A unit's texts (preOwned::unitTexts) and "saleLines": the sale day, price and buyer
-    // of a sold unit, none otherwise.
-    Q_INVOKABLE QVariantMap rowTexts(int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
 };

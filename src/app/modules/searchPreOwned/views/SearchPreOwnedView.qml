@@ -20,7 +20,7 @@ RoutePage {
         controller: page.ctl
         rowDelegate: PreOwnedUnitRow {
             required property int index
-            readonly property var texts: page.ctl ? page.ctl.rowTexts(index) : ({})
+            required property var texts
 
             objectName: "tab1Row" + index
             width: ListView.view ? ListView.view.width : 0

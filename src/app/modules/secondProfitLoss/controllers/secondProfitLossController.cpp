@@ -15,6 +15,19 @@
 using Json = nlohmann::ordered_json;
 using kovanta::records::SecondStock;
 
+namespace {
+// A unit's texts (preOwned::unitTexts) with "profit" (money of selling minus cost) and
+// "isLoss" (below zero).
+QVariantMap profitTexts(const SecondStock &unit, std::size_t)
+{
+    const double profit = unit.sellingPrice - unit.costPrice;
+    QVariantMap texts = preOwned::unitTexts(unit);
+    texts.insert(QStringLiteral("profit"), preOwned::money(profit));
+    texts.insert(QStringLiteral("isLoss"), profit < 0);
+    return texts;
+}
+} // namespace
+
 SecondProfitLossController::SecondProfitLossController(QObject *parent)
     : ListPageController(parent)
     , m_filters(new FormModel(this))
@@ -27,6 +40,7 @@ SecondProfitLossController::SecondProfitLossController(QObject *parent)
          .pageSize = 1000,
          .searchFields = preOwned::searchFields()},
         [](const Json &docs) { return kovanta::records::secondStockFromJson(docs.dump()); });
+    recordsOf<SecondStock>(0)->setRowTexts(profitTexts);
     m_fromDate = m_toDate = myTodayDate();
     m_filters->add(dateRangeFilterField(m_fromDate, m_toDate));
     FormField *range = m_filters->field(QStringLiteral("date_range_1"));
@@ -54,19 +68,6 @@ std::vector<Json> SecondProfitLossController::tabFilters(int) const
     return {ranged ? listQuery::dateRange(QStringLiteral("saleDate"), m_fromDate, m_toDate)
                    : Json(),
             searchFilterOf(0), Json{{"currentStatus", "soldOut"}}};
-}
-
-QVariantMap SecondProfitLossController::rowTexts(int row) const
-{
-    const auto *units = recordsOf<SecondStock>(0);
-    if (!units || row < 0 || row >= int(units->records().size()))
-        return {};
-    const SecondStock &unit = units->records()[std::size_t(row)];
-    const double profit = unit.sellingPrice - unit.costPrice;
-    QVariantMap texts = preOwned::unitTexts(unit);
-    texts.insert(QStringLiteral("profit"), preOwned::money(profit));
-    texts.insert(QStringLiteral("isLoss"), profit < 0);
-    return texts;
 }
 
 void SecondProfitLossController::copySku(const QString &sku) const

@@ -25,9 +25,6 @@ public:
     ~SecondProfitLossController() override;
 
     Q_INVOKABLE void onReady();
-    // A unit's texts (preOwned::unitTexts) with "profit" (money of selling minus cost) and
-    // "isLoss" (below zero).
-    Q_INVOKABLE QVariantMap rowTexts(int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
 
     std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const override;

@@ -29,7 +29,7 @@ RoutePage {
         filterAction: () => rangeDrawer.open()
         rowDelegate: PreOwnedUnitRow {
             required property int index
-            readonly property var texts: page.ctl ? page.ctl.rowTexts(index) : ({})
+            required property var texts
 
             objectName: "profitRow" + index
             width: ListView.view ? ListView.view.width : 0
