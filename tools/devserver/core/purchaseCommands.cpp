@@ -47,7 +47,7 @@ std::vector<Json> ShopBackend::checkedPurchaseLines(const Json &body) const
             throw validationError("Invalid Stock Line");
         const bool live = !m_store.find("PurchaseStock", {{"sku", sku}, {"status", 1}}).empty();
         if (live || std::find(skus.begin(), skus.end(), sku) != skus.end())
-            throw validationError("SKU Already Exists : " + sku);
+            throw validationError("SKU " + sku + " Already Exists");
         skus.push_back(sku);
     }
     return std::vector<Json>(lines.begin(), lines.end());
