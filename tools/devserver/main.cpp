@@ -71,7 +71,8 @@ ShopSeed loadSeed(const std::string &path)
         throw std::runtime_error("cannot read the seed file " + path);
     const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     ShopSeed seed = readShopSeed(Json::parse(file), today);
-    loadSeedMedia(seed, std::filesystem::path(path).parent_path().string());
+    loadSeedMedia(seed, std::filesystem::path(path).parent_path().string(),
+                  std::filesystem::path(KOVANTA_DEVSERVER_SEED).parent_path().string());
     return seed;
 }
 

@@ -246,6 +246,35 @@ TEST_F(MemberFormTest, AFailedSaveKeepsTheFormOpenAndAnInvalidOneSendsNothing)
     EXPECT_EQ(openedField("memberName")->text(), "Asha Rao");
 }
 
+TEST_F(MemberFormTest, ADuplicateContactRefusalShowsWholeAndKeepsTheForm)
+{
+    const char *refusal = "ValidationError: A Customer With This Contact Already Exists";
+    // A new member, then an existing one edited to that contact.
+    for (const char *mode : {"NEW", "EDIT"}) {
+        const bool editing = mode == std::string("EDIT");
+        if (editing)
+            showTab(0, {member("m2", "Arun Prakash")});
+        page->openForm(QString::fromLatin1(mode), editing ? QStringLiteral("m2") : QString());
+        const int depth = pages->depth();
+        fillNewMember();
+        if (editing) // the fixture's marital state is not one offered
+            openedField("memberMarital")->chooseIndex(2);
+        const char *command = editing ? "common/updateOne" : "custom/saveNewMember";
+        server.answerOnce(command, ScriptedAnswer::error(400, refusal));
+        banners.clear();
+        pressSave();
+        onlyRequestTo(command);
+        ASSERT_TRUE(waitUntilIdle());
+        EXPECT_EQ(banners.lines(),
+                  std::vector<std::string>{"error: A Customer With This Contact Already Exists"})
+            << mode;
+        EXPECT_EQ(pages->depth(), depth) << mode << ": the form stays open";
+        EXPECT_EQ(openedField("memberContact")->text(), "9876543210") << mode;
+        EXPECT_TRUE(server.noRequestWithin(200ms, "common/getAll")) << mode << ": no reload";
+        server.clearRequests();
+    }
+}
+
 TEST_F(MemberFormTest, AMemberNoLongerListedOpensNothing)
 {
     showTab(0, {member("m1", "Asha")});

@@ -5,12 +5,23 @@
 
 namespace kovanta::devserver {
 
-// A refusal in the shop server's own message form ("Kind: text"), with its HTTP status.
+// The text with every ": " written as a colon and a no-break space. The app shows an error
+// message's text between its first and second ": ", so the text itself must hold none; the
+// no-break space reads the same.
+inline std::string wholeText(std::string text)
+{
+    for (auto at = text.find(": "); at != std::string::npos; at = text.find(": ", at + 3))
+        text.replace(at, 2, ":\xC2\xA0"); // U+00A0 in UTF-8
+    return text;
+}
+
+// A refusal in the shop server's own message form ("Kind: text"), with its HTTP status. Any
+// text (one quoting a SKU, a name or a filter key) reads whole through the app's rule.
 class ApiError : public std::runtime_error
 {
 public:
     ApiError(int status, std::string kind, const std::string &text)
-        : std::runtime_error(kind + ": " + text)
+        : std::runtime_error(kind + ": " + wholeText(text))
         , m_status(status)
         , m_kind(std::move(kind))
     {}

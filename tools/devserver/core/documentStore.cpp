@@ -112,6 +112,17 @@ const Json *requiredId(const Json &where)
     return nullptr;
 }
 
+// The message with "{scope}" replaced by the scope's text.
+std::string scopedText(std::string message, const Json &scopeValue)
+{
+    const std::string mark = "{scope}";
+    const auto at = message.find(mark);
+    if (at != std::string::npos)
+        message.replace(at, mark.size(),
+                        scopeValue.is_string() ? scopeValue.get<std::string>() : "");
+    return message;
+}
+
 } // namespace
 
 DocumentStore::DocumentStore(Clock clock)
@@ -365,14 +376,22 @@ Json DocumentStore::storedValue(const std::string &model, const std::string &key
 
 void DocumentStore::checkUnique(const std::string &model, const Json &record) const
 {
-    for (const auto &[field, message] : schemaOf(model).uniqueFields) {
+    // A record being deleted may share its value.
+    if (record.value("status", Json(1)) == 0)
+        return;
+    for (const auto &[field, message, scope] : schemaOf(model).uniqueFields) {
         const auto value = record.find(field);
         if (value == record.end() || isBlankText(*value))
             continue;
+        const Json scopeValue = scope.empty() ? Json() : record.value(scope, Json());
+        // A record outside every scope (no member type) is not compared.
+        if (!scope.empty() && (scopeValue.is_null() || isBlankText(scopeValue)))
+            continue;
         for (const auto &other : all(model)) {
             if (other["_id"] != record["_id"] && other.value("status", Json(1)) != 0 &&
-                other.contains(field) && other[field] == *value)
-                throw validationError(message);
+                other.contains(field) && other[field] == *value &&
+                (scope.empty() || other.value(scope, Json()) == scopeValue))
+                throw validationError(scopedText(message, scopeValue));
         }
     }
 }

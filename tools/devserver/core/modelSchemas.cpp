@@ -220,6 +220,9 @@ std::map<std::string, ModelSchema> makeSchemas()
                               {"updatedAt", K::date}};
     t["MemberInfo"].secretFields = {"memberPassword"};
     t["MemberInfo"].helperSuffixes = {"Help"};
+    // A contact picks one member of a type: the look-ups by contact take the first match.
+    t["MemberInfo"].uniqueFields = {
+        {"memberContact", "A {scope} With This Contact Already Exists", "memberType"}};
 
     t["MemberTransaction"].fields = {{"_id", K::text},
                                      {"memberId", K::text},

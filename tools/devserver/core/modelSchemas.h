@@ -67,8 +67,15 @@ struct ModelSchema
     // Keys ending in one of these are form helpers: never stored, never answered.
     std::vector<std::string> helperSuffixes;
     bool isHelperKey(const std::string &key) const;
-    // Unique among live records; the error text when a second one is written.
-    std::vector<std::pair<std::string, std::string>> uniqueFields;
+    // A field unique among live records (among those with the same `scope` value, when one is
+    // named); the error text when a second one is written, where "{scope}" stands for that value.
+    struct Unique
+    {
+        std::string field;
+        std::string message;
+        std::string scope = {};
+    };
+    std::vector<Unique> uniqueFields;
     // Filter keys that stand for a path into a referenced record ("purchaseContact" for
     // "purchaseMember.memberContact"); the store rewrites them before matching.
     std::vector<std::pair<std::string, std::string>> filterAliases;

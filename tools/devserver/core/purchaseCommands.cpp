@@ -28,7 +28,7 @@ std::vector<Json> ShopBackend::checkedPurchaseLines(const Json &body) const
             throw validationError("Invalid Stock Line");
         const bool live = !m_store.find("PurchaseStock", {{"sku", sku}, {"status", 1}}).empty();
         if (live || std::find(skus.begin(), skus.end(), sku) != skus.end())
-            throw validationError("SKU Already Exists : " + sku);
+            throw validationError("SKU " + sku + " Already Exists");
         skus.push_back(sku);
         // The amounts as read; a unit added to a saved bill gets its true value when the
         // bill is restated.

@@ -2,10 +2,12 @@
 
 #include "apiError.h"
 #include "dashboardFigures.h"
+#include "entriesInUse.h"
 #include "genericWrites.h"
 #include "invoicePdf.h"
 #include "passwordHash.h"
 #include "queryEngine.h"
+#include "staffRights.h"
 
 #include <algorithm>
 #include <sstream>
@@ -267,22 +269,26 @@ Json ShopBackend::getMultipleAll(const Json &body, const Session *)
     return answer("Data List", answers);
 }
 
-Json ShopBackend::insertOne(const Json &body, const Session *)
+Json ShopBackend::insertOne(const Json &body, const Session *session)
 {
     const std::string model = requiredText(body, "useModel");
+    refuseRightsWrite(m_store, session->staffId, model);
     checkGenericInsert(model);
     const Json record =
         m_store.insert(model, member(body, "useData"), optionalText(body, "useForPassword"));
     return answer(labelOf(body) + " Saved Successfully", m_store.answerForm(model, record));
 }
 
-Json ShopBackend::updateOne(const Json &body, const Session *)
+Json ShopBackend::updateOne(const Json &body, const Session *session)
 {
     const std::string model = requiredText(body, "useModel");
     const std::string id = requiredText(body, "useUpdateWhere");
+    refuseRightsWrite(m_store, session->staffId, model);
     Json fields = member(body, "useData");
     if (const Json *stored = m_store.findById(model, id))
         checkGenericUpdate(model, *stored, fields);
+    if (fields.is_object() && fields.value("status", Json(1)) == 0)
+        refuseDeleteInUse(m_store, model, id);
     const bool endLogins = model == "AdminStaff" && fields.is_object() &&
                            (fields.contains("loginToken") || fields.value("status", Json(1)) == 0);
     if (fields.is_object())

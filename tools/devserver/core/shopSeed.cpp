@@ -87,16 +87,32 @@ ShopSeed readShopSeed(const Json &seedFile, std::chrono::sys_days today)
     return seed;
 }
 
-void loadSeedMedia(ShopSeed &seed, const std::string &seedFolder)
+void loadSeedMedia(ShopSeed &seed, const std::string &seedFolder, const std::string &bundledFolder)
 {
+    namespace fs = std::filesystem;
     for (SeedMediaFile &file : seed.media) {
-        const std::filesystem::path path = std::filesystem::path(seedFolder) / file.path;
-        std::ifstream in(path, std::ios::binary);
+        const fs::path given(file.path);
+        std::vector<fs::path> places = {given.is_absolute() ? given : fs::path(seedFolder) / given};
+        if (!given.is_absolute() && !bundledFolder.empty() &&
+            fs::path(bundledFolder) != fs::path(seedFolder))
+            places.push_back(fs::path(bundledFolder) / given);
+        const std::string name = "the seed media " + file.folder + "/" + file.fileName;
+        const auto found = std::find_if(places.begin(), places.end(), [](const fs::path &place) {
+            std::error_code error;
+            return fs::is_regular_file(place, error);
+        });
+        if (found == places.end()) {
+            std::string looked;
+            for (const fs::path &place : places)
+                looked += (looked.empty() ? "" : " nor ") + place.lexically_normal().string();
+            throw std::runtime_error(name + " is missing: no file " + looked);
+        }
+        std::ifstream in(*found, std::ios::binary);
         file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof())
-            throw std::runtime_error("cannot read the seed media " + path.string());
+        if (!in.is_open() || in.bad())
+            throw std::runtime_error("cannot read " + name + " from " + found->string());
         if (file.bytes.empty())
-            throw std::runtime_error("the seed media " + path.string() + " is empty or missing");
+            throw std::runtime_error(name + " is empty: " + found->string());
     }
 }
 

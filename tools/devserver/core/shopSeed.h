@@ -16,7 +16,8 @@ struct DemoAccount
     std::string password;
 };
 
-// A file of the media store that seeded records name; `path` is relative to the seed file.
+// A file of the media store that seeded records name; `path` is absolute, or relative to the
+// seed file's folder.
 struct SeedMediaFile
 {
     std::string folder;
@@ -40,8 +41,11 @@ struct ShopSeed
 // The optional "media" list ({"folder", "fileName", "path"}) is read into `media` without
 // its bytes.
 ShopSeed readShopSeed(const Json &seedFile, std::chrono::sys_days today);
-// Reads the bytes of the seed's media files, their paths taken from the seed file's folder.
-// Throws std::runtime_error when one cannot be read.
-void loadSeedMedia(ShopSeed &seed, const std::string &seedFolder);
+// Reads the bytes of the seed's media files. A relative path is taken from the seed file's
+// folder, else from `bundledFolder` (the folder of the seed the demo server comes with), so a
+// copy of that seed saved elsewhere finds its files. Throws std::runtime_error naming the
+// file and the places looked in when one is missing, unreadable or empty.
+void loadSeedMedia(ShopSeed &seed, const std::string &seedFolder,
+                   const std::string &bundledFolder = {});
 
 } // namespace kovanta::devserver

@@ -94,7 +94,8 @@ Json ShopBackend::currentStock(const Json &body, const Session *)
 
 // Undoes an exchange. "In": the unit taken in must still be in stock; the exchange, its
 // transaction and the unit are retired, and the unit leaves its purchase bill. "Out": the
-// exchange and its transaction are retired and the unit given out is back in stock.
+// exchange and its transaction are retired, the unit given out is back in stock and leaves
+// its sale bill, so it can never be on two live bills once sold again.
 Json ShopBackend::cancelExchange(const Json &body, const Session *)
 {
     const Json &invId = at(body, {"invId"});
@@ -127,6 +128,8 @@ Json ShopBackend::cancelExchange(const Json &body, const Session *)
     // bill stays while the bill has other units.
     if (takenIn)
         dropFromPurchaseBill(unitId);
+    else
+        dropFromSaleBill(unitId);
     if (transaction.is_string() &&
         m_store.findById("MemberTransaction", transaction.get<std::string>()) &&
         m_store.find("PurchaseInvoice", {{"transaction", transaction}, {"status", 1}}).empty())

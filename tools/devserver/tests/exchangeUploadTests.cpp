@@ -1,4 +1,5 @@
 // "custom/cancelExchange" and "custom/getUploadSale" on the demo shop.
+#include "commandBodies.h"
 #include "testShop.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,75 @@ TEST_F(ShopCommands, CancellingAnExchangeOutPutsTheUnitBack)
     EXPECT_EQ(unit["status"], 1);
     EXPECT_EQ(exchange(givenOut)["status"], 0);
 }
+
+namespace {
+
+struct ExchangeOutCase
+{
+    const char *name;
+    std::vector<std::string> given; // the exchange-out bill's units; the first is cancelled
+    int billStatus;                 // the exchange-out bill after the cancel
+    double billNet;
+};
+
+struct ExchangeOutCancel : ShopCommands, ::testing::WithParamInterface<ExchangeOutCase>
+{
+    // The live sale bills that hold the unit, by number.
+    std::vector<std::string> liveBillsOf(const std::string &unit)
+    {
+        const auto answer = shop.post(
+            "common/getAll",
+            {{"useModel", "SaleInvoice"}, {"useWhere", {{"stock", unit}, {"status", 1}}}}, token);
+        EXPECT_EQ(answer.status, 200) << answer.body.dump();
+        std::vector<std::string> numbers;
+        for (const Json &bill : answer.body["data"]["docs"])
+            numbers.push_back(bill["invNumberDisplay"].get<std::string>());
+        return numbers;
+    }
+};
+
+} // namespace
+
+TEST_P(ExchangeOutCancel, TakesTheUnitOffItsSaleBillSoItIsSoldOnce)
+{
+    const std::string unit = GetParam().given.front();
+    const auto given =
+        shop.post("custom/saveSale", saleBody(GetParam().given, "exchangedOut"), token);
+    ASSERT_EQ(given.status, 200) << given.body.dump();
+    const std::string givenBill = given.body["data"]["_id"];
+    const auto exchanges =
+        shop.post("common/getAll",
+                  {{"useModel", "Barter"}, {"useWhere", {{"stock", unit}, {"status", 1}}}}, token);
+    ASSERT_EQ(exchanges.body["data"]["docs"].size(), 1u) << exchanges.body.dump();
+    const std::string exchangeId = exchanges.body["data"]["docs"][0]["_id"];
+
+    const auto cancelled = cancel(exchangeId, "Out");
+    ASSERT_EQ(cancelled.status, 200) << cancelled.body.dump();
+    EXPECT_EQ(one("PurchaseStock", unit)["currentStatus"], "inStock");
+    const Json bill = one("SaleInvoice", givenBill);
+    EXPECT_EQ(bill["status"], GetParam().billStatus);
+    EXPECT_EQ(bill["finalNetAmount"], GetParam().billNet);
+    EXPECT_EQ(liveBillsOf(unit), std::vector<std::string>{});
+
+    const auto sold = shop.post("custom/saveSale", saleBody({unit}), token);
+    ASSERT_EQ(sold.status, 200) << sold.body.dump();
+    const Json soldBill = one("SaleInvoice", sold.body["data"]["_id"]);
+    EXPECT_EQ(liveBillsOf(unit), std::vector<std::string>{soldBill["invNumberDisplay"]});
+    // The month's sale report lists the unit on one bill only.
+    const std::string sku = one("PurchaseStock", unit)["sku"];
+    int listed = 0;
+    for (const std::string &line : uploadList(nova, "2026-12", false))
+        listed += line.find(sku) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(listed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchanges, ExchangeOutCancel,
+    ::testing::Values(
+        ExchangeOutCase{"ItsOnlyUnitTheBillIsCancelled", {seeded::freeUnit}, 0, 1180.0},
+        ExchangeOutCase{
+            "OneOfTwoTheBillIsRestated", {seeded::freeUnit, seeded::otherUnit}, 1, 1180.0}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ShopCommands, CancelsThatDoNotHoldAreRefused)
 {

@@ -104,11 +104,11 @@ TEST_F(SavePurchase, TemporaryUnitsAndRefusals)
         {"empty cart", "custom/savePurchase", body({}, "Vendor", "9812345678"),
          "ValidationError: finalCart is Required"},
         {"live SKU", "custom/savePurchase", body({"356938035643801"}, "Vendor", "9812345678"),
-         "ValidationError: SKU Already Exists : 356938035643801"},
+         "ValidationError: SKU 356938035643801 Already Exists"},
         {"twice",
          "custom/saveTempPurchase",
          {{"finalCart", Json::array({line("DUP90001"), line("DUP90001")})}},
-         "ValidationError: SKU Already Exists : DUP90001"},
+         "ValidationError: SKU DUP90001 Already Exists"},
         {"no contact", "custom/savePurchase", body({"PQR900009"}, "Vendor", ""),
          "ValidationError: memberContact is Required"},
     };

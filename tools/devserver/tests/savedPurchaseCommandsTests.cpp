@@ -383,7 +383,7 @@ TEST_F(SavedPurchase, AnAddedUnitIsBoughtOnTheBillsDayAndSharesItsDiscount)
         const auto again = post("custom/modifyPurchase", addUnit(discountedBill, sku));
         EXPECT_EQ(again.status, 400);
         EXPECT_EQ(again.body["message"],
-                  std::string("ValidationError: SKU Already Exists : ") + sku);
+                  std::string("ValidationError: SKU ") + sku + " Already Exists");
     }
     EXPECT_EQ(byId("PurchaseInvoice", discountedBill)["finalQty"], 2);
     EXPECT_EQ(all("PurchaseStock").size(), unitsBefore + 1);

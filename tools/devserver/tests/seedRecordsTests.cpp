@@ -146,7 +146,7 @@ Json formValuesOf(const Json &answered)
             value = value["_id"];
         else if (value.is_number() && key != "status")
             value = value.is_number_integer() ? value.dump() : Json(value.get<double>()).dump();
-        else if (key == "sku" || key == "staffContact")
+        else if (key == "sku" || key == "staffContact" || key == "memberContact")
             value = "new " + value.get<std::string>(); // unique among live records
         form[key] = value;
     }

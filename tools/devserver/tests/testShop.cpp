@@ -14,10 +14,15 @@ Json demoShopFile()
     return Json::parse(file);
 }
 
+std::string demoShopFolder()
+{
+    return std::filesystem::path(KOVANTA_DEVSERVER_SEED).parent_path().string();
+}
+
 ShopSeed demoShopSeed()
 {
     ShopSeed seed = readShopSeed(demoShopFile(), std::chrono::floor<std::chrono::days>(seedNoon()));
-    loadSeedMedia(seed, std::filesystem::path(KOVANTA_DEVSERVER_SEED).parent_path().string());
+    loadSeedMedia(seed, demoShopFolder());
     return seed;
 }
 

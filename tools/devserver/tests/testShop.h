@@ -20,6 +20,8 @@ inline std::chrono::system_clock::time_point seedNoon()
 // The demo shop's seed file as read, and as the backend takes it (its media loaded).
 Json demoShopFile();
 ShopSeed demoShopSeed();
+// The folder of the demo shop's seed file.
+std::string demoShopFolder();
 
 // The claims of a token, read as the app reads them (the signature is not checked).
 inline Json claimsOf(const std::string &token)
