@@ -5,6 +5,7 @@
 #include "app/modules/otherSearch/controllers/otherSearchController.h"
 #include "otherSaleFixture.h"
 #include "support/sheetTexts.h"
+#include "support/shownRowTexts.h"
 
 #include <memory>
 
@@ -172,7 +173,7 @@ TEST_F(OtherSaleListTest, RowTexts)
     Json fractional =
         bill("os1", "RM-1", {{"Charger", "CHG-0001"}, {"Guard", "SG-0001"}}, true, true);
     ASSERT_NO_FATAL_FAILURE(loadBills({fractional, bill("os2", "RM-2", {{"Case", "CSE-1"}})}));
-    const QVariantMap row = other->billRow(0);
+    const QVariantMap row = support::shownRowTexts(other->tab(0), 0);
     EXPECT_EQ(row["totals"], "847.46 + 152.54 - 0.5 = 1000.0");
     EXPECT_EQ(row["netAmount"], "₹1,000.00");
     EXPECT_EQ(row["quantity"], "2 PC");
@@ -184,9 +185,9 @@ TEST_F(OtherSaleListTest, RowTexts)
     EXPECT_EQ(line["title"], "Charger");
     EXPECT_EQ(line["sku"], "CHG-0001");
     EXPECT_EQ(line["amounts"], "423.73 + 76.27[18%] - 0.0 = 500.0");
-    EXPECT_EQ(other->billRow(1)["finance"], "");
-    EXPECT_EQ(other->billRow(1)["gstMark"], false);
-    EXPECT_TRUE(other->billRow(2).isEmpty());
+    EXPECT_EQ(support::shownRowTexts(other->tab(0), 1)["finance"], "");
+    EXPECT_EQ(support::shownRowTexts(other->tab(0), 1)["gstMark"], false);
+    EXPECT_TRUE(support::shownRowTexts(other->tab(0), 2).isEmpty());
 
     other->openPrint(QStringLiteral("os1"));
     ASSERT_FALSE(routes.empty());

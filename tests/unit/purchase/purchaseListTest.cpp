@@ -4,6 +4,7 @@
 #include "app/lockedFiles/utils/appClock.h"
 #include "purchaseFixture.h"
 #include "support/sheetTexts.h"
+#include "support/shownRowTexts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -140,7 +141,7 @@ TEST_F(PurchaseListTest, ANewDayStartsTheBillsAfresh)
     EXPECT_NE(lastListBody().find(R"({"invDate":{"$gte":"2024-03-06"}})"), std::string::npos);
     EXPECT_NE(lastListBody().find(R"("usePage":1})"), std::string::npos);
     EXPECT_EQ(rows(0), 1) << "only the new day's bill";
-    EXPECT_EQ(purchase->billRow(0).value("billId"), "b2");
+    EXPECT_EQ(support::shownRowTexts(purchase->tab(0), 0).value("billId"), "b2");
 }
 
 // Both spreadsheets: the bills with their GST split and the totals, the units; each written
@@ -199,14 +200,14 @@ TEST_F(PurchaseListTest, RowTexts)
     ASSERT_NO_FATAL_FAILURE(
         loadWith(0, support::listAnswer({bill("b1", "V-1", "SGST", 10, "2024-03-05")}),
                  [this] { purchase->onReady(); }));
-    const QVariantMap row = purchase->billRow(0);
+    const QVariantMap row = support::shownRowTexts(purchase->tab(0), 0);
     EXPECT_EQ(row.value("name"), "Asha Rao");
     EXPECT_EQ(row.value("contact"), "9876543210");
     EXPECT_EQ(row.value("invoice"), "V-1");
     EXPECT_EQ(row.value("quantity"), "2 PC");
     EXPECT_EQ(row.value("netAmount"), "₹26,060.00");
-    EXPECT_TRUE(purchase->billRow(1).isEmpty());
-    EXPECT_TRUE(purchase->unitRow(0).isEmpty());
+    EXPECT_TRUE(support::shownRowTexts(purchase->tab(0), 1).isEmpty());
+    EXPECT_TRUE(support::shownRowTexts(purchase->tab(1), 0).isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "saleFixture.h"
 #include "support/billingRecords.h"
 #include "support/sheetTexts.h"
+#include "support/shownRowTexts.h"
 
 #include <QTemporaryDir>
 
@@ -100,7 +101,8 @@ TEST_F(SaleListTest, TheDrawersFiltersNarrowTheArrivedPage)
     const auto shownIds = [this] {
         std::vector<std::string> ids;
         for (int row = 0; row < rows(1); ++row)
-            ids.push_back(sale->billRow(1, row)["billId"].toString().toStdString());
+            ids.push_back(
+                support::shownRowTexts(sale->tab(1), row)["billId"].toString().toStdString());
         return ids;
     };
     const auto settle = [this](std::size_t requests) {
@@ -174,7 +176,7 @@ TEST_F(SaleListTest, StaleFailedAndUnreadableLoads)
     ASSERT_TRUE(server.waitForRequests(2));
     QTest::qWait(900);
     ASSERT_EQ(rows(0), 1);
-    EXPECT_EQ(sale->billRow(0, 0)["billId"], "b1");
+    EXPECT_EQ(support::shownRowTexts(sale->tab(0), 0)["billId"], "b1");
     EXPECT_EQ(rows(1), 1);
 
     const std::pair<const char *, ScriptedAnswer> failures[] = {
@@ -278,7 +280,7 @@ TEST_F(SaleListTest, RowsAndThePage)
     Json one = bill("b1", "RM1", {samsung});
     one["isPaymentReceived"] = false;
     ASSERT_NO_FATAL_FAILURE(loadBills({one, bill("b2", "RM2", {samsung, apple()}, "fc1")}));
-    const QVariantMap first = sale->billRow(0, 0);
+    const QVariantMap first = support::shownRowTexts(sale->tab(0), 0);
     EXPECT_EQ(first["name"], "Asha Rao");
     EXPECT_EQ(first["invoice"], "RM1");
     EXPECT_EQ(first["quantity"], "1 PC");
@@ -291,12 +293,12 @@ TEST_F(SaleListTest, RowsAndThePage)
     EXPECT_EQ(line["deleteTooltip"], "Cancel Invoice");
     EXPECT_EQ(line["amounts"], "12711.02 + 2287.98[18%] - 0.0 = 14999.0");
     EXPECT_EQ(line["brandColour"], "Samsung | Midnight Black");
-    const QVariantMap second = sale->billRow(1, 1);
+    const QVariantMap second = support::shownRowTexts(sale->tab(1), 1);
     EXPECT_EQ(second["finance"], "Bajaj Finance");
     EXPECT_EQ(second["lines"].toList().back().toMap()["deleteTooltip"], "Delete Item");
     EXPECT_EQ(second["lines"].toList().back().toMap()["info"],
               "Apple | Galaxy A15 | Midnight Black | 18%");
-    EXPECT_TRUE(sale->billRow(0, 5).isEmpty());
+    EXPECT_TRUE(support::shownRowTexts(sale->tab(0), 5).isEmpty());
 
     server.answer("common/getAll", support::listAnswer({one}));
     global->setIsProcessing(true);

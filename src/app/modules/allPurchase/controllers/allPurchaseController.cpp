@@ -49,6 +49,11 @@ AllPurchaseController::AllPurchaseController(QObject *parent)
                           .message = "Temp Purchase Info",
                           .pageSize = pageSize,
                           .searchFields = {QStringLiteral("sku")}});
+    auto *bills = recordsOf<PurchaseInvoice>(0);
+    auto *units = recordsOf<StockProduct>(1);
+    bills->setRowTexts(
+        [](const PurchaseInvoice &bill, std::size_t) { return purchaseBillRow(bill); });
+    units->setRowTexts([](const StockProduct &unit, std::size_t) { return tempUnitRow(unit); });
 
     m_filterDay = m_fromDate = m_toDate = myTodayDate();
     m_filtersForm->add(dateRangeFilterField(m_fromDate, m_toDate));
@@ -172,22 +177,6 @@ void AllPurchaseController::rangeEdited()
     m_toDate = ends->last();
     emit filtersChanged();
     filterHelper();
-}
-
-QVariantMap AllPurchaseController::billRow(int row) const
-{
-    const auto &bills = recordsOf<PurchaseInvoice>(0)->records();
-    if (row < 0 || row >= int(bills.size()))
-        return {};
-    return purchaseBillRow(bills[std::size_t(row)]);
-}
-
-QVariantMap AllPurchaseController::unitRow(int row) const
-{
-    const auto &units = recordsOf<StockProduct>(1)->records();
-    if (row < 0 || row >= int(units.size()))
-        return {};
-    return tempUnitRow(units[std::size_t(row)]);
 }
 
 void AllPurchaseController::copySku(const QString &sku) const

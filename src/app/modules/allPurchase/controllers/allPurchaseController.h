@@ -56,9 +56,6 @@ public:
     Q_INVOKABLE void filterHelper();
     // "Download Excel": the selected tab's rows as "purchaseBills" or "temporaryStock".
     Q_INVOKABLE void downloadExcel();
-    // The texts of a row of tab 1 (a bill) or tab 2 (a unit); empty outside the rows.
-    Q_INVOKABLE QVariantMap billRow(int row) const;
-    Q_INVOKABLE QVariantMap unitRow(int row) const;
     Q_INVOKABLE void copySku(const QString &sku) const;
     // The body of a saved bill by its id (purchaseBillBody); empty once it is not loaded.
     Q_INVOKABLE QVariantMap billBody(const QString &billId) const;

@@ -46,10 +46,11 @@ RoutePage {
             leftDrawer: filters
             rowDelegate: PurchaseTab1Display {
                 required property int index
+                // The row's own texts, a role of its bill: a reused row shows its new bill.
+                required texts
 
                 objectName: "purchaseBillRow" + index
                 width: ListView.view ? ListView.view.width : 0
-                texts: page.ctl ? page.ctl.billRow(index) : ({})
                 body: expanded && page.ctl ? page.ctl.billBody(texts.billId || "") : ({})
                 onCopyPressed: sku => page.ctl.copySku(sku)
                 onDeleteLinePressed: stockId => page.ctl.removeUnitLine(texts.billId, stockId)
@@ -65,10 +66,10 @@ RoutePage {
             showFilter: false
             rowDelegate: PurchaseTab2Display {
                 required property int index
+                required texts
 
                 objectName: "tempUnitRow" + index
                 width: ListView.view ? ListView.view.width : 0
-                texts: page.ctl ? page.ctl.unitRow(index) : ({})
                 onSkuPressed: page.ctl.copySku(texts.sku)
                 onClicked: page.ctl.openForm("EDIT", texts.unitId || "")
             }

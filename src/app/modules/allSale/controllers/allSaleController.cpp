@@ -11,11 +11,13 @@
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/stockLines/saleBillRows.h"
+#include "app/lockedFiles/utils/runAside.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/stdText.h"
 #include "app/routes/navigator.h"
 #include "saleSheet.h"
 
+#include <QCoro/QCoroFuture>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -24,6 +26,39 @@ using kovanta::records::SaleInvoice;
 
 const QString post = QStringLiteral("POST");
 constexpr int pageSize = 1500;
+
+// The bills of a page that the drawer's filters show, each with its JSON as received: of the
+// brand (any line) when one is chosen, with a finance company when "Finance" is. Reads no
+// state of the page: it runs aside.
+struct ShownBills
+{
+    std::vector<SaleInvoice> bills;
+    std::vector<Json> received;
+    std::optional<kovanta::records::RecordError> refusal;
+};
+
+ShownBills readShownBills(const Json &docs, const std::string &brand, bool financeOnly)
+{
+    ShownBills shown;
+    auto read = RecordList<SaleInvoice>::readDocsInParallel(docs);
+    if (!read) {
+        shown.refusal = read.error();
+        return shown;
+    }
+    std::vector<SaleInvoice> bills = std::move(read).value();
+    for (std::size_t i = 0; i < bills.size(); ++i) {
+        SaleInvoice &bill = bills[i];
+        const bool ofBrand = brand.empty() || std::any_of(bill.stock.begin(), bill.stock.end(),
+                                                          [&](const auto &line) {
+                                                              return line.product.brand.id == brand;
+                                                          });
+        if (!ofBrand || (financeOnly && !bill.financeCompany))
+            continue;
+        shown.bills.push_back(std::move(bill));
+        shown.received.push_back(docs[i]);
+    }
+    return shown;
+}
 } // namespace
 
 AllSaleController::AllSaleController(QObject *parent)
@@ -49,6 +84,11 @@ AllSaleController::AllSaleController(QObject *parent)
     TabSpec details = bills;
     details.title = QStringLiteral("Sale Details");
     addTab<SaleInvoice>(details);
+    for (int tabIndex : {0, 1}) {
+        recordsOf<SaleInvoice>(tabIndex)->setRowTexts([](const SaleInvoice &bill, std::size_t) {
+            return saleBillRowMap(saleBillRowTexts(bill));
+        });
+    }
 
     m_filters->addField(
         field(QStringLiteral("filter1Finance"), QStringLiteral("Type"), FieldKind::dropDown)
@@ -141,55 +181,58 @@ QCoro::Task<> AllSaleController::loadBills(int generation1, int generation2)
     details->setLoading(true);
     records->setFetchingGeneration(generation1);
     QPointer<AllSaleController> self(this);
-    const ApiResult result =
+    ApiResult result =
         co_await BasicApiProvider::jsonApi(QStringLiteral("common/getAll"), post, body, true);
-    if (!self || records->generation() != generation1 || details->generation() != generation2)
-        co_return; // the page is gone, or a newer load has started
-    records->setFetchingGeneration(-1);
-    if (result)
-        takeBills(result.answer());
-    endLoading();
-    prepareExcel();
+    if (self)
+        co_await takeBills(std::move(result), generation1, generation2);
 }
 
-void AllSaleController::takeBills(const Json &answer)
+QCoro::Task<> AllSaleController::takeBills(ApiResult result, int generation1, int generation2)
 {
-    QString refusal;
-    const std::optional<ListAnswerPage> page = readListAnswerPage(answer, refusal);
-    if (!page) {
-        reportUnreadableList(tab(0)->message(), refusal);
-        return;
-    }
-    auto read = RecordList<SaleInvoice>::readDocs(*page->docs);
-    if (!read) {
-        reportUnreadableList(tab(0)->message(),
-                             QString::fromStdString("data.docs" + read.error().describe()));
-        return;
-    }
-    std::vector<SaleInvoice> bills = std::move(read).value();
-    // The filters apply to the page that arrived.
-    std::vector<SaleInvoice> shown;
-    std::vector<Json> received;
-    for (std::size_t i = 0; i < bills.size(); ++i) {
-        SaleInvoice &bill = bills[i];
-        const bool ofBrand =
-            m_filterBrand.isEmpty() ||
-            std::any_of(bill.stock.begin(), bill.stock.end(), [this](const auto &line) {
-                return textOf(line.product.brand.id) == m_filterBrand;
+    ListTab *records = tab(0);
+    ListTab *details = tab(1);
+    QPointer<AllSaleController> self(this);
+    const auto current = [&] {
+        return self && records->generation() == generation1 && details->generation() == generation2;
+    };
+    if (!current())
+        co_return; // the page is gone, or a newer load has started
+    if (result) {
+        QString refusal;
+        const std::optional<ListAnswerPage> page = readListAnswerPage(result.answer(), refusal);
+        if (!page) {
+            reportUnreadableList(records->message(), refusal);
+        } else {
+            // The filters apply to the page that arrived, as it is read aside.
+            auto shown = std::make_shared<ShownBills>();
+            const Json *docs = page->docs;
+            const QFuture<void> done = runAside([shown, docs, answer = result.sharedAnswer(),
+                                                 brand = m_filterBrand.toStdString(),
+                                                 financeOnly = !m_filterType.isEmpty()] {
+                *shown = readShownBills(*docs, brand, financeOnly);
             });
-        const bool ofType = m_filterType.isEmpty() || bill.financeCompany.has_value();
-        if (!ofBrand || !ofType)
-            continue;
-        shown.push_back(std::move(bill));
-        received.push_back((*page->docs)[i]);
+            co_await done;
+            if (!current())
+                co_return;
+            if (shown->refusal) {
+                reportUnreadableList(
+                    records->message(),
+                    QString::fromStdString("data.docs" + shown->refusal->describe()));
+            } else {
+                recordsOf<SaleInvoice>(1)->appendRecords(shown->bills, shown->received);
+                recordsOf<SaleInvoice>(0)->appendRecords(std::move(shown->bills),
+                                                         std::move(shown->received));
+                for (ListTab *t : {records, details}) {
+                    t->setMoreData(page->hasNextPage);
+                    if (page->hasNextPage)
+                        t->setUsePage(page->nextPage);
+                }
+            }
+        }
     }
-    recordsOf<SaleInvoice>(1)->appendRecords(shown, received);
-    recordsOf<SaleInvoice>(0)->appendRecords(std::move(shown), std::move(received));
-    for (int tabIndex : {0, 1}) {
-        tab(tabIndex)->setMoreData(page->hasNextPage);
-        if (page->hasNextPage)
-            tab(tabIndex)->setUsePage(page->nextPage);
-    }
+    records->setFetchingGeneration(-1);
+    endLoading();
+    prepareExcel();
 }
 
 void AllSaleController::endLoading()
@@ -200,30 +243,29 @@ void AllSaleController::endLoading()
 
 void AllSaleController::prepareExcel()
 {
-    const auto *bills = recordsOf<SaleInvoice>(0);
+    m_sheet = SheetChoice{selectedTab() != 0, m_startDate, m_endDate};
+}
+
+SheetRows AllSaleController::excelRows() const
+{
+    if (!m_sheet)
+        return {};
+    const auto &bills = recordsOf<SaleInvoice>(0)->records();
+    if (m_sheet->details)
+        return allSaleDetailsSheet(bills, m_sheet->startDate, m_sheet->endDate);
     static const std::vector<kovanta::records::PaymentMethods> noMethods;
-    const auto &methods = m_global ? m_global->paymentMethods() : noMethods;
-    m_excelRows = selectedTab() == 0
-                      ? allSaleSheet(bills->records(), methods, m_startDate, m_endDate)
-                      : allSaleDetailsSheet(bills->records(), m_startDate, m_endDate);
+    return allSaleSheet(bills, m_global ? m_global->paymentMethods() : noMethods,
+                        m_sheet->startDate, m_sheet->endDate);
 }
 
 void AllSaleController::downloadExcel()
 {
-    saveXlsx(m_excelRows, QStringLiteral("saleBills"));
+    saveXlsx(excelRows(), QStringLiteral("saleBills"));
 }
 
 void AllSaleController::syncFilters()
 {
     m_filters->show();
-}
-
-QVariantMap AllSaleController::billRow(int tabIndex, int row) const
-{
-    const auto *bills = recordsOf<SaleInvoice>(tabIndex);
-    if (!bills || row < 0 || row >= int(bills->records().size()))
-        return {};
-    return saleBillRowMap(saleBillRowTexts(bills->records()[std::size_t(row)]));
 }
 
 void AllSaleController::openPrint(const QString &billId)

@@ -2,6 +2,7 @@
 
 #include <QVariantMap>
 
+#include "app/lockedFiles/api/apiResult.h"
 #include "app/lockedFiles/export/sheetRows.h"
 #include "app/modules/shopping/controllers/cartHostController.h"
 // moc cannot parse the records' C++20 headers; it needs none of their types.
@@ -18,8 +19,8 @@ class DateBrandFilters;
 class FormModel;
 
 // The sale page: the saved sale bills of an invoice-date range in two tabs ("Sale Records",
-// "Sale Details") filled by one request, and the host of the sale cart, which bills a sale,
-// a hold or an exchange out through "custom/saveSale".
+// "Sale Details") filled by one request, and the host of the sale
+// cart, which bills a sale, a hold or an exchange out through "custom/saveSale".
 class AllSaleController : public CartHostController
 {
     Q_OBJECT
@@ -51,9 +52,6 @@ public:
     Q_INVOKABLE void filterHelper(const QString &brandId);
     // "Download Excel": the spreadsheet rows as "saleBills".
     Q_INVOKABLE void downloadExcel();
-
-    // The texts of a bill's row (see saleBillRows.h); empty outside the rows.
-    Q_INVOKABLE QVariantMap billRow(int tabIndex, int row) const;
     // The blue badge: the print page of that bill.
     Q_INVOKABLE void openPrint(const QString &billId);
     Q_INVOKABLE void copySku(const QString &sku) const;
@@ -89,7 +87,9 @@ public:
     QString filterType() const { return m_filterType; }
     FormModel *filtersForm() const { return m_filtersForm; }
     bool isProcessing() const;
-    const SheetRows &excelRows() const { return m_excelRows; }
+    // The spreadsheet rows of the loaded bills, in the layout of the tab shown at the last
+    // load (none before the first load); made when asked for.
+    SheetRows excelRows() const;
     const std::optional<kovanta::records::StockProduct> &selectedStock() const
     {
         return m_selectedStock;
@@ -104,9 +104,15 @@ signals:
     void filtersChanged();
     void isProcessingChanged();
 
+protected:
+    // The answer of a load of both tabs' generations: its page read aside (the drawer's
+    // filters applied as it is read) and appended to both tabs, their paging and loading
+    // ended. An answer overtaken by a newer load is dropped.
+    QCoro::Task<> takeBills(ApiResult result, int generation1, int generation2);
+
 private:
     QCoro::Task<> loadBills(int generation1, int generation2);
-    void takeBills(const nlohmann::ordered_json &answer);
+    // The layout and range of the spreadsheet rows, noted at the end of a load.
     void prepareExcel();
     void endLoading();
     void syncFilters();
@@ -126,7 +132,13 @@ private:
     QString m_filterType;
     FormModel *m_filtersForm;
     std::unique_ptr<DateBrandFilters> m_filters;
-    SheetRows m_excelRows;
+    struct SheetChoice
+    {
+        bool details = false; // "All Sale Details"
+        QString startDate;
+        QString endDate;
+    };
+    std::optional<SheetChoice> m_sheet;
     QString m_selectedInvoice;
 
     CartList<SaleCart> m_baseCart;

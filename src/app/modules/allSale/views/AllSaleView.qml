@@ -47,10 +47,11 @@ RoutePage {
                 id: recordRow
 
                 required property int index
+                // The row's own texts, a role of its bill: a reused row shows its new bill.
+                required texts
 
                 objectName: "saleRecordRow" + index
                 width: ListView.view ? ListView.view.width : 0
-                texts: page.ctl ? page.ctl.billRow(0, index) : ({})
                 onPrintPressed: page.ctl.openPrint(recordRow.texts.billId)
                 onCopyPressed: sku => page.ctl.copySku(sku)
                 onDeleteLinePressed: stockId => page.ctl.deleteSaleLine(recordRow.texts.billId, stockId)
@@ -68,11 +69,11 @@ RoutePage {
             endDrawer: filters
             rowDelegate: SaleDetailRow {
                 required property int index
+                required texts
 
                 objectName: "saleDetailRow" + index
                 width: ListView.view ? ListView.view.width : 0
                 controller: page.ctl
-                texts: page.ctl ? page.ctl.billRow(1, index) : ({})
             }
         }
     }

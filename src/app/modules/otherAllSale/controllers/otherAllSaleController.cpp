@@ -78,6 +78,10 @@ OtherAllSaleController::OtherAllSaleController(QObject *parent)
                        .message = "Other Sale Info",
                        .pageSize = pageSize,
                        .searchFields = {QStringLiteral("invNumberDisplay")}});
+    auto *bills = recordsOf<OtherSale>(0);
+    bills->setRowTexts([](const OtherSale &bill, std::size_t) {
+        return otherSaleRowMap(otherSaleRowTexts(bill));
+    });
     m_fetchedOn = m_startDate = m_endDate = myTodayDate();
     m_filtersForm->add(dateRangeFilterField(m_startDate, m_endDate));
     connect(m_filtersForm->field(QStringLiteral("date_range_1")), &FormField::valueChanged, this,
@@ -178,11 +182,6 @@ void OtherAllSaleController::rangeEdited()
     m_endDate = ends->last();
     emit filtersChanged();
     filterHelper();
-}
-
-QVariantMap OtherAllSaleController::billRow(int row) const
-{
-    return otherSaleRowAt(recordsOf<OtherSale>(0)->records(), row);
 }
 
 void OtherAllSaleController::openPrint(const QString &billId)

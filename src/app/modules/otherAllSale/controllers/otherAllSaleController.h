@@ -42,8 +42,6 @@ public:
     // "Download Excel": the spreadsheet rows as "otherSale".
     Q_INVOKABLE void downloadExcel();
 
-    // The texts of a listed bill (see otherSaleRows.h); empty outside the list.
-    Q_INVOKABLE QVariantMap billRow(int row) const;
     Q_INVOKABLE void openPrint(const QString &billId);
     Q_INVOKABLE void copySku(const QString &sku) const;
     Q_INVOKABLE void deleteBill(const QString &billId);

@@ -42,10 +42,11 @@ RoutePage {
         filterAction: () => filters.open()
         rowDelegate: OtherSaleRow {
             required property int index
+            // The row's own texts, a role of its bill: a reused row shows its new bill.
+            required texts
 
             objectName: "otherSaleRow" + index
             width: ListView.view ? ListView.view.width : 0
-            texts: page.ctl ? page.ctl.billRow(index) : ({})
             onPrintPressed: page.ctl.openPrint(texts.billId)
             onCopyPressed: sku => page.ctl.copySku(sku)
             onDeletePressed: page.ctl.deleteBill(texts.billId)
