@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -36,13 +39,16 @@ Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 // The Current Stock page (its controller, view and list area) with one brand of 10,000
 // in-stock units, served by the loopback server:
 //
-// - From the reload to the first frame swapped with its rows (the request, the answer read
-//   aside, the rows, the frame) against the bare single-thread ordered_json parse of the same
-//   answer bytes on this thread, alternating.
+// - From the answer to the first frame swapped with its rows (the answer read aside, the
+//   rows, the frame) against the bare single-thread ordered_json parse of the same answer
+//   bytes on this thread, alternating. The answer's time is the time from the reload to the
+//   frame less the time the same exchange takes alone (the request sent and the whole answer
+//   received, nothing read), measured in the same run.
 // - The longest stall of the window's thread meanwhile: the widest gap between two ticks of
 //   a 1 ms timer, from the reload until the frame.
-// - What the shown page keeps: resident memory with the units against the page emptied, the
-//   answer itself gone, over the units' JSON bytes (the answer's "data").
+// - What the shown page keeps: the heap in use (every arena) with the units against the page
+//   emptied, the answer itself gone, over the units' JSON bytes (the answer's "data"); the
+//   resident growth beside it.
 // - Scrolling the page's list and a bare ListView of one Text per row over as many rows at a
 //   steady speed, alternating; each frame timed from its scroll step to its swap.
 //
@@ -99,6 +105,33 @@ long long residentBytes()
     long long resident = 0;
     statm >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+long long heapInUseBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+// The exchange alone: the same request, the whole answer received and dropped unread.
+double exchangeMs(QNetworkAccessManager &network, const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply *reply = network.post(request, QByteArrayLiteral("{}"));
+    QByteArray body;
+    QObject::connect(reply, &QNetworkReply::readyRead, [&] { body += reply->readAll(); });
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    body += reply->readAll();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    reply->deleteLater();
+    if (body.isEmpty())
+        std::fprintf(stderr, "the bare exchange brought nothing\n");
+    return ms;
 }
 
 double bareParseMs(const QByteArray &bytes)
@@ -290,11 +323,16 @@ int main(int argc, char *argv[])
             fillTimeoutMs);
     };
 
+    QNetworkAccessManager network;
+    const QUrl commandUrl(server.origin() + QStringLiteral("/kovanta/_api/custom/getCurrentStock"));
+    Series reloadToFrame{"reload to first frame", "ms", {}};
+    Series exchange{"exchange alone", "ms", {}};
     Series firstFrame{"answer to first frame", "ms", {}};
     Series parse{"bare parse", "ms", {}};
     Series ratio{"first frame / parse", "x", {}};
     Series stall{"longest stall", "ms", {}};
-    Series memory{"memory / units' JSON bytes", "x", {}};
+    Series memory{"heap kept / units' JSON bytes", "x", {}};
+    Series resident{"resident growth / JSON bytes", "x", {}};
     StallWatch watch;
     // One untimed run warms the caches and the delegates' types; then they alternate.
     for (int run = 0; run <= runs; ++run) {
@@ -304,6 +342,7 @@ int main(int argc, char *argv[])
         waitForSwap(window.get());
         malloc_trim(0);
         const long long emptyResident = residentBytes();
+        const long long emptyHeap = heapInUseBytes();
 
         server.answer("custom/getCurrentStock", full);
         QElapsedTimer sinceReload;
@@ -325,17 +364,25 @@ int main(int argc, char *argv[])
         const double stallMs = watch.stopMs();
         QCoreApplication::processEvents();
         malloc_trim(0);
-        const double kept = double(residentBytes() - emptyResident) / double(dataBytes);
+        const double kept = double(heapInUseBytes() - emptyHeap) / double(dataBytes);
+        const double grown = double(residentBytes() - emptyResident) / double(dataBytes);
         const double parseMs = bareParseMs(bytes);
-        std::printf("run %2d: first frame %8.2f ms, parse %8.2f ms, stall %7.2f ms, memory %.2fx\n",
-                    run, frameMs, parseMs, stallMs, kept);
+        server.answer("custom/getCurrentStock", full);
+        const double aloneMs = exchangeMs(network, commandUrl);
+        const double answerMs = frameMs - aloneMs;
+        std::printf("run %2d: reload to frame %8.2f ms, exchange %7.2f ms, answer to frame %8.2f "
+                    "ms, parse %8.2f ms, stall %7.2f ms, heap %.2fx, resident %.2fx\n",
+                    run, frameMs, aloneMs, answerMs, parseMs, stallMs, kept, grown);
         if (run == 0)
             continue;
-        firstFrame.values.push_back(frameMs);
+        reloadToFrame.values.push_back(frameMs);
+        exchange.values.push_back(aloneMs);
+        firstFrame.values.push_back(answerMs);
         parse.values.push_back(parseMs);
-        ratio.values.push_back(frameMs / parseMs);
+        ratio.values.push_back(answerMs / parseMs);
         stall.values.push_back(stallMs);
         memory.values.push_back(kept);
+        resident.values.push_back(grown);
     }
 
     // Scrolling: the page's list against a bare ListView of as many text rows.
@@ -382,8 +429,8 @@ int main(int argc, char *argv[])
         scrollRatio.values.push_back(page95 / bare95);
     }
 
-    for (const Series *series : {&firstFrame, &parse, &ratio, &stall, &memory, &realP95, &realWorst,
-                                 &bareP95, &scrollRatio})
+    for (const Series *series : {&reloadToFrame, &exchange, &firstFrame, &parse, &ratio, &stall,
+                                 &memory, &resident, &realP95, &realWorst, &bareP95, &scrollRatio})
         series->print();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/utils/parallelParts.h"
 #include "app/lockedFiles/utils/runAside.h"
 #include "stockRows.h"
 #include "stockRowsModel.h"
@@ -17,12 +18,15 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 using Json = nlohmann::ordered_json;
 using kovanta::records::CurrentStock;
+using kovanta::records::currentStock::NowStock;
 Q_LOGGING_CATEGORY(lcStock, "kovanta.stock")
 
 // Answers of fewer units are read at once: a worker thread would cost more than the reading.
@@ -37,13 +41,65 @@ struct ReadGroups
     std::optional<kovanta::records::RecordError> refusal;
 };
 
+// A group's units read in parts on several threads; false when any unit is refused (the
+// whole reader then says which and why).
+bool readUnitsInParallel(const Json &units, std::vector<NowStock> &into)
+{
+    constexpr std::size_t partUnits = 512;
+    if (!units.is_array())
+        return false;
+    into.resize(units.size());
+    const std::size_t parts = (units.size() + partUnits - 1) / partUnits;
+    std::atomic<bool> refused{false};
+    runPartsInParallel(parts, [&](std::size_t part) {
+        const std::size_t end = std::min(units.size(), (part + 1) * partUnits);
+        for (std::size_t i = part * partUnits; i < end && !refused; ++i) {
+            auto unit = NowStock::fromJson(units[i]);
+            if (!unit) {
+                refused = true;
+                return;
+            }
+            into[i] = std::move(unit).value();
+        }
+    });
+    return !refused;
+}
+
+// Each group read with its units left out, then its units in parts; nothing when any of it
+// is refused.
+std::optional<std::vector<CurrentStock>> readGroupsInParts(const Json &data)
+{
+    if (!data.is_array())
+        return std::nullopt;
+    std::vector<CurrentStock> groups;
+    groups.reserve(data.size());
+    for (const Json &element : data) {
+        const auto units = element.is_object() ? element.find("nowStock") : element.end();
+        if (units == element.end())
+            return std::nullopt;
+        Json outline = Json::object();
+        for (auto field = element.begin(); field != element.end(); ++field)
+            outline[field.key()] = field == units ? Json::array() : field.value();
+        auto group = CurrentStock::fromJson(outline);
+        if (!group || !readUnitsInParallel(*units, group.value().nowStock))
+            return std::nullopt;
+        groups.push_back(std::move(group).value());
+    }
+    return groups;
+}
+
 // Touches nothing but its arguments, so it may run on any thread.
 void readGroups(const Json &data, ReadGroups &read)
 {
-    auto groups = RecordList<CurrentStock>::readDocs(data);
+    std::optional<std::vector<CurrentStock>> groups = readGroupsInParts(data);
     if (!groups) {
-        read.refusal = groups.error();
-        return;
+        // Read whole again for the reader's own account of what it refused.
+        auto whole = RecordList<CurrentStock>::readDocs(data);
+        if (!whole) {
+            read.refusal = whole.error();
+            return;
+        }
+        groups = std::move(whole).value();
     }
     read.headers.reserve(groups->size());
     for (const CurrentStock &group : *groups) {
@@ -55,7 +111,7 @@ void readGroups(const Json &data, ReadGroups &read)
         header.minQty = group.minQty;
         read.headers.push_back(std::move(header));
     }
-    read.groups = std::make_shared<const std::vector<CurrentStock>>(std::move(groups).value());
+    read.groups = std::make_shared<const std::vector<CurrentStock>>(std::move(*groups));
 }
 
 std::size_t unitCount(const Json &data)
