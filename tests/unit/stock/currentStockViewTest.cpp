@@ -306,6 +306,25 @@ protected:
         unit["product"]["modelName"] = model;
         return unit;
     }
+    // This record first, then more than a window holds (the first row is scrolled out).
+    static std::vector<Json> many(const Json &first)
+    {
+        std::vector<Json> records{first};
+        for (int i = 0; i < 30; ++i) {
+            Json other = first;
+            if (other.contains("nowStock")) {
+                other["modelName"] = "Other " + std::to_string(i);
+            } else {
+                other["_id"] = "x" + std::to_string(i);
+                if (other.contains("product"))
+                    other["product"]["modelName"] = "Other " + std::to_string(i);
+                else
+                    other["auditBrand"] = "b0";
+            }
+            records.push_back(std::move(other));
+        }
+        return records;
+    }
     // The page shown with its first records; the next answer holds other records.
     ListPageController *showFirstRecords()
     {
@@ -336,8 +355,9 @@ protected:
         }
         case StockListPage::audits: {
             server.answerOnce("common/getAll",
-                              support::listAnswer({auditRecord("a1", "b1", false)}));
-            server.answer("common/getAll", support::listAnswer({auditRecord("a2", "b2", true)}));
+                              support::listAnswer(many(auditRecord("a1", "b1", false))));
+            server.answer("common/getAll",
+                          support::listAnswer(many(auditRecord("a2", "b2", true))));
             auto *audits = make<StockAuditController>();
             EXPECT_TRUE(push("stockAudit/views/StockAuditView.qml", audits));
             return audits;
@@ -386,7 +406,18 @@ TEST_P(RowTextsAfterARefill, TheFirstRowShowsItsOwnRecord)
     ListPageController *controller = showFirstRecords();
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(view.waitFor([&] { return firstText() == c.before; })) << firstText();
+    // The first row's item goes to the list's pool of items, the records change, and the
+    // list comes back to its top.
+    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    ViewHarness::scrollToEnd(list);
+    const int generation = controller->tab(0)->generation();
     refill(controller);
+    ASSERT_TRUE(view.waitFor([&] {
+        return controller->tab(0)->generation() != generation && !controller->tab(0)->isLoading() &&
+               controller->tab(0)->data()->count() == 31;
+    }));
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     EXPECT_TRUE(view.waitFor([&] { return firstText() == c.after; })) << firstText();
 }
 
