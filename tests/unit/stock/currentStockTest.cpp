@@ -1,9 +1,11 @@
 #include "stockFixture.h"
 
+#include "app/dataModels/currentStock.h"
 #include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/stockShared/controllers/stockRows.h"
+#include "app/modules/stockShared/controllers/stockRowsModel.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -114,10 +116,41 @@ TEST_F(CurrentStock, TheFirstBrandLoadsOnceAndItsGroupsShow)
     EXPECT_EQ(server.requestsTo("custom/getCurrentStock")[0].json()["useBrandFilter"], "b1");
     EXPECT_EQ(page->tab(0)->title(), QStringLiteral("Current Stock @ Samsung | All"));
     EXPECT_FALSE(page->tab(0)->moreData());
-    const QVariantMap texts = page->groupTexts(0);
+    const QVariantMap texts = page->rows()->textsAt(0);
     EXPECT_EQ(texts.value(QStringLiteral("title")).toString(), QStringLiteral("Galaxy A15"));
     EXPECT_EQ(texts.value(QStringLiteral("subtitle")).toString(),
               QStringLiteral("Samsung | Mobile"));
+}
+
+// Shown right after sign-in, before the brands arrived: the first brand loads once they do,
+// and only then is the choice made for good.
+TEST_F(CurrentStock, ShownBeforeTheBrandsLoadsTheFirstBrandOnceTheyArrive)
+{
+    server.answer("custom/getCurrentStock",
+                  stockAnswer({stockGroup("Galaxy A15",
+                                          {nowStock("u1", "SKU0001", false, 100, "2026-12-01")})}));
+    auto *page = ready(false);
+    EXPECT_TRUE(server.noRequestWithin(200ms, "custom/getCurrentStock"));
+    EXPECT_EQ(page->tab(0)->title(), QStringLiteral("Current Stock"));
+
+    support::CatalogueLists lists;
+    lists.brands = {support::namedValueRecord("b1", "brand", "Samsung"),
+                    support::namedValueRecord("b2", "brand", "Apple")};
+    server.answer("common/getMultipleAll", support::catalogueListsAnswer(lists));
+    ASSERT_TRUE(waitForTask(global->fetchRecords()));
+    const auto sent = waitForRequests("custom/getCurrentStock");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].json()["useBrandFilter"], "b1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
+    EXPECT_EQ(page->tab(0)->title(), QStringLiteral("Current Stock @ Samsung | All"));
+    EXPECT_EQ(page->rows()->textsAt(1).value(QStringLiteral("sku")).toString(),
+              QStringLiteral("SKU0001"));
+
+    // Later catalogue loads and showings choose nothing again.
+    server.clearRequests();
+    ASSERT_TRUE(waitForTask(global->fetchRecords()));
+    page->onReady();
+    EXPECT_TRUE(server.noRequestWithin(200ms, "custom/getCurrentStock"));
 }
 
 TEST_F(CurrentStock, NothingIsSentWithoutABrand)
@@ -151,7 +184,7 @@ TEST_F(CurrentStock, OnlyTheNewestAnswerShowsAndIsExportedUnderItsTitle)
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
     QTest::qWait(900); // the slow answer has arrived by now, and is dropped
     ASSERT_EQ(page->tab(0)->data()->count(), 1);
-    EXPECT_EQ(page->groupTexts(0).value(QStringLiteral("title")).toString(),
+    EXPECT_EQ(page->rows()->textsAt(0).value(QStringLiteral("title")).toString(),
               QStringLiteral("New Model"));
     const auto cells = cellsOf(page->excelRows());
     ASSERT_FALSE(cells.empty());
@@ -263,12 +296,12 @@ TEST_P(StockRows, UnitTextsOfEachPage)
         stockGroup("Galaxy A15", {nowStock("u1", "SKU0001", false, 100, "2026-12-01"),
                                   nowStock("u2", "SKU0002", true, 100, "2026-11-30", "White", "c2"),
                                   nowStock("u3", "SKU0003", false, 100, "2026-10-31")});
-    const QVariantList units =
-        stockRows::groupTexts(group, now, GetParam().page).value(QStringLiteral("units")).toList();
-    ASSERT_EQ(units.size(), 3);
+    const auto read = kovanta::records::CurrentStock::fromJson(group);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->nowStock.size(), 3u);
     std::vector<std::string> seen;
-    for (const QVariant &unit : units) {
-        const QVariantMap texts = unit.toMap();
+    for (const auto &unit : read->nowStock) {
+        const QVariantMap texts = stockRows::unitTexts(unit, now, GetParam().page);
         seen.push_back((texts.value(QStringLiteral("age")).toString() + " / " +
                         texts.value(QStringLiteral("day")).toString() + " / " +
                         texts.value(QStringLiteral("month")).toString() + " / " +

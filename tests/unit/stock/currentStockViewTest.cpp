@@ -7,6 +7,7 @@
 #include "app/modules/searchSku/controllers/searchSkuController.h"
 #include "app/modules/stockAudit/controllers/stockAuditController.h"
 #include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
+#include "app/modules/stockShared/controllers/stockRowsModel.h"
 
 #include "support/modulePageView.h"
 
@@ -39,8 +40,7 @@ protected:
     // The date box of that unit of the first group (the unit form opens from it), or null.
     QQuickItem *unitDateBox(int unit) const
     {
-        QQuickItem *row = view.itemIn(QStringLiteral("tab1Row0"),
-                                      QStringLiteral("unitRow") + QString::number(unit));
+        QQuickItem *row = view.item(QStringLiteral("unitRow0_") + QString::number(unit));
         if (!row)
             return nullptr;
         for (QQuickItem *child : row->findChildren<QQuickItem *>()) {
@@ -67,7 +67,7 @@ TEST_F(StockViewTest, CurrentStockShowsTheGroupsFiltersAndEditsAUnit)
 {
     signInWith();
     auto *stock = showCurrentStock();
-    ASSERT_NE(view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("unitRow1")), nullptr);
+    ASSERT_NE(view.item(QStringLiteral("unitRow0_1")), nullptr);
     EXPECT_NE(view.item(QStringLiteral("downloadExcelButton")), nullptr);
 
     // The drawer's colour pick reloads at once.
@@ -93,6 +93,59 @@ TEST_F(StockViewTest, CurrentStockShowsTheGroupsFiltersAndEditsAUnit)
               QStringLiteral("Edit Stock Info"));
     EXPECT_EQ(view.item(QStringLiteral("deleteButton")), nullptr);
     ASSERT_TRUE(navigator.back());
+}
+
+// A brand of thousands of units: only the rows in view are made; a group's header closes and
+// opens its units, and the rows after it move up and down with it.
+TEST_F(StockViewTest, CurrentStockMakesOnlyTheRowsInView)
+{
+    signInWith();
+    std::vector<Json> units;
+    for (int i = 0; i < 2000; ++i)
+        units.push_back(nowStock("u" + std::to_string(i), "SKU" + std::to_string(10000 + i), false,
+                                 100, "2026-12-01"));
+    auto *stock = make<CurrentStockController>();
+    server.answer("custom/getCurrentStock",
+                  stockAnswer({stockGroup("Galaxy A15", std::move(units)),
+                               stockGroup("Galaxy S24",
+                                          {nowStock("s1", "SKU0001", true, 900, "2026-12-01")})}));
+    ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("unitRow0_0")));
+    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 2003);
+    const auto madeRows = [list] {
+        int made = 0;
+        for (const QQuickItem *item : list->findChildren<QQuickItem *>()) {
+            if (item->objectName().startsWith(QLatin1String("unitRow")))
+                ++made;
+        }
+        return made;
+    };
+    EXPECT_LT(madeRows(), 40);
+    EXPECT_EQ(view.itemIn(QStringLiteral("unitRow0_0"), QStringLiteral("unitSku"))
+                  ->property("text")
+                  .toString(),
+              QStringLiteral("SKU10000"));
+
+    // The list's own item at a row (a pooled item keeps its old name, hidden).
+    const auto nameAt = [list](int row) {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item),
+                                  Q_ARG(int, row));
+        return item ? item->objectName() : QString();
+    };
+    view.click(view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("groupHeader")));
+    ASSERT_TRUE(view.waitFor([list] { return list->property("count").toInt() == 3; }));
+    EXPECT_TRUE(view.waitFor([&] { return nameAt(2) == QLatin1String("unitRow1_0"); }))
+        << nameAt(2).toStdString();
+    EXPECT_EQ(nameAt(1), QStringLiteral("tab1Row1"));
+    EXPECT_EQ(stock->rows()->textsAt(1).value(QStringLiteral("title")).toString(),
+              QStringLiteral("Galaxy S24"));
+    view.click(view.itemIn(QStringLiteral("tab1Row0"), QStringLiteral("groupHeader")));
+    ASSERT_TRUE(view.waitFor([list] { return list->property("count").toInt() == 2003; }));
+    EXPECT_TRUE(view.waitFor([&] { return nameAt(1) == QLatin1String("unitRow0_0"); }))
+        << nameAt(1).toStdString();
 }
 
 TEST_F(StockViewTest, SearchSkuShowsFoundUnits)
@@ -225,6 +278,160 @@ TEST_F(StockViewTest, AuditDetailsOpenedWithoutArgumentsCloseAtOnce)
     EXPECT_EQ(navigator.depth(), depth - 1);
 }
 
+// The list pages of stock whose rows are made from their records.
+enum class StockListPage {
+    currentStock,
+    auditDetails,
+    audits,
+    searchSku,
+};
+
+struct RefillCase
+{
+    const char *name;
+    StockListPage page;
+    const char *label;  // the text of the first row read
+    const char *before; // its text with the first records
+    const char *after;  // and once other records took their place
+};
+
+class RowTextsAfterARefill : public StockViewTest, public ::testing::WithParamInterface<RefillCase>
+{
+protected:
+    // A stock unit found by the SKU search, of this model.
+    static Json foundUnit(const std::string &id, const std::string &model)
+    {
+        Json unit = support::recordFixture("stockProduct");
+        unit["_id"] = id;
+        unit["product"]["modelName"] = model;
+        return unit;
+    }
+    // This record first, then more than a window holds (the first row is scrolled out).
+    static std::vector<Json> many(const Json &first)
+    {
+        std::vector<Json> records{first};
+        for (int i = 0; i < 30; ++i) {
+            Json other = first;
+            if (other.contains("nowStock")) {
+                other["modelName"] = "Other " + std::to_string(i);
+            } else {
+                other["_id"] = "x" + std::to_string(i);
+                if (other.contains("product"))
+                    other["product"]["modelName"] = "Other " + std::to_string(i);
+                else
+                    other["auditBrand"] = "b0";
+            }
+            records.push_back(std::move(other));
+        }
+        return records;
+    }
+    // The page shown with its first records; the next answer holds other records.
+    ListPageController *showFirstRecords()
+    {
+        const QString pages = QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/");
+        switch (GetParam().page) {
+        case StockListPage::currentStock:
+        case StockListPage::auditDetails: {
+            server.answerOnce(
+                "custom/getCurrentStock",
+                stockAnswer({stockGroup("Galaxy A15",
+                                        {nowStock("u1", "SKU0001", false, 100, "2026-12-01")})}));
+            server.answer(
+                "custom/getCurrentStock",
+                stockAnswer({stockGroup(
+                    "iPhone 15", {nowStock("u9", "APL0009", true, 900, "2026-11-01")}, "Apple")}));
+            if (GetParam().page == StockListPage::currentStock) {
+                auto *stock = make<CurrentStockController>();
+                EXPECT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
+                return stock;
+            }
+            auto *details = make<StockAuditDetailsController>();
+            EXPECT_TRUE(view.pushPage(
+                pages + QStringLiteral("stockAuditDetails/views/StockAuditDetailsView.qml"),
+                {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(details)},
+                 {QStringLiteral("pageArguments"),
+                  QVariantMap{{QStringLiteral("useBrand"), QStringLiteral("b1")}}}}));
+            return details;
+        }
+        case StockListPage::audits: {
+            server.answerOnce("common/getAll",
+                              support::listAnswer(many(auditRecord("a1", "b1", false))));
+            server.answer("common/getAll",
+                          support::listAnswer(many(auditRecord("a2", "b2", true))));
+            auto *audits = make<StockAuditController>();
+            EXPECT_TRUE(push("stockAudit/views/StockAuditView.qml", audits));
+            return audits;
+        }
+        case StockListPage::searchSku: {
+            server.answerOnce("common/getAll",
+                              support::listAnswer({foundUnit("s1", "Galaxy A15")}));
+            server.answer("common/getAll", support::listAnswer({foundUnit("s9", "iPhone 15")}));
+            auto *search = make<SearchSkuController>();
+            EXPECT_TRUE(push("searchSku/views/SearchSkuView.qml", search));
+            search->searchEdited(0, QStringLiteral("3567"));
+            search->searchSubmitted(0);
+            return search;
+        }
+        }
+        return nullptr;
+    }
+    // The list emptied and filled again with the other records, as a reload does.
+    void refill(ListPageController *controller)
+    {
+        switch (GetParam().page) {
+        case StockListPage::currentStock:
+        case StockListPage::auditDetails:
+            static_cast<StockGroupsController *>(controller)->setFilterColor(QStringLiteral("c2"));
+            return;
+        case StockListPage::audits:
+            controller->reload(0, QStringLiteral("Server"));
+            return;
+        case StockListPage::searchSku:
+            controller->searchEdited(0, QStringLiteral("3568"));
+            controller->searchSubmitted(0);
+            return;
+        }
+    }
+};
+
+// A row item the list reuses at the same place shows the texts of the record now there.
+TEST_P(RowTextsAfterARefill, TheFirstRowShowsItsOwnRecord)
+{
+    signInWith();
+    const RefillCase &c = GetParam();
+    const auto firstText = [&] {
+        QQuickItem *label = view.itemIn(QStringLiteral("tab1Row0"), QString::fromLatin1(c.label));
+        return label ? label->property("text").toString().toStdString() : std::string();
+    };
+    ListPageController *controller = showFirstRecords();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(view.waitFor([&] { return firstText() == c.before; })) << firstText();
+    // The first row's item goes to the list's pool of items, the records change, and the
+    // list comes back to its top.
+    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    ViewHarness::scrollToEnd(list);
+    const int generation = controller->tab(0)->generation();
+    refill(controller);
+    ASSERT_TRUE(view.waitFor([&] {
+        return controller->tab(0)->generation() != generation && !controller->tab(0)->isLoading() &&
+               controller->tab(0)->data()->count() == 31;
+    }));
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    EXPECT_TRUE(view.waitFor([&] { return firstText() == c.after; })) << firstText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, RowTextsAfterARefill,
+                         ::testing::Values(RefillCase{"CurrentStock", StockListPage::currentStock,
+                                                      "groupTitle", "Galaxy A15", "iPhone 15"},
+                                           RefillCase{"AuditDetails", StockListPage::auditDetails,
+                                                      "groupTitle", "Galaxy A15", "iPhone 15"},
+                                           RefillCase{"Audits", StockListPage::audits, "title",
+                                                      "Samsung", "Apple"},
+                                           RefillCase{"SearchSku", StockListPage::searchSku,
+                                                      "modelName", "Galaxy A15", "iPhone 15"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // Ways a check box changes without a click on it.
 struct UnclickedToggle
 {
@@ -286,7 +493,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // At a phone's and a desktop's width, the last model group scrolled to the list's end (its
-// expand arrow and its units' amounts) ends above the round "XLS" button.
+// expand arrow and its last unit's amount) ends above the round "XLS" button.
 class CurrentStockWidths : public StockViewTest, public ::testing::WithParamInterface<int>
 {};
 
@@ -308,8 +515,10 @@ TEST_P(CurrentStockWidths, TheLastGroupEndsAboveTheSheetButton)
     QQuickItem *sheet = view.item(QStringLiteral("downloadExcelButton"));
     ASSERT_TRUE(list && sheet);
     ViewHarness::scrollToEnd(list);
-    QQuickItem *last = view.item(QStringLiteral("tab1Row7"));
-    ASSERT_NE(last, nullptr);
+    QQuickItem *header = view.item(QStringLiteral("tab1Row7"));
+    QQuickItem *last = view.item(QStringLiteral("unitRow7_0"));
+    ASSERT_TRUE(header && last);
+    EXPECT_LT(ViewHarness::sceneRect(header).bottom(), ViewHarness::sceneRect(sheet).top());
     EXPECT_LT(ViewHarness::sceneRect(last).bottom(), ViewHarness::sceneRect(sheet).top());
 }
 

@@ -4,6 +4,7 @@
 #include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/stockAudit/controllers/stockAuditController.h"
 #include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
+#include "app/modules/stockShared/controllers/stockRowsModel.h"
 
 namespace {
 
@@ -148,11 +149,11 @@ TEST_F(StockAudits, TheDetailsLoadTheAuditsBrandWithEveryPurchaseSource)
     EXPECT_EQ(details->tab(0)->title(), QStringLiteral("Current Stock @ Apple | All"));
     // This page's subtitles have no stray spaces.
     ASSERT_TRUE(QTest::qWaitFor([&] { return details->tab(0)->data()->count() == 1; }, 5000));
-    const QVariantList units = details->groupTexts(0).value(QStringLiteral("units")).toList();
-    ASSERT_EQ(units.size(), 2);
-    EXPECT_EQ(units[0].toMap().value(QStringLiteral("subtitle")).toString(),
+    const StockRowsModel *rows = details->rows();
+    ASSERT_EQ(rows->count(), 3) << "the header and its two units";
+    EXPECT_EQ(rows->textsAt(1).value(QStringLiteral("subtitle")).toString(),
               QStringLiteral("Black"));
-    EXPECT_EQ(units[1].toMap().value(QStringLiteral("subtitle")).toString(),
+    EXPECT_EQ(rows->textsAt(2).value(QStringLiteral("subtitle")).toString(),
               QStringLiteral("Blue | DEMO"));
 
     // No brand in the arguments is the brand "null", which none matches: nothing is sent.

@@ -248,7 +248,7 @@ Json parseAnswerPiecewise(std::string_view text)
 {
     std::optional<Split> split = splitDocs(text);
     if (!split)
-        return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        return parseJsonText(text); // the plain reader where it can, as for the pieces
 
     const std::vector<std::pair<std::size_t, std::size_t>> ranges = pieceRanges(*split);
     const std::vector<std::string_view> &elements = split->elements;

@@ -17,6 +17,9 @@ Item {
     property url filterIcon: CommonActions.assetUrl("assets/widgetIcons/filter.svg")
     property string searchFieldName: "searchTab" + (tabIndex + 1)
     property Component rowDelegate
+    // The rows the list shows when they are not the tab's records one for one (a page that
+    // lists the parts of its records); the tab still tells whether there are any.
+    property QtObject rowModel: null
     // Free room under the last row, so that a round button floating over the page's corner
     // ("+", "XLS", a speed dial) leaves the last row's buttons and figures reachable.
     property real bottomRoom: 88
@@ -52,7 +55,7 @@ Item {
         visible: area.connected && area.tab && !area.tab.showsSkeleton
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        model: area.tab && area.tab.showsRows ? area.tab.data : null
+        model: area.tab && area.tab.showsRows ? (area.rowModel ? area.rowModel : area.tab.data) : null
         delegate: area.rowDelegate
         // Rows scrolled out are given the next rows' values instead of being made anew.
         reuseItems: true

@@ -1,5 +1,6 @@
 #include "currentStockController.h"
 
+#include "app/dataModels/currentStock.h"
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/forms/commonFields.h"
@@ -10,8 +11,8 @@
 #include "app/modules/catalogueShared/controllers/catalogueFields.h"
 #include "app/modules/dashboard/controllers/sharedFormActions.h"
 #include "app/modules/stockShared/controllers/stockRows.h"
+#include "app/modules/stockShared/controllers/stockRowsModel.h"
 
-#include <QPointer>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -52,7 +53,7 @@ std::vector<FieldSpec> unitFields(bool isDemo, const QString &pcolorId, const QS
 } // namespace
 
 CurrentStockController::CurrentStockController(QObject *parent)
-    : StockGroupsController(parent)
+    : StockGroupsController(stockRows::Page::currentStock, parent)
     , m_filterForm(new FormModel)
 {
     m_filterForm->setParent(this);
@@ -92,6 +93,8 @@ CurrentStockController::CurrentStockController(QObject *parent)
             m_filterForm->field(brandKey)->setOptions(catalogueFields::brandChoices());
             m_filterForm->field(colorKey)->setOptions(colourFilterChoices());
             syncFilterForm();
+            if (m_awaitingBrands)
+                onReady();
         });
     }
 }
@@ -114,10 +117,15 @@ void CurrentStockController::onReady()
 {
     if (m_ready)
         return;
-    m_ready = true;
     const GlobalController *global = appGlobal();
-    if (global && !global->brands().empty())
-        filterHelper(QString::fromStdString(global->brands().front().id));
+    if (!global || global->brands().empty()) {
+        // Shown before the brands arrived (a page opened right after sign-in).
+        m_awaitingBrands = global != nullptr;
+        return;
+    }
+    m_ready = true;
+    m_awaitingBrands = false;
+    filterHelper(QString::fromStdString(global->brands().front().id));
 }
 
 void CurrentStockController::groupsLoaded(const QString &title)
@@ -127,17 +135,22 @@ void CurrentStockController::groupsLoaded(const QString &title)
 
 void CurrentStockController::prepareExcel(const QString &title)
 {
-    const RecordListModel *groups = tab(0)->data();
-    std::vector<Json> received;
-    received.reserve(std::size_t(groups->count()));
-    for (int row = 0; row < groups->count(); ++row)
-        received.push_back(groups->recordJson(row));
-    m_excelRows = stockRows::sheet(title, received);
+    m_sheetPrepared = true;
+    m_sheetTitle = title;
+    m_sheetGroups = rows()->groups();
+}
+
+SheetRows CurrentStockController::excelRows() const
+{
+    if (!m_sheetPrepared)
+        return {};
+    static const std::vector<stockRows::CurrentStock> none;
+    return stockRows::sheet(m_sheetTitle, m_sheetGroups ? *m_sheetGroups : none);
 }
 
 void CurrentStockController::downloadExcel() const
 {
-    saveXlsx(m_excelRows, QStringLiteral("currentStock"));
+    saveXlsx(excelRows(), QStringLiteral("currentStock"));
 }
 
 void CurrentStockController::copySku(const QString &sku) const

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
 
 class FormModel;
 
@@ -22,7 +24,8 @@ public:
     explicit CurrentStockController(QObject *parent = nullptr);
     ~CurrentStockController() override;
 
-    // The page is on screen: the first brand is chosen (once per controller).
+    // The page is on screen: the first brand is chosen (once per controller); while the
+    // brands are not loaded yet, once they arrive.
     Q_INVOKABLE void onReady();
     // The unit form ("Edit Stock Info") of a unit; needs the edit right.
     Q_INVOKABLE void myFormTab1(bool isDemo, const QString &pcolorId, const QString &sku,
@@ -32,13 +35,14 @@ public:
     Q_INVOKABLE void copySku(const QString &sku) const;
 
     FormModel *filterForm() const { return m_filterForm; }
-    const SheetRows &excelRows() const { return m_excelRows; }
-    // Rebuilds the spreadsheet rows from the groups shown, under this title.
+    // The spreadsheet rows of the groups prepared last (none before the first load ended).
+    // They are made when asked for: thousands of units are not held twice.
+    SheetRows excelRows() const;
+    // The spreadsheet is of the groups shown now, under this title.
     void prepareExcel(const QString &title);
 
 protected:
     QString titlePrefix() const override { return QStringLiteral("Current Stock"); }
-    stockRows::Page rowsPage() const override { return stockRows::Page::currentStock; }
     void groupsLoaded(const QString &title) override;
 
 private:
@@ -46,6 +50,9 @@ private:
     void syncFilterForm();
 
     FormModel *m_filterForm;
-    SheetRows m_excelRows;
+    bool m_sheetPrepared = false;
+    QString m_sheetTitle;
+    std::shared_ptr<const std::vector<stockRows::CurrentStock>> m_sheetGroups;
     bool m_ready = false;
+    bool m_awaitingBrands = false;
 };

@@ -27,12 +27,10 @@ RoutePage {
         showSearch: true
         showFilter: true
         leftDrawer: filters
-        rowDelegate: ModelGroupCard {
-            required property int index
-
-            objectName: "tab1Row" + index
+        rowModel: page.ctl ? page.ctl.rows : null
+        rowDelegate: StockListRow {
             width: ListView.view ? ListView.view.width : 0
-            texts: page.ctl.groupTexts(index)
+            rows: page.ctl ? page.ctl.rows : null
             onUnitDatePressed: unit => page.ctl.myFormTab1(unit.isDemo, unit.pcolorId, unit.sku, unit.id)
             onUnitPressed: unit => page.ctl.copySku(unit.sku)
         }

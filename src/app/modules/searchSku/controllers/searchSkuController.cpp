@@ -75,6 +75,8 @@ SearchSkuController::SearchSkuController(QObject *parent)
                           QStringLiteral("saleName")},
          .startsIdle = true,
          .searchOnly = true});
+    recordsOf<StockProduct>(0)->setRowTexts(
+        [this](const StockProduct &, std::size_t row) { return rowTexts(int(row)); });
 }
 
 SearchSkuController::~SearchSkuController() = default;

@@ -22,10 +22,10 @@ public:
 
     // The page is on screen: nothing is asked before something is searched.
     Q_INVOKABLE void onReady();
-    // A unit row's texts: "modelName", "line1" ... "line3", "sku", "status", "saleLine" (empty
-    // unless sold), "notUploaded", "isDemo", "day", "month" and "menu" (the "More Info"
-    // entries, each {"value", "text"}).
-    Q_INVOKABLE QVariantMap rowTexts(int row) const;
+    // A unit row's texts, the role "texts" of its row: "modelName", "line1" ... "line3", "sku",
+    // "status", "saleLine" (empty unless sold), "notUploaded", "isDemo", "day", "month" and "menu"
+    // (the "More Info" entries, each {"value", "text"}).
+    QVariantMap rowTexts(int row) const;
     // A "More Info" choice ("Purchase" or "Sale") of a row: the look-up of its bill.
     Q_INVOKABLE void moreInfo(int row, const QString &kind);
     Q_INVOKABLE void copySku(const QString &sku) const;

@@ -32,7 +32,7 @@ RoutePage {
             id: row
 
             required property int index
-            readonly property var texts: page.ctl.rowTexts(row.index)
+            required property var texts
 
             objectName: "tab1Row" + index
             width: ListView.view ? ListView.view.width : 0
@@ -56,6 +56,7 @@ RoutePage {
                     spacing: 2
 
                     Label {
+                        objectName: "modelName"
                         Layout.fillWidth: true
                         text: row.texts.modelName ?? ""
                         textFormat: Text.PlainText

@@ -48,6 +48,13 @@ StockAuditController::StockAuditController(QObject *parent)
                         .sort = Json{{"auditDate", -1}},
                         .message = "Audit Info",
                         .pageSize = 1000});
+    recordsOf<StockAudit>(0)->setRowTexts(
+        [this](const StockAudit &, std::size_t row) { return rowTexts(int(row)); });
+    // The titles name the brands: they follow the brand list.
+    if (GlobalController *global = appGlobal()) {
+        connect(global, &GlobalController::recordsChanged, this,
+                [this] { recordsOf<StockAudit>(0)->refreshTexts(); });
+    }
 }
 
 StockAuditController::~StockAuditController() = default;

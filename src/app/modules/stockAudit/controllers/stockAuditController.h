@@ -20,9 +20,10 @@ public:
 
     // The page is on screen: the first page is asked for (once per controller).
     Q_INVOKABLE void onReady();
-    // A row's texts: "day", "month" ("Mar - 2024"), "title" (the brand's name, or "Brand"),
-    // "subtitle" (the remarks) and "editable" (false once complete).
-    Q_INVOKABLE QVariantMap rowTexts(int row) const;
+    // A row's texts, the role "texts" of its row: "day", "month" ("Mar - 2024"), "title"
+    // (the brand's name, or "Brand"), "subtitle" (the remarks) and "editable" (false once
+    // complete).
+    QVariantMap rowTexts(int row) const;
     // A row tapped: the audit details page of its brand.
     Q_INVOKABLE void rowOpened(int row) const;
     // A row's pencil: its edit form.

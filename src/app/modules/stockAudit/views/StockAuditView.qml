@@ -31,7 +31,7 @@ RoutePage {
             id: row
 
             required property int index
-            readonly property var texts: page.ctl.rowTexts(row.index)
+            required property var texts
 
             objectName: "tab1Row" + index
             width: ListView.view ? ListView.view.width : 0

@@ -20,7 +20,7 @@ QVariantList colourFilterChoices()
 } // namespace
 
 StockAuditDetailsController::StockAuditDetailsController(QObject *parent)
-    : StockGroupsController(parent)
+    : StockGroupsController(stockRows::Page::auditDetails, parent)
     , m_filterForm(new FormModel)
 {
     m_filterForm->setParent(this);

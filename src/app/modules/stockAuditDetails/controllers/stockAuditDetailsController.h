@@ -30,7 +30,6 @@ public:
 
 protected:
     QString titlePrefix() const override { return QStringLiteral("Current Stock"); }
-    stockRows::Page rowsPage() const override { return stockRows::Page::auditDetails; }
 
 private:
     FormModel *m_filterForm;

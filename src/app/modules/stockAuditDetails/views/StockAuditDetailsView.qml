@@ -50,12 +50,10 @@ RoutePage {
         anchors.fill: parent
         controller: page.ctl
         showSearch: true
-        rowDelegate: ModelGroupCard {
-            required property int index
-
-            objectName: "tab1Row" + index
+        rowModel: page.ctl ? page.ctl.rows : null
+        rowDelegate: StockListRow {
             width: ListView.view ? ListView.view.width : 0
-            texts: page.ctl.groupTexts(index)
+            rows: page.ctl ? page.ctl.rows : null
             auditButtons: true
         }
     }

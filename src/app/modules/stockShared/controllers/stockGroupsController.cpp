@@ -9,31 +9,142 @@
 #include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
-#include "app/lockedFiles/utils/appClock.h"
+#include "app/lockedFiles/utils/parallelParts.h"
+#include "app/lockedFiles/utils/runAside.h"
 #include "stockRows.h"
+#include "stockRowsModel.h"
 
+#include <QCoro/QCoroFuture>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 using Json = nlohmann::ordered_json;
+using kovanta::records::CurrentStock;
+using kovanta::records::currentStock::NowStock;
 Q_LOGGING_CATEGORY(lcStock, "kovanta.stock")
+
+// Answers of fewer units are read at once: a worker thread would cost more than the reading.
+constexpr std::size_t readAsideFromUnits = 64;
+
+// An answer's groups as read: the groups, each group's record for the tab (its units left
+// out), or the reader's refusal.
+struct ReadGroups
+{
+    std::shared_ptr<const std::vector<CurrentStock>> groups;
+    std::vector<CurrentStock> headers;
+    std::optional<kovanta::records::RecordError> refusal;
+};
+
+// A group's units read in parts on several threads; false when any unit is refused (the
+// whole reader then says which and why).
+bool readUnitsInParallel(const Json &units, std::vector<NowStock> &into)
+{
+    constexpr std::size_t partUnits = 512;
+    if (!units.is_array())
+        return false;
+    into.resize(units.size());
+    const std::size_t parts = (units.size() + partUnits - 1) / partUnits;
+    std::atomic<bool> refused{false};
+    runPartsInParallel(parts, [&](std::size_t part) {
+        const std::size_t end = std::min(units.size(), (part + 1) * partUnits);
+        for (std::size_t i = part * partUnits; i < end && !refused; ++i) {
+            auto unit = NowStock::fromJson(units[i]);
+            if (!unit) {
+                refused = true;
+                return;
+            }
+            into[i] = std::move(unit).value();
+        }
+    });
+    return !refused;
+}
+
+// Each group read with its units left out, then its units in parts; nothing when any of it
+// is refused.
+std::optional<std::vector<CurrentStock>> readGroupsInParts(const Json &data)
+{
+    if (!data.is_array())
+        return std::nullopt;
+    std::vector<CurrentStock> groups;
+    groups.reserve(data.size());
+    for (const Json &element : data) {
+        const auto units = element.is_object() ? element.find("nowStock") : element.end();
+        if (units == element.end())
+            return std::nullopt;
+        Json outline = Json::object();
+        for (auto field = element.begin(); field != element.end(); ++field)
+            outline[field.key()] = field == units ? Json::array() : field.value();
+        auto group = CurrentStock::fromJson(outline);
+        if (!group || !readUnitsInParallel(*units, group.value().nowStock))
+            return std::nullopt;
+        groups.push_back(std::move(group).value());
+    }
+    return groups;
+}
+
+// Touches nothing but its arguments, so it may run on any thread.
+void readGroups(const Json &data, ReadGroups &read)
+{
+    std::optional<std::vector<CurrentStock>> groups = readGroupsInParts(data);
+    if (!groups) {
+        // Read whole again for the reader's own account of what it refused.
+        auto whole = RecordList<CurrentStock>::readDocs(data);
+        if (!whole) {
+            read.refusal = whole.error();
+            return;
+        }
+        groups = std::move(whole).value();
+    }
+    read.headers.reserve(groups->size());
+    for (const CurrentStock &group : *groups) {
+        CurrentStock header;
+        header.productType = group.productType;
+        header.brand = group.brand;
+        header.modelName = group.modelName;
+        header.modelNumber = group.modelNumber;
+        header.minQty = group.minQty;
+        read.headers.push_back(std::move(header));
+    }
+    read.groups = std::make_shared<const std::vector<CurrentStock>>(std::move(*groups));
+}
+
+std::size_t unitCount(const Json &data)
+{
+    std::size_t units = 0;
+    if (!data.is_array())
+        return units;
+    for (const Json &group : data) {
+        const auto found = group.is_object() ? group.find("nowStock") : group.end();
+        if (found != group.end() && found->is_array())
+            units += found->size();
+    }
+    return units;
+}
 } // namespace
 
-StockGroupsController::StockGroupsController(QObject *parent)
+StockGroupsController::StockGroupsController(stockRows::Page page, QObject *parent)
     : ListPageController(parent)
+    , m_rows(new StockRowsModel(page, this))
 {
-    using kovanta::records::CurrentStock;
     // One answer is all: no paging keys, and nothing before a brand is chosen.
-    addTab<CurrentStock>({.title = QStringLiteral("Current Stock"),
-                          .model = "PurchaseStock",
-                          .message = "Stock Info",
-                          .pageSize = 100,
-                          .paged = false,
-                          .searchFields = {QStringLiteral("sku")},
-                          .startsIdle = true});
+    ListTab &groups = addTab<CurrentStock>({.title = QStringLiteral("Current Stock"),
+                                            .model = "PurchaseStock",
+                                            .message = "Stock Info",
+                                            .pageSize = 100,
+                                            .paged = false,
+                                            .searchFields = {QStringLiteral("sku")},
+                                            .startsIdle = true});
+    // A reset of the tab (a reload) empties the rows with it.
+    connect(groups.data(), &RecordListModel::countChanged, this, [this, &groups] {
+        if (groups.data()->count() == 0)
+            m_rows->clear();
+    });
 }
 
 StockGroupsController::~StockGroupsController() = default;
@@ -90,13 +201,6 @@ void StockGroupsController::setFilterSource(const QString &source)
     filterHelper(m_filterBrand);
 }
 
-QVariantMap StockGroupsController::groupTexts(int row) const
-{
-    const Json group = tab(0)->data()->recordJson(row);
-    return group.is_object() ? stockRows::groupTexts(group, AppClock::now(), rowsPage())
-                             : QVariantMap();
-}
-
 nlohmann::ordered_json StockGroupsController::stockWhere() const
 {
     Json clauses = Json::array();
@@ -144,17 +248,31 @@ QCoro::Task<> StockGroupsController::load(nlohmann::ordered_json body, QString t
         QStringLiteral("custom/getCurrentStock"), QStringLiteral("POST"), body, true);
     if (!self || t->generation() != generation)
         co_return; // gone, or a newer load was started: only the newest answer shows
+    auto read = std::make_shared<ReadGroups>();
+    if (result) {
+        const std::shared_ptr<const Json> answer = result.sharedAnswer();
+        const auto found = answer->is_object() ? answer->find("data") : answer->end();
+        static const Json none;
+        const Json *data = found == answer->end() ? &none : &*found;
+        if (unitCount(*data) < readAsideFromUnits) {
+            readGroups(*data, *read);
+        } else {
+            // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+            const QFuture<void> done = runAside([read, answer, data] { readGroups(*data, *read); });
+            co_await done;
+            if (!self || t->generation() != generation)
+                co_return;
+        }
+    }
     t->setMoreData(false);
     t->data()->clear();
-    if (result) {
-        const Json &answer = result.answer();
-        const auto data = answer.is_object() ? answer.find("data") : answer.end();
-        static const Json none;
-        if (auto refused = t->data()->appendDocs(data == answer.end() ? none : *data)) {
-            qCWarning(lcStock).noquote()
-                << "stock answer refused: data" << QString::fromStdString(refused->describe());
-            myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
-        }
+    if (read->refusal) {
+        qCWarning(lcStock).noquote()
+            << "stock answer refused: data" << QString::fromStdString(read->refusal->describe());
+        myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
+    } else if (read->groups) {
+        recordsOf<CurrentStock>(0)->appendRecords(std::move(read->headers));
+        m_rows->setGroups(std::move(read->groups));
     }
     t->setLoading(false);
     groupsLoaded(title);

@@ -7,13 +7,17 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <nlohmann/json_fwd.hpp>
+
+class StockRowsModel;
+Q_MOC_INCLUDE("app/modules/stockShared/controllers/stockRowsModel.h")
 
 // A one-tab page of one brand's in-stock units, grouped by model ("custom/getCurrentStock"):
 // the brand, colour and purchase source filters, the SKU search and the load. Each answer
 // replaces the groups; only the newest load's answer is shown (older ones are dropped).
+// The tab holds one record per group (its units left out); the units are the rows of
+// `rows`, which the view lists, so a brand of thousands of units makes only the rows shown.
 class StockGroupsController : public ListPageController
 {
     Q_OBJECT
@@ -22,9 +26,12 @@ class StockGroupsController : public ListPageController
     Q_PROPERTY(QString filterBrand READ filterBrand NOTIFY filtersChanged)
     Q_PROPERTY(QString filterColor READ filterColor NOTIFY filtersChanged)
     Q_PROPERTY(QString filterSource READ filterSource NOTIFY filtersChanged)
+    // The group headers and unit rows of the last answer.
+    Q_PROPERTY(StockRowsModel *rows READ rows CONSTANT)
 
 public:
-    explicit StockGroupsController(QObject *parent = nullptr);
+    // page: how the rows word their units.
+    explicit StockGroupsController(stockRows::Page page, QObject *parent = nullptr);
     ~StockGroupsController() override;
 
     QString filterBrand() const { return m_filterBrand; }
@@ -38,8 +45,7 @@ public:
     Q_INVOKABLE void setFilterColor(const QString &colorId);
     Q_INVOKABLE void setFilterSource(const QString &source);
 
-    // What a group's card shows (stockRows::groupTexts); empty outside the rows.
-    Q_INVOKABLE QVariantMap groupTexts(int row) const;
+    StockRowsModel *rows() const { return m_rows; }
 
     void fetchDataTab(int tabIndex, const QString &reason) override;
 
@@ -52,8 +58,6 @@ signals:
 protected:
     // The title's start ("Current Stock"): "<prefix> @ <brand> | <source>".
     virtual QString titlePrefix() const = 0;
-    // How the rows word their units.
-    virtual stockRows::Page rowsPage() const = 0;
     // After each load ended, its answer shown (or the groups emptied when it failed).
     // title: the tab's title when the load was sent.
     virtual void groupsLoaded(const QString &title);
@@ -64,6 +68,7 @@ protected:
 private:
     QCoro::Task<> load(nlohmann::ordered_json body, QString title);
 
+    StockRowsModel *m_rows;
     QString m_filterBrand;
     QString m_filterColor;
     QString m_filterSource = QStringLiteral("All");

@@ -1,39 +1,14 @@
 #include "stockRows.h"
 
+#include "app/dataModels/currentStock.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/listPage/listRowTexts.h"
 
-#include <QVariantList>
-#include <nlohmann/json.hpp>
-
 namespace {
-using Json = nlohmann::ordered_json;
 
-QString textOf(const Json &record, const char *key)
+QString textOf(const std::string &text)
 {
-    const auto found = record.is_object() ? record.find(key) : record.end();
-    return found != record.end() && found->is_string()
-               ? QString::fromStdString(found->get<std::string>())
-               : QString();
-}
-
-double numberOf(const Json &record, const char *key)
-{
-    const auto found = record.is_object() ? record.find(key) : record.end();
-    return found != record.end() && found->is_number() ? found->get<double>() : 0.0;
-}
-
-bool isDemo(const Json &unit)
-{
-    const auto found = unit.is_object() ? unit.find("isDemo") : unit.end();
-    return found != unit.end() && found->is_boolean() && found->get<bool>();
-}
-
-const Json &unitsOf(const Json &group)
-{
-    static const Json none = Json::array();
-    const auto found = group.is_object() ? group.find("nowStock") : group.end();
-    return found != group.end() && found->is_array() ? *found : none;
+    return QString::fromStdString(text);
 }
 
 QString amountText(double value)
@@ -52,47 +27,42 @@ QString unitSubtitle(const QString &colour, bool demo, stockRows::Page page)
     }
     return colour + mark;
 }
+} // namespace
 
-QVariantMap unitTexts(const Json &unit, const QDateTime &now, stockRows::Page page)
+namespace stockRows {
+
+QVariantMap groupTexts(const CurrentStock &group)
 {
-    const QString bought = textOf(unit, "purchaseDate");
+    const QString model = textOf(group.modelName);
+    return {{QStringLiteral("avatar"), model.left(1).toUpper()},
+            {QStringLiteral("title"), model},
+            {QStringLiteral("subtitle"),
+             textOf(group.brand) + QStringLiteral(" | ") + textOf(group.productType)}};
+}
+
+QVariantMap unitTexts(const NowStock &unit, const QDateTime &now, Page page)
+{
+    const QString bought = QString::fromStdString(unit.purchaseDate.toString());
     const std::optional<QDateTime> purchased = readServerDate(bought);
-    const bool demo = isDemo(unit);
     const QString month = myNowOnlyMonthForUser(bought).value_or(QString());
     const QString year = myNowOnlyYearForUser(bought).value_or(QString());
     return {
-        {QStringLiteral("id"), textOf(unit, "_id")},
-        {QStringLiteral("pcolorId"), textOf(unit, "pcolorId")},
-        {QStringLiteral("sku"), textOf(unit, "sku")},
-        {QStringLiteral("isDemo"), demo},
+        {QStringLiteral("id"), textOf(unit.id)},
+        {QStringLiteral("pcolorId"), textOf(unit.pcolorId)},
+        {QStringLiteral("sku"), textOf(unit.sku)},
+        {QStringLiteral("isDemo"), unit.isDemo},
         {QStringLiteral("age"),
          purchased ? QString::number(daysBetween(*purchased, now)) + QStringLiteral(" Days")
                    : QString()},
         {QStringLiteral("day"), myNowOnlyDateForUser(bought).value_or(QString())},
         {QStringLiteral("month"),
          month.isEmpty() ? QString() : month + QStringLiteral(" - ") + year},
-        {QStringLiteral("subtitle"), unitSubtitle(textOf(unit, "pcolor"), demo, page)},
-        {QStringLiteral("value"), amountText(numberOf(unit, "trueValue"))},
+        {QStringLiteral("subtitle"), unitSubtitle(textOf(unit.pcolor), unit.isDemo, page)},
+        {QStringLiteral("value"), amountText(unit.trueValue)},
     };
 }
-} // namespace
 
-namespace stockRows {
-
-QVariantMap groupTexts(const nlohmann::ordered_json &group, const QDateTime &now, Page page)
-{
-    QVariantList units;
-    for (const Json &unit : unitsOf(group))
-        units.append(unitTexts(unit, now, page));
-    const QString model = textOf(group, "modelName");
-    return {{QStringLiteral("avatar"), model.left(1).toUpper()},
-            {QStringLiteral("title"), model},
-            {QStringLiteral("subtitle"),
-             textOf(group, "brand") + QStringLiteral(" | ") + textOf(group, "productType")},
-            {QStringLiteral("units"), units}};
-}
-
-SheetRows sheet(const QString &title, const std::vector<nlohmann::ordered_json> &groups)
+SheetRows sheet(const QString &title, const std::vector<CurrentStock> &groups)
 {
     const QString blank;
     SheetRows rows;
@@ -102,20 +72,20 @@ SheetRows sheet(const QString &title, const std::vector<nlohmann::ordered_json> 
                     QStringLiteral("Purchase Date"), QStringLiteral("Price")});
     double count = 0;
     double total = 0;
-    for (const Json &group : groups) {
-        const Json &units = unitsOf(group);
-        rows.push_back({textOf(group, "brand") + QStringLiteral(" | ") + textOf(group, "modelName"),
-                        textOf(group, "productType"), double(units.size()), blank, blank, blank,
+    for (const CurrentStock &group : groups) {
+        const std::vector<NowStock> &units = group.nowStock;
+        rows.push_back({textOf(group.brand) + QStringLiteral(" | ") + textOf(group.modelName),
+                        textOf(group.productType), double(units.size()), blank, blank, blank,
                         blank});
-        for (const Json &unit : units) {
-            const double value = numberOf(unit, "trueValue");
+        for (const NowStock &unit : units) {
             rows.push_back({blank, blank, blank,
-                            textOf(unit, "sku") + QStringLiteral(" ") +
-                                (isDemo(unit) ? QStringLiteral(" - [D]") : QString()),
-                            textOf(unit, "pcolor"),
-                            myNowDateForUser(textOf(unit, "purchaseDate")).value_or(QString()),
-                            value});
-            total += value;
+                            textOf(unit.sku) + QStringLiteral(" ") +
+                                (unit.isDemo ? QStringLiteral(" - [D]") : QString()),
+                            textOf(unit.pcolor),
+                            myNowDateForUser(QString::fromStdString(unit.purchaseDate.toString()))
+                                .value_or(QString()),
+                            unit.trueValue});
+            total += unit.trueValue;
         }
         count += double(units.size());
     }

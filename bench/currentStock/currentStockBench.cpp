@@ -1,0 +1,436 @@
+#include "../common/benchPages.h"
+#include "../common/benchQuick.h"
+#include "app/lockedFiles/listPage/listTab.h"
+#include "app/modules/currentStock/controllers/currentStockController.h"
+#include "app/modules/stockShared/controllers/stockRowsModel.h"
+#include "app/routes/navigator.h"
+#include "support/catalogueRecords.h"
+#include "support/signedInApp.h"
+#include "support/taskWait.h"
+#include "support/testServer.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(KovantaPlugin)
+
+// The Current Stock page (its controller, view and list area) with one brand of 10,000
+// in-stock units, served by the loopback server:
+//
+// - From the answer to the first frame swapped with its rows (the answer read aside, the
+//   rows, the frame) against the bare single-thread ordered_json parse of the same answer
+//   bytes on this thread, alternating. The answer's time is the time from the reload to the
+//   frame less the time the same exchange takes alone (the request sent and the whole answer
+//   received, nothing read), measured in the same run.
+// - The longest stall of the window's thread meanwhile: the widest gap between two ticks of
+//   a 1 ms timer, from the reload until the frame.
+// - What the shown page keeps: the heap in use (every arena) with the units against the page
+//   emptied, the answer itself gone, over the units' JSON bytes (the answer's "data"); the
+//   resident growth beside it.
+// - Scrolling the page's list and a bare ListView of one Text per row over as many rows at a
+//   steady speed, alternating; each frame timed from its scroll step to its swap.
+//
+// Each figure as min / median / max over the runs.
+namespace {
+using Json = nlohmann::ordered_json;
+using benchQuick::findItem;
+using benchQuick::median;
+using benchQuick::percentile;
+using benchQuick::waitFor;
+using benchQuick::waitForSwap;
+
+constexpr int fillTimeoutMs = 60000;
+
+// units of `models` models of brand "Nova", as "custom/getCurrentStock" answers them.
+Json stockData(int units, int models)
+{
+    Json groups = Json::array();
+    for (int model = 0; model < models; ++model) {
+        Json nowStock = Json::array();
+        const int count = units / models + (model < units % models ? 1 : 0);
+        for (int unit = 0; unit < count; ++unit) {
+            const int n = model * 100000 + unit;
+            char id[25];
+            std::snprintf(id, sizeof id, "65f0a1b2c3d4e5f6%08x", unsigned(n));
+            char sku[16];
+            std::snprintf(sku, sizeof sku, "NV%02d%08d", model, unit);
+            char date[32];
+            std::snprintf(date, sizeof date, "2026-%02d-%02dT10:30:00.000Z", 1 + unit % 12,
+                          1 + unit % 28);
+            nowStock.push_back(
+                {{"_id", id},
+                 {"pcolorId", unit % 2 ? "65f0c0100000000000000001" : "65f0c0100000000000000002"},
+                 {"pcolor", unit % 2 ? "Black" : "Ocean Blue"},
+                 {"sku", sku},
+                 {"trueValue", 10000 + (unit % 500) * 37.5},
+                 {"isDemo", unit % 50 == 0},
+                 {"purchaseDate", date}});
+        }
+        groups.push_back({{"productType", "Mobile"},
+                          {"brand", "Nova"},
+                          {"modelName", "Nova " + std::to_string(model + 1) + " Pro"},
+                          {"modelNumber", "NV-" + std::to_string(model + 1)},
+                          {"minQty", 2},
+                          {"nowStock", std::move(nowStock)}});
+    }
+    return groups;
+}
+
+long long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+long long heapInUseBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+// The exchange alone: the same request, the whole answer received and dropped unread.
+double exchangeMs(QNetworkAccessManager &network, const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply *reply = network.post(request, QByteArrayLiteral("{}"));
+    QByteArray body;
+    QObject::connect(reply, &QNetworkReply::readyRead, [&] { body += reply->readAll(); });
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    body += reply->readAll();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    reply->deleteLater();
+    if (body.isEmpty())
+        std::fprintf(stderr, "the bare exchange brought nothing\n");
+    return ms;
+}
+
+double bareParseMs(const QByteArray &bytes)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Json answer = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (!answer.is_object())
+        std::fprintf(stderr, "the bare parse failed\n");
+    return ms;
+}
+
+// The widest gap between two ticks of a 1 ms timer on this thread while it runs.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_widest = std::max(m_widest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_widest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double stopMs()
+    {
+        m_timer.stop();
+        const qint64 now = m_clock.nsecsElapsed();
+        return double(std::max(m_widest, now - m_last)) / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_widest = 0;
+};
+
+struct Series
+{
+    const char *name;
+    const char *unit;
+    std::vector<double> values;
+    void print() const
+    {
+        if (values.empty())
+            return;
+        std::printf("%-28s min %9.2f  median %9.2f  max %9.2f %s\n", name,
+                    *std::min_element(values.begin(), values.end()), median(values),
+                    *std::max_element(values.begin(), values.end()), unit);
+    }
+};
+
+// A fixed number of frames from the top, stepPx per frame, each timed from its step to its
+// swap; the first frame of a pass is left out.
+std::optional<std::vector<double>> scrollFrames(QQuickWindow *window, QQuickItem *list,
+                                                double stepPx, int frames)
+{
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    window->update();
+    if (!waitForSwap(window))
+        return std::nullopt;
+    std::vector<double> ms;
+    for (int frame = 0; frame <= frames && !list->property("atYEnd").toBool(); ++frame) {
+        QElapsedTimer timer;
+        timer.start();
+        list->setProperty("contentY", list->property("contentY").toDouble() + stepPx);
+        window->update();
+        if (!waitForSwap(window))
+            return std::nullopt;
+        if (frame > 0)
+            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return ms;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    benchQuick::useOffscreenSoftwareUnlessTold();
+    QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The Current Stock page with 10,000 units of one brand."));
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Timed runs of each side (11)."),
+                                        QStringLiteral("n"), QStringLiteral("11"));
+    const QCommandLineOption unitsOption(QStringLiteral("units"),
+                                         QStringLiteral("Units of the brand (10000)."),
+                                         QStringLiteral("n"), QStringLiteral("10000"));
+    const QCommandLineOption modelsOption(QStringLiteral("models"),
+                                          QStringLiteral("Models they belong to (1)."),
+                                          QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption framesOption(QStringLiteral("frames"),
+                                          QStringLiteral("Scrolled frames per pass (400)."),
+                                          QStringLiteral("n"), QStringLiteral("400"));
+    const QCommandLineOption stepOption(QStringLiteral("step"),
+                                        QStringLiteral("Pixels scrolled per frame (40)."),
+                                        QStringLiteral("px"), QStringLiteral("40"));
+    for (const auto &option : {runsOption, unitsOption, modelsOption, framesOption, stepOption})
+        parser.addOption(option);
+    parser.process(app);
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+    const int units = std::max(1, parser.value(unitsOption).toInt());
+    const int models = std::clamp(parser.value(modelsOption).toInt(), 1, units);
+    const int frames = std::max(1, parser.value(framesOption).toInt());
+    const double stepPx = std::max(1.0, parser.value(stepOption).toDouble());
+
+    // A signed-in session whose brands hold "Nova", served by a loopback server.
+    SignedInApp session;
+    Navigator navigator(&session.registry);
+    TestServer &server = session.server;
+    if (!session.signIn(support::recordFixture("singleStaffInfo"),
+                        support::recordFixture("businessInfo"))) {
+        std::fprintf(stderr, "the sign-in did not end\n");
+        return 1;
+    }
+    support::CatalogueLists lists;
+    lists.brands = {support::namedValueRecord("b1", "brand", "Nova"),
+                    support::namedValueRecord("b2", "brand", "Orbit")};
+    server.answer("common/getMultipleAll", support::catalogueListsAnswer(lists));
+    if (!waitForTask(session.global->fetchRecords()))
+        return 1;
+
+    Json data = stockData(units, models);
+    const long long dataBytes = static_cast<long long>(data.dump().size());
+    const QByteArray bytes = QByteArray::fromStdString(
+        Json{{"message", "Stock Info List"}, {"data", std::move(data)}}.dump());
+    data = Json();
+    const ScriptedAnswer full = benchPages::uncompressed(ScriptedAnswer::json(bytes.toStdString()));
+    const ScriptedAnswer empty = benchPages::uncompressed(
+        ScriptedAnswer::fromJson({{"message", "Stock Info List"}, {"data", Json::array()}}));
+    std::printf("answer: %d units of %d model(s), %lld bytes (units' data %lld bytes)\n", units,
+                models, static_cast<long long>(bytes.size()), dataBytes);
+
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window = benchQuick::openWindow(engine);
+    if (!window)
+        return 1;
+    const auto place = [&](QQmlComponent &component, const QVariantMap &properties) {
+        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+        if (!item) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return item;
+        }
+        item->setParentItem(window->contentItem());
+        item->setSize(window->contentItem()->size());
+        return item;
+    };
+
+    // The page shown, its first load answered with nothing.
+    server.answer("custom/getCurrentStock", empty);
+    CurrentStockController controller;
+    QQmlComponent pageComponent(
+        &engine, QUrl(QStringLiteral(
+                     "qrc:/qt/qml/Kovanta/app/modules/currentStock/views/CurrentStockView.qml")));
+    std::unique_ptr<QQuickItem> pageView(
+        place(pageComponent,
+              {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(&controller)}}));
+    if (!pageView)
+        return 1;
+    QQuickItem *list =
+        findItem(findItem(pageView.get(), QStringLiteral("tab1Area")), QStringLiteral("listView"));
+    if (!list || !waitFor([&] { return !controller.tab1()->isLoading(); }, fillTimeoutMs))
+        return 1;
+    const int rows = units + models;
+
+    // Reloads and waits until the list is laid out with its rows; the frame is not waited for.
+    const auto reload = [&](const ScriptedAnswer &answer, int shownRows) {
+        server.answer("custom/getCurrentStock", answer);
+        controller.setFilterSource(QStringLiteral("All"));
+        return waitFor(
+            [&] {
+                return !controller.tab1()->isLoading() && controller.rows()->count() == shownRows &&
+                       list->property("count").toInt() == shownRows;
+            },
+            fillTimeoutMs);
+    };
+
+    QNetworkAccessManager network;
+    const QUrl commandUrl(server.origin() + QStringLiteral("/kovanta/_api/custom/getCurrentStock"));
+    Series reloadToFrame{"reload to first frame", "ms", {}};
+    Series exchange{"exchange alone", "ms", {}};
+    Series firstFrame{"answer to first frame", "ms", {}};
+    Series parse{"bare parse", "ms", {}};
+    Series ratio{"first frame / parse", "x", {}};
+    Series stall{"longest stall", "ms", {}};
+    Series memory{"heap kept / units' JSON bytes", "x", {}};
+    Series resident{"resident growth / JSON bytes", "x", {}};
+    StallWatch watch;
+    // One untimed run warms the caches and the delegates' types; then they alternate.
+    for (int run = 0; run <= runs; ++run) {
+        if (!reload(empty, 0))
+            return 1;
+        window->update();
+        waitForSwap(window.get());
+        malloc_trim(0);
+        const long long emptyResident = residentBytes();
+        const long long emptyHeap = heapInUseBytes();
+
+        server.answer("custom/getCurrentStock", full);
+        QElapsedTimer sinceReload;
+        watch.start();
+        sinceReload.start();
+        controller.setFilterSource(QStringLiteral("All"));
+        const bool filled = waitFor(
+            [&] {
+                return controller.rows()->count() == rows &&
+                       list->property("count").toInt() == rows;
+            },
+            fillTimeoutMs);
+        window->update();
+        if (!filled || !waitForSwap(window.get())) {
+            std::fprintf(stderr, "the page did not show its %d rows\n", rows);
+            return 1;
+        }
+        const double frameMs = double(sinceReload.nsecsElapsed()) / 1e6;
+        const double stallMs = watch.stopMs();
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const double kept = double(heapInUseBytes() - emptyHeap) / double(dataBytes);
+        const double grown = double(residentBytes() - emptyResident) / double(dataBytes);
+        const double parseMs = bareParseMs(bytes);
+        server.answer("custom/getCurrentStock", full);
+        const double aloneMs = exchangeMs(network, commandUrl);
+        const double answerMs = frameMs - aloneMs;
+        std::printf("run %2d: reload to frame %8.2f ms, exchange %7.2f ms, answer to frame %8.2f "
+                    "ms, parse %8.2f ms, stall %7.2f ms, heap %.2fx, resident %.2fx\n",
+                    run, frameMs, aloneMs, answerMs, parseMs, stallMs, kept, grown);
+        if (run == 0)
+            continue;
+        reloadToFrame.values.push_back(frameMs);
+        exchange.values.push_back(aloneMs);
+        firstFrame.values.push_back(answerMs);
+        parse.values.push_back(parseMs);
+        ratio.values.push_back(answerMs / parseMs);
+        stall.values.push_back(stallMs);
+        memory.values.push_back(kept);
+        resident.values.push_back(grown);
+    }
+
+    // Scrolling: the page's list against a bare ListView of as many text rows.
+    QQmlComponent bareComponent(&engine);
+    bareComponent.setData("import QtQuick\n"
+                          "ListView {\n"
+                          "  clip: true; reuseItems: true; model: " +
+                              QByteArray::number(rows) +
+                              "\n"
+                              "  delegate: Text { required property int index;"
+                              " text: \"Unit \" + (index + 1) }\n"
+                              "}",
+                          QUrl());
+    std::unique_ptr<QQuickItem> bareView(place(bareComponent, {}));
+    if (!bareView)
+        return 1;
+    Series realP95{"page scroll p95", "ms", {}};
+    Series realWorst{"page scroll worst frame", "ms", {}};
+    Series bareP95{"bare scroll p95", "ms", {}};
+    Series scrollRatio{"scroll p95 page / bare", "x", {}};
+    for (int run = 0; run <= runs; ++run) {
+        std::optional<std::vector<double>> passes[2];
+        QQuickItem *views[2] = {pageView.get(), bareView.get()};
+        QQuickItem *lists[2] = {list, bareView.get()};
+        for (int side = 0; side < 2; ++side) {
+            views[0]->setVisible(side == 0);
+            views[1]->setVisible(side == 1);
+            passes[side] = scrollFrames(window.get(), lists[side], stepPx, frames);
+            if (!passes[side]) {
+                std::fprintf(stderr, "no frame came\n");
+                return 1;
+            }
+        }
+        const double page95 = percentile(*passes[0], 0.95);
+        const double pageWorst = *std::max_element(passes[0]->begin(), passes[0]->end());
+        const double bare95 = percentile(*passes[1], 0.95);
+        std::printf("scroll run %2d: page p95 %6.2f ms, worst %6.2f ms; bare p95 %6.2f ms\n", run,
+                    page95, pageWorst, bare95);
+        if (run == 0)
+            continue;
+        realP95.values.push_back(page95);
+        realWorst.values.push_back(pageWorst);
+        bareP95.values.push_back(bare95);
+        scrollRatio.values.push_back(page95 / bare95);
+    }
+
+    for (const Series *series : {&reloadToFrame, &exchange, &firstFrame, &parse, &ratio, &stall,
+                                 &memory, &resident, &realP95, &realWorst, &bareP95, &scrollRatio})
+        series->print();
+    return 0;
+}
