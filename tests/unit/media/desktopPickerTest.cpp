@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -30,6 +31,14 @@ QFileDialog *shownFileDialog()
     return opened ? shown : nullptr;
 }
 
+// A key press as a person's arrives: from the running event loop (the one that waits for the
+// pick), not sent from outside it, so the dialog closes the way it does in the app.
+void pressLater(QWidget *target, Qt::Key key)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
 // As a person does it: the full path typed into "File name", then Enter.
 bool chooseByName(QFileDialog *dialog, const QString &path)
 {
@@ -38,7 +47,7 @@ bool chooseByName(QFileDialog *dialog, const QString &path)
         return false;
     name->setFocus();
     name->setText(path);
-    QTest::keyClick(name, Qt::Key_Return);
+    pressLater(name, Qt::Key_Return);
     return true;
 }
 
@@ -81,7 +90,7 @@ TEST_F(DesktopPickerTest, ACancelledDialogSaysNoImageSelected)
                                        QStringLiteral("profilePicture"));
     QFileDialog *dialog = shownFileDialog();
     ASSERT_NE(dialog, nullptr);
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    pressLater(dialog, Qt::Key_Escape);
 
     ASSERT_TRUE(waitForTask(std::move(upload)));
     EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"warning", "No Image Selected"}}));
