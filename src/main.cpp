@@ -4,6 +4,7 @@
 #include "app/lockedFiles/platform/platformLayer.h"
 #include "app/lockedFiles/storage/localStore.h"
 #include "app/lockedFiles/storage/myStorage.h"
+#include "app/lockedFiles/utils/runAside.h"
 #include "app/modules/splash/controllers/splashLogo.h"
 #include "app/routes/openRoute.h"
 #include "firstFrameReport.h"
@@ -37,6 +38,16 @@ void startOnceAfterFirstFrame(QQuickWindow *window, QObject *context, std::funct
         QObject::connect(window, &QQuickWindow::frameSwapped, context, runOnce,
                          Qt::QueuedConnection);
     QTimer::singleShot(noFrameFallbackMs, context, runOnce);
+}
+
+// What start-up began aside ends before the application object goes, however soon the run
+// is quit: the TLS load (and any answer still being parsed) runs on threads that use Qt's
+// globals, and the store, whose token read may still be under way, goes now rather than
+// after the application.
+void endStartUpWork()
+{
+    waitForAsideWork();
+    LocalStore::install(nullptr);
 }
 } // namespace
 
@@ -101,5 +112,7 @@ int main(int argc, char *argv[])
     // bench/startup: only with KOVANTA_REPORT_FIRST_FRAME set.
     firstFrameReport::reportFirstFrameWhen(
         window, [&shell] { return shell.navigator().currentRoute() == QLatin1String("/splash"); });
-    return app.exec();
+    const int exitCode = app.exec();
+    endStartUpWork();
+    return exitCode;
 }

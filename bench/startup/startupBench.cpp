@@ -78,10 +78,21 @@ std::optional<Sample> runOnce(const Program &program)
     if (!child.waitForFinished(exitTimeoutMs)) {
         child.kill();
         child.waitForFinished();
+        std::fprintf(stderr, "%s: did not quit after its first frame\n", program.name);
+        return std::nullopt;
     }
-    if (!sample)
+    if (!sample) {
         std::fprintf(stderr, "%s: no first frame reported (%s)\n", program.name,
                      qPrintable(child.errorString()));
+        return std::nullopt;
+    }
+    // A run that crashed on its way out is no sample: its figure would hide the crash.
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s: %s %d after its first frame\n", program.name,
+                     child.exitStatus() == QProcess::NormalExit ? "exit code" : "crashed, signal",
+                     child.exitCode());
+        return std::nullopt;
+    }
     return sample;
 }
 

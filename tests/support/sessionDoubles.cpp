@@ -116,12 +116,12 @@ QCoro::Task<SecretStore::ReadResult> HeldSecretStore::read(QString key)
     co_return co_await kept.read(key);
 }
 
-QCoro::Task<bool> HeldSecretStore::write(QString key, QString value)
+QCoro::Task<SecretStore::WriteResult> HeldSecretStore::write(QString key, QString value)
 {
     co_return co_await kept.write(key, value);
 }
 
-QCoro::Task<bool> HeldSecretStore::erase(QString key)
+QCoro::Task<SecretStore::EraseOutcome> HeldSecretStore::erase(QString key)
 {
     co_return co_await kept.erase(key);
 }

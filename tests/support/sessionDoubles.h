@@ -108,8 +108,8 @@ public:
     HeldSecretStore();
 
     QCoro::Task<ReadResult> read(QString key) override;
-    QCoro::Task<bool> write(QString key, QString value) override;
-    QCoro::Task<bool> erase(QString key) override;
+    QCoro::Task<WriteResult> write(QString key, QString value) override;
+    QCoro::Task<EraseOutcome> erase(QString key) override;
 
     // Answers the waiting reads, and every later one, with outcome (Found: the kept value).
     void answer(Outcome outcome);

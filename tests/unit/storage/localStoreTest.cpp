@@ -13,15 +13,15 @@ class UnreachableSecretStore : public SecretStore
 {
 public:
     QCoro::Task<ReadResult> read(QString) override { co_return ReadResult{Outcome::Unreachable}; }
-    QCoro::Task<bool> write(QString, QString) override
+    QCoro::Task<WriteResult> write(QString, QString) override
     {
         ++writes;
-        co_return false;
+        co_return WriteResult{false, Refusal::Missing};
     }
-    QCoro::Task<bool> erase(QString) override
+    QCoro::Task<EraseOutcome> erase(QString) override
     {
         ++erases;
-        co_return false;
+        co_return EraseOutcome::Unreachable;
     }
     int erases = 0;
     int writes = 0;

@@ -21,8 +21,9 @@ const QString tokenKey = QStringLiteral("token");
 const QString keptToken = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.eyJfaWQiOiJvbGQifQ.c2ln");
 const std::string notKept = "warning: Sign-in will not be kept after closing: no secret store";
 
-// How the service takes an erase: done, refused (a locked keyring), or never answered.
-enum class EraseAnswer { Done, Fails, Stalls };
+// How the service takes an erase: done, nothing found, timed out, gone (the service went or
+// failed), or never answered.
+enum class EraseAnswer { Done, NotFound, TimedOut, Gone, Stalls };
 
 // A secret service that plays a script: each read answers the next outcome (the last one
 // repeats); the value itself lives in memory, as a real service keeps it across runs.
@@ -43,33 +44,47 @@ public:
         answerTime.setSingleShot(true);
         answerTime.start(30);
         co_await &answerTime;
+        ++answeredReads;
         const Outcome outcome = m_reads.size() > 1 ? m_reads.front() : m_reads.back();
         if (m_reads.size() > 1)
             m_reads.pop_front();
         if (outcome != Outcome::Found)
-            co_return ReadResult{outcome, {}};
+            co_return ReadResult{outcome, {}, readRefusal};
         co_return co_await kept.read(key);
     }
-    QCoro::Task<bool> write(QString key, QString value) override
+    QCoro::Task<WriteResult> write(QString key, QString value) override
     {
-        if (!acceptsWrites)
-            co_return false;
+        if (writeRefusal)
+            co_return WriteResult{false, *writeRefusal};
         co_return co_await kept.write(key, value);
     }
-    QCoro::Task<bool> erase(QString key) override
+    QCoro::Task<EraseOutcome> erase(QString key) override
     {
         ++eraseCount;
-        if (erases == EraseAnswer::Stalls)
+        switch (erases) {
+        case EraseAnswer::Stalls:
             co_await &m_never;
-        if (erases != EraseAnswer::Done)
-            co_return false;
+            co_return EraseOutcome::Slow;
+        case EraseAnswer::TimedOut:
+            co_return EraseOutcome::Slow;
+        case EraseAnswer::Gone:
+            co_return EraseOutcome::Unreachable;
+        case EraseAnswer::Done:
+        case EraseAnswer::NotFound:
+            break;
+        }
+        if (eraseLeavesValue) // a locked keyring: the answer says nothing is left, the value stays
+            co_return erases == EraseAnswer::Done ? EraseOutcome::Erased : EraseOutcome::NotFound;
         co_return co_await kept.erase(key);
     }
 
     MemorySecretStore kept;
-    bool acceptsWrites = true;
+    std::optional<Refusal> writeRefusal; // set: every write is refused so
+    Refusal readRefusal = Refusal::Missing;
     EraseAnswer erases = EraseAnswer::Done;
+    bool eraseLeavesValue = false;
     int readCount = 0;
+    int answeredReads = 0;
     int eraseCount = 0;
 
 private:
@@ -173,7 +188,8 @@ TEST_P(SignOutEraseNotDone, NoTokenIsSentUntilALaterStartErasesIt)
     store.reopen();
     ASSERT_TRUE(waitForTask(setupDefaultStorage()));
     EXPECT_FALSE(service->kept.contains(tokenKey));
-    EXPECT_FALSE(store.store().isErasePending());
+    // Dropped once a read-back finds the token gone.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !store.store().isErasePending(); }, 2000));
     EXPECT_EQ(sentAuthorization(server), "Bearer"); // no token after it
 
     // Once the mark is gone, a new sign-in is kept across a restart again.
@@ -185,17 +201,89 @@ TEST_P(SignOutEraseNotDone, NoTokenIsSentUntilALaterStartErasesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SignOutEraseNotDone,
-                         ::testing::Values(EraseAnswer::Fails, EraseAnswer::Stalls),
+                         ::testing::Values(EraseAnswer::Gone, EraseAnswer::Stalls),
                          [](const auto &info) {
-                             return std::string(info.param == EraseAnswer::Fails ? "Fails"
-                                                                                 : "Stalls");
+                             return std::string(info.param == EraseAnswer::Gone ? "Fails"
+                                                                                : "Stalls");
                          });
+
+// A keyring whose collection is locked answers an erase as done or as nothing found, yet
+// still holds the token once it is unlocked; an erase that times out or finds the service
+// gone leaves it as well. In every case the mark stays and the next start sends no token.
+struct UnconfirmedEraseRow
+{
+    const char *name;
+    EraseAnswer answer;
+    bool readsBack; // the answer is one a read-back must confirm
+};
+
+class SignOutEraseUnconfirmed : public ::testing::TestWithParam<UnconfirmedEraseRow>
+{};
+
+TEST_P(SignOutEraseUnconfirmed, KeepsTheMarkAndTheNextStartSendsNoToken)
+{
+    const UnconfirmedEraseRow &row = GetParam();
+    TestServer server;
+    server.answer("common/getAll", ScriptedAnswer::json(R"({"data":[]})"));
+    auto service = serviceHolding({Outcome::Found});
+    TemporaryLocalStore store(service);
+    ASSERT_TRUE(waitForTask(setupDefaultStorage()));
+    ASSERT_EQ(sentAuthorization(server), "Bearer " + keptToken.toStdString());
+
+    service->erases = row.answer;
+    service->eraseLeavesValue = true;
+    ASSERT_TRUE(waitForTask(localLogoutAction()));
+    const int readsBefore = 1 + (row.readsBack ? 1 : 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->answeredReads == readsBefore; }, 2000));
+    EXPECT_EQ(service->eraseCount, 1);
+    EXPECT_TRUE(service->kept.contains(tokenKey));
+    EXPECT_TRUE(store.store().isErasePending());
+
+    // The next start, with the keyring unlocked and still holding the token.
+    store.reopen();
+    ASSERT_TRUE(waitForTask(setupDefaultStorage()));
+    EXPECT_FALSE(isLoggedIn());
+    EXPECT_EQ(sentAuthorization(server), "Bearer"); // no token after it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service->eraseCount == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return service->answeredReads == readsBefore + (row.readsBack ? 1 : 0); }, 2000));
+    EXPECT_TRUE(store.store().isErasePending());
+    EXPECT_FALSE(isLoggedIn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SignOutEraseUnconfirmed,
+    ::testing::Values(UnconfirmedEraseRow{"Done", EraseAnswer::Done, true},
+                      UnconfirmedEraseRow{"NotFoundWhileLocked", EraseAnswer::NotFound, true},
+                      UnconfirmedEraseRow{"TimedOut", EraseAnswer::TimedOut, false},
+                      UnconfirmedEraseRow{"ServiceGone", EraseAnswer::Gone, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An erase that a read-back confirms drops the mark; a later sign-in is kept across a restart.
+TEST(SecretStoreFaults, AnEraseTheReadBackConfirmsDropsTheMark)
+{
+    TestServer server;
+    server.answer("common/getAll", ScriptedAnswer::json(R"({"data":[]})"));
+    auto service = serviceHolding({Outcome::Found});
+    TemporaryLocalStore store(service);
+    ASSERT_TRUE(waitForTask(setupDefaultStorage()));
+
+    ASSERT_TRUE(waitForTask(localLogoutAction()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.store().isErasePending(); }, 2000));
+    EXPECT_EQ(service->answeredReads, 2); // the start's read and the read-back
+    EXPECT_FALSE(service->kept.contains(tokenKey));
+
+    setMyStorage(tokenKey, QStringLiteral("a.b.c"));
+    store.reopen();
+    ASSERT_TRUE(waitForTask(setupDefaultStorage()));
+    EXPECT_EQ(sentAuthorization(server), "Bearer a.b.c");
+}
 
 // A sign-in while an erase is pending replaces the kept token: the mark goes with it.
 TEST(SecretStoreFaults, ASignInWhileAnEraseIsPendingIsKept)
 {
     auto service = serviceHolding({Outcome::Found});
-    service->erases = EraseAnswer::Fails;
+    service->erases = EraseAnswer::Gone;
     TemporaryLocalStore store(service);
     ASSERT_TRUE(waitForTask(setupDefaultStorage()));
     ASSERT_TRUE(waitForTask(localLogoutAction()));
@@ -212,19 +300,21 @@ struct NotKeptRow
 {
     const char *name;
     Outcome firstRead;
-    bool acceptsWrites;
+    SecretStore::Refusal readRefusal;                 // why the first read found no service
+    std::optional<SecretStore::Refusal> writeRefusal; // set: the keyring refuses writes so
     std::vector<std::string> banners;
 };
 
 class SignInNotKept : public ::testing::TestWithParam<NotKeptRow>
 {};
 
-TEST_P(SignInNotKept, SaysSoOnceAndKeepsTheSignInForTheRun)
+TEST_P(SignInNotKept, SaysSoOnceWithTheKeyringsCauseAndKeepsTheSignInForTheRun)
 {
     const NotKeptRow &row = GetParam();
     BannerRecorder banners;
     auto service = std::make_shared<ScriptedSecretStore>(std::deque<Outcome>{row.firstRead});
-    service->acceptsWrites = row.acceptsWrites;
+    service->readRefusal = row.readRefusal;
+    service->writeRefusal = row.writeRefusal;
     TemporaryLocalStore store(service);
     ASSERT_TRUE(waitForTask(setupDefaultStorage()));
 
@@ -238,11 +328,30 @@ TEST_P(SignInNotKept, SaysSoOnceAndKeepsTheSignInForTheRun)
     EXPECT_TRUE(isLoggedIn());
 }
 
+using Refusal = SecretStore::Refusal;
+const std::string notKeptLocked =
+    "warning: Sign-in will not be kept after closing: the keyring is locked";
+const std::string notKeptRefused =
+    "warning: Sign-in will not be kept after closing: the keyring refused it";
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, SignInNotKept,
-    ::testing::Values(NotKeptRow{"NoService", Outcome::Unreachable, true, {notKept}},
-                      NotKeptRow{"WriteRefused", Outcome::NotFound, false, {notKept}},
-                      NotKeptRow{"Kept", Outcome::NotFound, true, {}}),
+    ::testing::Values(
+        NotKeptRow{"NoService", Outcome::Unreachable, Refusal::Missing, {}, {notKept}},
+        NotKeptRow{"ReadLocked", Outcome::Unreachable, Refusal::Locked, {}, {notKeptLocked}},
+        NotKeptRow{
+            "WriteLocked", Outcome::NotFound, Refusal::Missing, Refusal::Locked, {notKeptLocked}},
+        NotKeptRow{"WriteRefused",
+                   Outcome::NotFound,
+                   Refusal::Missing,
+                   Refusal::Refused,
+                   {notKeptRefused}},
+        NotKeptRow{"WriteServiceMissing",
+                   Outcome::NotFound,
+                   Refusal::Missing,
+                   Refusal::Missing,
+                   {notKept}},
+        NotKeptRow{"Kept", Outcome::NotFound, Refusal::Missing, {}, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -21,6 +21,12 @@ QString messageText(const QByteArray &body)
 }
 } // namespace
 
+QString certificateRefusedMessage(const QString &reason)
+{
+    return QStringLiteral("The server's certificate was refused (%1). Nothing was sent.")
+        .arg(reason);
+}
+
 QString errorMessageFromAnswer(const QByteArray &body)
 {
     const QString message = messageText(body);

@@ -17,6 +17,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRandomGenerator>
+#include <QSslError>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,8 @@ bool answerArrived(const QNetworkReply &reply)
 struct Limits
 {
     bool deadlinePassed = false;
-    qint64 tooLargeBytes = -1; // the size seen when the answer went over the limit
+    qint64 tooLargeBytes = -1;  // the size seen when the answer went over the limit
+    QString certificateRefusal; // the first check the server's certificate failed
 };
 
 // Ends the request at the overall deadline, and as soon as its answer is known or seen to
@@ -127,6 +129,12 @@ void watchLimits(QNetworkReply *reply, const std::shared_ptr<Limits> &limits)
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [refuseOver](qint64 received, qint64) { refuseOver(received); });
+    // Never ignored: the handshake fails and the request is not sent.
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                     [limits](const QList<QSslError> &errors) {
+                         if (!errors.isEmpty() && limits->certificateRefusal.isEmpty())
+                             limits->certificateRefusal = errors.constFirst().errorString();
+                     });
 }
 
 QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray sentWithToken, Limits limits)
@@ -139,6 +147,11 @@ QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray sentWithToken,
     }
     if (limits.tooLargeBytes >= 0)
         co_return unreadableAnswer(path, "larger than the answer limit", limits.tooLargeBytes);
+    if (!answerArrived(reply) && !limits.certificateRefusal.isEmpty()) {
+        qCWarning(lcApi).noquote() << path << "certificate refused:" << limits.certificateRefusal;
+        co_return failWithBanner(certificateRefusedMessage(limits.certificateRefusal),
+                                 sentWithToken);
+    }
     if (!answerArrived(reply)) {
         qCInfo(lcApi).noquote() << path << "no answer:" << reply.error() << reply.errorString();
         co_return failWithBanner(noAnswerMessage, sentWithToken);
@@ -216,6 +229,9 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByteArray body,
                                 UploadProgress progress)
 {
+    // A refused KOVANTA_SERVER_URL names no server: nothing goes anywhere.
+    if (const QString refusal = serverAddressRefusal(); !refusal.isEmpty())
+        co_return failWithBanner(refusal, {});
     // Empty for the commands sent without the token.
     const QByteArray sentWithToken = request.rawHeader("authorization");
     if (!sentWithToken.isEmpty() && isStoredTokenRefused()) {

@@ -1,10 +1,10 @@
 #include "serverAddress.h"
 
-#include "apiLog.h"
 #include "serverHost.h"
 
 #include <QHostAddress>
 #include <QUrl>
+#include <cstdio>
 
 namespace {
 bool isLoopbackHost(const QString &host)
@@ -24,29 +24,44 @@ bool isAcceptedOverride(const QUrl &url)
         return true;
     return url.scheme() == QLatin1String("http") && isLoopbackHost(url.host());
 }
+
+ResolvedOrigin currentOrigin()
+{
+    const ResolvedOrigin resolved =
+        resolveServerOrigin(qEnvironmentVariable("KOVANTA_SERVER_URL"), buildServerHost());
+    if (!resolved.refusal.isEmpty()) {
+        // Said once per value, not at every request; on stderr whatever the logging rules.
+        static QString lastRefusal;
+        if (resolved.refusal != lastRefusal) {
+            std::fprintf(stderr, "kovanta: %s\n", qPrintable(resolved.refusal));
+            std::fflush(stderr);
+        }
+        lastRefusal = resolved.refusal;
+    }
+    return resolved;
+}
 } // namespace
 
-QString resolveServerOrigin(const QString &overrideUrl, const QString &buildHost)
+ResolvedOrigin resolveServerOrigin(const QString &overrideUrl, const QString &buildHost)
 {
-    const QString buildOrigin = QStringLiteral("https://") + buildHost;
     const QString trimmed = overrideUrl.trimmed();
     if (trimmed.isEmpty())
-        return buildOrigin;
+        return {QStringLiteral("https://") + buildHost, {}};
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!isAcceptedOverride(url)) {
-        static QString lastRefused; // warn once per value, not at every request
-        if (trimmed != lastRefused)
-            qCWarning(lcApi).noquote()
-                << "KOVANTA_SERVER_URL refused (https, or http on a loopback "
-                   "address only):"
-                << url.toDisplayString(QUrl::RemoveUserInfo) << "- using" << buildOrigin;
-        lastRefused = trimmed;
-        return buildOrigin;
+        // Never the raw text: it may hold a password.
+        const QString shown = url.isValid() ? QStringLiteral("KOVANTA_SERVER_URL=") +
+                                                  url.toDisplayString(QUrl::RemoveUserInfo)
+                                            : QStringLiteral("KOVANTA_SERVER_URL");
+        return {{},
+                QStringLiteral("Server address refused: %1 is neither https nor http on this "
+                               "machine (127.0.0.1, localhost). Nothing is sent.")
+                    .arg(shown)};
     }
-    return url
-        .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
-                  QUrl::RemoveFragment)
-        .toString();
+    return {url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                         QUrl::RemoveFragment)
+                .toString(),
+            {}};
 }
 
 QString buildServerHost()
@@ -56,15 +71,22 @@ QString buildServerHost()
 
 QString serverOrigin()
 {
-    return resolveServerOrigin(qEnvironmentVariable("KOVANTA_SERVER_URL"), buildServerHost());
+    return currentOrigin().origin;
+}
+
+QString serverAddressRefusal()
+{
+    return currentOrigin().refusal;
 }
 
 QString apiBaseUrl()
 {
-    return serverOrigin() + QStringLiteral("/kovanta/_api/");
+    const QString origin = serverOrigin();
+    return origin.isEmpty() ? QString() : origin + QStringLiteral("/kovanta/_api/");
 }
 
 QString mediaBaseUrl()
 {
-    return serverOrigin() + QStringLiteral("/kovanta/_media/");
+    const QString origin = serverOrigin();
+    return origin.isEmpty() ? QString() : origin + QStringLiteral("/kovanta/_media/");
 }

@@ -4,26 +4,36 @@
 
 #include <QCoro/QCoroSignal>
 #include <QFileDialog>
-#include <QPointer>
 #include <QStandardPaths>
+#include <chrono>
+#include <memory>
+#include <optional>
 
 namespace {
 const QString imageFilter = QStringLiteral("Images (*.jpg *.jpeg *.png *.webp *.bmp *.gif)");
+
+// Deleted once its answer is read, not on close (WA_DeleteOnClose): QCoro resumes an awaited
+// signal through a queued call on its sender, and a dialog deleted as it closes takes that
+// call with it, so neither the accept nor the cancel would ever be seen.
+struct DeleteLater
+{
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
 
 // Runs a file dialog without blocking the event loop; the accepted paths, or none.
 QCoro::Task<QStringList> runDialog(QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode,
                                    QString filter, QString suggestedName)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog(
-        nullptr, {}, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), filter);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const std::unique_ptr<QFileDialog, DeleteLater> dialog(new QFileDialog(
+        nullptr, {}, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), filter));
     dialog->setAcceptMode(mode);
     dialog->setFileMode(fileMode);
     if (!suggestedName.isEmpty())
         dialog->selectFile(suggestedName);
     dialog->open();
-    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
-    if (!dialog || result != QDialog::Accepted)
+    const std::optional<int> result =
+        co_await qCoro(dialog.get(), &QDialog::finished, std::chrono::milliseconds(-1));
+    if (result != QDialog::Accepted)
         co_return QStringList{};
     co_return dialog->selectedFiles();
 }

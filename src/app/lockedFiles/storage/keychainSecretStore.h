@@ -11,8 +11,8 @@ public:
     // Unreachable when the service reports an error other than "not found"; Slow when it
     // stays silent for a few seconds (a keyring waiting for a prompt, a service starting).
     QCoro::Task<ReadResult> read(QString key) override;
-    QCoro::Task<bool> write(QString key, QString value) override;
-    QCoro::Task<bool> erase(QString key) override;
+    QCoro::Task<WriteResult> write(QString key, QString value) override;
+    QCoro::Task<EraseOutcome> erase(QString key) override;
 
 private:
     QString m_service;

@@ -14,8 +14,30 @@ namespace {
 const QString tokenKey = QStringLiteral("token");
 // Set while the secret service may still hold a signed-out token.
 const QString erasePendingKey = QStringLiteral("erasePending");
-const QString notKeptWarning =
-    QStringLiteral("Sign-in will not be kept after closing: no secret store");
+
+// The warning of a sign-in kept for this run only, with the cause the keyring gave.
+QString notKeptWarning(SecretStore::Refusal why)
+{
+    const QString lead = QStringLiteral("Sign-in will not be kept after closing: ");
+    switch (why) {
+    case SecretStore::Refusal::Locked:
+        return lead + QStringLiteral("the keyring is locked");
+    case SecretStore::Refusal::Refused:
+        return lead + QStringLiteral("the keyring refused it");
+    case SecretStore::Refusal::Missing:
+        break;
+    }
+    return lead + QStringLiteral("no secret store");
+}
+
+// What a read-back shows of an erase: done only when the service, answering, holds no token
+// (a blank one counts as none, as it signs no one in).
+bool holdsNoToken(const SecretStore::ReadResult &read)
+{
+    return read.outcome == SecretStore::Outcome::NotFound ||
+           (read.outcome == SecretStore::Outcome::Found && read.value.trimmed().isEmpty());
+}
+
 // A slow first read is asked again this many times (each waits the service's patience).
 constexpr int slowReadRetries = 6;
 
@@ -141,34 +163,37 @@ void LocalStore::takeRead(const SecretStore::ReadResult &read)
     case SecretStore::Outcome::Unreachable:
         qCWarning(lcStorage) << "no secret service: the sign-in is kept for this run only";
         m_secrets = std::make_shared<MemorySecretStore>();
+        m_notKeptBecause = read.refusal;
         break;
     }
 }
 
-void LocalStore::keepForThisRunOnly()
+void LocalStore::keepForThisRunOnly(SecretStore::Refusal why)
 {
-    if (m_secrets == m_persistent)
+    if (m_secrets == m_persistent) {
         m_secrets = std::make_shared<MemorySecretStore>();
+        m_notKeptBecause = why;
+    }
     if (m_warnedNotKept)
         return;
     m_warnedNotKept = true; // once a run
-    myMaterialBanner(notKeptWarning, QStringLiteral("warning"));
+    myMaterialBanner(notKeptWarning(why), QStringLiteral("warning"));
 }
 
 QCoro::Task<> LocalStore::writeToken(std::shared_ptr<SecretStore> secrets, QString token)
 {
     const std::weak_ptr<int> alive = m_lifetime;
     const quint64 change = m_tokenChange;
-    const bool stored = co_await secrets->write(tokenKey, token);
+    const SecretStore::WriteResult written = co_await secrets->write(tokenKey, token);
     // Only the latest sign-in's outcome counts; the token in use stays in memory anyway.
     if (alive.expired() || change != m_tokenChange)
         co_return;
-    if (stored && secrets == m_persistent)
+    if (written.stored && secrets == m_persistent)
         m_settings.remove(erasePendingKey); // the signed-out token is overwritten
-    if (stored || !m_token || *m_token != token)
+    if (written.stored || !m_token || *m_token != token)
         co_return;
     qCWarning(lcStorage) << "secret service refused the sign-in: kept for this run only";
-    keepForThisRunOnly();
+    keepForThisRunOnly(written.refusal);
 }
 
 QVariant LocalStore::value(const QString &key) const
@@ -194,7 +219,7 @@ void LocalStore::setValue(const QString &key, const QVariant &value)
         m_token = value.toString();
         ++m_tokenChange;
         if (m_secrets != m_persistent)
-            keepForThisRunOnly(); // no secret service this run: say so at the sign-in
+            keepForThisRunOnly(m_notKeptBecause); // no secret service this run: say so now
         writeToken(m_secrets, *m_token);
         return;
     }
@@ -228,10 +253,20 @@ QCoro::Task<> LocalStore::eraseKeptToken()
     const std::weak_ptr<int> alive = m_lifetime;
     const quint64 change = ++m_tokenChange;
     const std::shared_ptr<SecretStore> secrets = m_persistent;
-    const bool erased = co_await secrets->erase(tokenKey);
+    const SecretStore::EraseOutcome erased = co_await secrets->erase(tokenKey);
     if (alive.expired() || change != m_tokenChange)
         co_return;
-    if (!erased) {
+    bool gone = false;
+    if (erased == SecretStore::EraseOutcome::Erased ||
+        erased == SecretStore::EraseOutcome::NotFound) {
+        // A locked keyring finds nothing to erase, or says it erased what it still holds:
+        // only a read-back that finds no token shows that the token is gone.
+        const SecretStore::ReadResult left = co_await secrets->read(tokenKey);
+        if (alive.expired() || change != m_tokenChange)
+            co_return;
+        gone = holdsNoToken(left);
+    }
+    if (!gone) {
         qCWarning(lcStorage) << "signed-out token not erased; erasing again at the next start";
         co_return;
     }

@@ -57,11 +57,11 @@ public:
     bool contains(const QString &key) const;
     void setValue(const QString &key, const QVariant &value);
     // Erases every key. The stored token is erased from the operating system's secret
-    // service too, even when this run kept it in memory (started, not awaited). Until that
-    // erase succeeds the settings file keeps an "erase pending" mark: the next start erases
-    // first and takes no token while the mark is set.
+    // service too, even when this run kept it in memory (started, not awaited). Until a read
+    // back from the answering service finds no token there, the settings file keeps an
+    // "erase pending" mark: the next start erases first and takes no token while it is set.
     void clear();
-    // True while a sign-out's erase of the kept token has not succeeded.
+    // True while a sign-out's erase of the kept token is not known to be done.
     bool isErasePending() const;
 
     QString settingsPath() const { return m_settings.fileName(); }
@@ -75,7 +75,7 @@ private:
     QCoro::Task<> retrySlowRead();
     void takeRead(const SecretStore::ReadResult &read);
     void settleFirstRead();
-    void keepForThisRunOnly();
+    void keepForThisRunOnly(SecretStore::Refusal why);
     QCoro::Task<> writeToken(std::shared_ptr<SecretStore> secrets, QString token);
     QCoro::Task<> eraseKeptToken();
 
@@ -87,6 +87,8 @@ private:
     bool m_secretsLoaded = false;
     bool m_retryingRead = false;
     bool m_warnedNotKept = false;
+    // Why this run keeps a sign-in in memory only, once it does.
+    SecretStore::Refusal m_notKeptBecause = SecretStore::Refusal::Missing;
     bool m_firstReadSettled = false;
     std::unique_ptr<FirstSecretRead> m_firstRead = std::make_unique<FirstSecretRead>();
     std::optional<QString> m_token;

@@ -8,14 +8,13 @@ QCoro::Task<SecretStore::ReadResult> MemorySecretStore::read(QString key)
     co_return ReadResult{Outcome::Found, *found};
 }
 
-QCoro::Task<bool> MemorySecretStore::write(QString key, QString value)
+QCoro::Task<SecretStore::WriteResult> MemorySecretStore::write(QString key, QString value)
 {
     m_values.insert(key, value);
-    co_return true;
+    co_return WriteResult{true};
 }
 
-QCoro::Task<bool> MemorySecretStore::erase(QString key)
+QCoro::Task<SecretStore::EraseOutcome> MemorySecretStore::erase(QString key)
 {
-    m_values.remove(key);
-    co_return true;
+    co_return m_values.remove(key) > 0 ? EraseOutcome::Erased : EraseOutcome::NotFound;
 }

@@ -9,8 +9,8 @@ class MemorySecretStore : public SecretStore
 {
 public:
     QCoro::Task<ReadResult> read(QString key) override;
-    QCoro::Task<bool> write(QString key, QString value) override;
-    QCoro::Task<bool> erase(QString key) override;
+    QCoro::Task<WriteResult> write(QString key, QString value) override;
+    QCoro::Task<EraseOutcome> erase(QString key) override;
 
     bool contains(const QString &key) const { return m_values.contains(key); }
     QString value(const QString &key) const { return m_values.value(key); }

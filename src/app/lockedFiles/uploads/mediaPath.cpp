@@ -22,10 +22,11 @@ QString segment(const QString &text)
 
 QString mediaPathFor(const QString &dbName, const QString &folder, const QString &fileName)
 {
-    if (isDotSegment(dbName) || isDotSegment(folder) || isDotSegment(fileName))
+    const QString base = mediaBaseUrl(); // empty: the server address was refused
+    if (base.isEmpty() || isDotSegment(dbName) || isDotSegment(folder) || isDotSegment(fileName))
         return {};
-    return mediaBaseUrl() + segment(dbName) + QLatin1Char('/') + segment(folder) +
-           QLatin1Char('/') + segment(fileName);
+    return base + segment(dbName) + QLatin1Char('/') + segment(folder) + QLatin1Char('/') +
+           segment(fileName);
 }
 
 QString prepareMediaPath(const QString &folder, const QString &fileName)

@@ -19,3 +19,8 @@ QFuture<void> runAside(std::function<void()> work)
     });
     return done;
 }
+
+void waitForAsideWork()
+{
+    asidePool()->waitForDone();
+}
