@@ -150,8 +150,10 @@ bool Navigator::open(const QString &operation, const QString &requested,
     QVariantMap properties{{QStringLiteral("controller"), QVariant::fromValue(controller)},
                            {QStringLiteral("pageArguments"), arguments}};
     QUrl pageUrl = route.pageUrl();
-    // A page of the dashboard's body has no way back of its own.
-    if (operation == QLatin1String("push") && route.kind == PageKind::feature) {
+    // A page made for the dashboard's body has no way back of its own; pushed over the
+    // dashboard (by its name: the menu shows it inside the body) it gets the shell's app bar.
+    if (operation == QLatin1String("push") && route.kind == PageKind::feature &&
+        currentRoute() == QLatin1String("/dashboard")) {
         properties.insert(QStringLiteral("pageUrl"), pageUrl.toString());
         properties.insert(QStringLiteral("pageTitle"), menuTitleOf(route.name));
         pageUrl = backBarPage;

@@ -251,12 +251,17 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// A page opened on top with a way back of its own gets no second one, and a page the
-// dashboard's body shows has none.
-TEST_F(RouteAccessTest, OnlyPagesOfTheBodyOpenedOnTopGetTheBar)
+// A page with a way back of its own gets no second one, nor does the dashboard, nor a page of
+// the body pushed over another page than the dashboard.
+TEST_F(RouteAccessTest, OnlyPagesOfTheBodyPushedOverTheDashboardGetTheBar)
 {
     signInAndShowDashboard(everything, everything);
     EXPECT_FALSE(view.item(QStringLiteral("appBarBackButton")));
+    ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/login")));
+    ASSERT_TRUE(navigator.push(QStringLiteral("/stock-audit")));
+    EXPECT_TRUE(view.waitFor(QStringLiteral("tab1Area")));
+    EXPECT_FALSE(view.item(QStringLiteral("appBarBackButton")));
+    showDashboard();
     ASSERT_TRUE(navigator.push(QStringLiteral("/member-profile")));
     EXPECT_FALSE(view.item(QStringLiteral("appBarBackButton")));
     view.takeWarnings();
