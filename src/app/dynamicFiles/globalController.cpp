@@ -3,6 +3,7 @@
 #include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/connectivity/qtConnectivityMonitor.h"
+#include "app/lockedFiles/models/menuAccess.h"
 #include "app/lockedFiles/platform/platformLayer.h"
 
 #include <QJsonDocument>
@@ -118,13 +119,8 @@ bool GlobalController::isAllowed(const char *activityKey)
 {
     // A right the access level does not mention is allowed; only an explicit true allows
     // one that it does.
-    if (!m_currentStaff)
-        return true;
-    const nlohmann::ordered_json &controls = m_currentStaff->accessLevel.activityControls.get();
-    if (!controls.is_object())
-        return true;
-    const auto it = controls.find(activityKey);
-    if (it == controls.end() || (it->is_boolean() && it->get<bool>()))
+    if (!m_currentStaff ||
+        isActivityAllowed(m_currentStaff->accessLevel.activityControls.get(), activityKey))
         return true;
     myMaterialBanner(QStringLiteral("Limited Access!"), QStringLiteral("warning"));
     return false;

@@ -3,6 +3,8 @@
 #include "app/dynamicFiles/frameSessionHooks.h"
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
+#include "app/dynamicFiles/signedInAccess.h"
+#include "app/lockedFiles/banners/banners.h"
 #include "app/modules/dashboard/controllers/dashboardController.h"
 #include "app/routes/navigator.h"
 
@@ -26,13 +28,32 @@ void releaseBusyOnEveryPage(GlobalController &global, Navigator &navigator)
                      [&global] { global.setIsProcessing(false); });
 }
 
+void guardRoutes(GlobalController &global, DashboardController *dashboard, Navigator &navigator)
+{
+    QPointer<GlobalController> rights(&global);
+    navigator.setAccessGate([rights](const QString &route, const QVariantMap &arguments) {
+        return signedInRouteAccess(rights, route, arguments);
+    });
+    QObject::connect(&navigator, &Navigator::refused, &global,
+                     [dashboard = QPointer<DashboardController>(dashboard)](const QString &route,
+                                                                            RouteAccess access) {
+                         if (access == RouteAccess::deniedActivity)
+                             myMaterialBanner(QStringLiteral("Limited Access!"),
+                                              QStringLiteral("warning"));
+                         else if (dashboard)
+                             dashboard->menu()->showRefused(menuIdOfRoute(route));
+                     });
+}
+
 void connectShell(MainBinding &registry, Navigator &navigator)
 {
     GlobalController *global = registry.globalController();
     if (!global)
         return;
     releaseBusyOnEveryPage(*global, navigator);
-    connectStartUp(*global, registry.find<DashboardController>(), navigator);
+    DashboardController *dashboard = registry.find<DashboardController>();
+    connectStartUp(*global, dashboard, navigator);
+    guardRoutes(*global, dashboard, navigator);
 }
 
 std::shared_ptr<FrameSessionHooks> sessionHooksFor(MainBinding &registry, Navigator &navigator)

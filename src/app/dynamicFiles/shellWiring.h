@@ -21,7 +21,11 @@ void connectStartUp(GlobalController &global, DashboardController *dashboard, Na
 // finished cannot block the saves, deletes and exports of the next page.
 void releaseBusyOnEveryPage(GlobalController &global, Navigator &navigator);
 
-// Both, for the registry's app-wide and dashboard controllers: the app's start-up wiring.
+// Every opening asks the signed-in login's rights; a refused one shows what the menu shows
+// for a locked entry, or, for a denied activity, the access checks' warning.
+void guardRoutes(GlobalController &global, DashboardController *dashboard, Navigator &navigator);
+
+// All three, for the registry's app-wide and dashboard controllers: the app's start-up wiring.
 void connectShell(MainBinding &registry, Navigator &navigator);
 
 // The frame's sign-out hooks, their screen steps reaching the registry's dashboard and the

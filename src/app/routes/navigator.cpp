@@ -1,7 +1,9 @@
 #include "navigator.h"
 
 #include "app/dynamicFiles/mainBinding.h"
+#include "app/lockedFiles/models/menuTable.h"
 #include "app/routes/appPages.h"
+#include "app/routes/routeAccess.h"
 
 #include <QJSEngine>
 #include <QLoggingCategory>
@@ -12,6 +14,18 @@ Q_LOGGING_CATEGORY(lcNavigator, "kovanta.navigator")
 
 namespace {
 Navigator *currentInstance = nullptr;
+
+const QUrl backBarPage(QStringLiteral("qrc:/qt/qml/Kovanta/app/routes/BackBarPage.qml"));
+
+// The menu's title of the page of that route; empty for a page no menu entry shows.
+QString menuTitleOf(const char *route)
+{
+    for (const MenuEntryDeclaration &entry : MenuTable::entries()) {
+        if (entry.route == route)
+            return QString::fromUtf8(entry.title.data(), qsizetype(entry.title.size()));
+    }
+    return {};
+}
 } // namespace
 
 Navigator::Navigator(MainBinding *registry, QObject *parent)
@@ -43,6 +57,11 @@ void Navigator::attachStack(QQuickItem *stack)
     m_stack = stack;
     m_pages.clear();
     replaceAll(QString::fromLatin1(AppPages::initialRoute));
+}
+
+void Navigator::setAccessGate(AccessGate gate)
+{
+    m_gate = std::move(gate);
 }
 
 bool Navigator::push(const QString &route, const QVariantMap &arguments)
@@ -112,6 +131,14 @@ bool Navigator::open(const QString &operation, const QString &requested,
     const QString name = QLatin1String(route.name);
     if (name != requested)
         qCDebug(lcNavigator) << "unknown route" << requested << "opens" << name;
+    if (m_gate) {
+        const RouteAccess access = m_gate(name, arguments);
+        if (access != RouteAccess::allowed) {
+            qCWarning(lcNavigator) << "route" << name << "refused by the access level";
+            emit refused(name, access);
+            return false;
+        }
+    }
     emit navigated(operation, name);
     if (!m_stack)
         return false;
@@ -122,11 +149,20 @@ bool Navigator::open(const QString &operation, const QString &requested,
     const bool ownsController = controller && !(m_registry->isLongLived(route.controllerType()));
     QVariantMap properties{{QStringLiteral("controller"), QVariant::fromValue(controller)},
                            {QStringLiteral("pageArguments"), arguments}};
+    QUrl pageUrl = route.pageUrl();
+    // A page made for the dashboard's body has no way back of its own; pushed over the
+    // dashboard (by its name: the menu shows it inside the body) it gets the shell's app bar.
+    if (operation == QLatin1String("push") && route.kind == PageKind::feature &&
+        currentRoute() == QLatin1String("/dashboard")) {
+        properties.insert(QStringLiteral("pageUrl"), pageUrl.toString());
+        properties.insert(QStringLiteral("pageTitle"), menuTitleOf(route.name));
+        pageUrl = backBarPage;
+    }
     QVariant created;
     const bool outerOpening = m_opening;
     m_opening = true;
     QMetaObject::invokeMethod(m_stack, "openPage", Q_RETURN_ARG(QVariant, created),
-                              Q_ARG(QVariant, operation), Q_ARG(QVariant, route.pageUrl()),
+                              Q_ARG(QVariant, operation), Q_ARG(QVariant, pageUrl),
                               Q_ARG(QVariant, properties), Q_ARG(QVariant, transitionMs));
     m_opening = outerOpening;
     const bool closeAtOnce = std::exchange(m_backWhenOpened, false);

@@ -6,6 +6,9 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "app/routes/routeAccess.h"
+
+#include <functional>
 #include <vector>
 
 class QJSEngine;
@@ -41,6 +44,12 @@ public:
     Q_INVOKABLE bool replaceAll(const QString &route, const QVariantMap &arguments = {});
     Q_INVOKABLE bool back();
 
+    // Decides, before every opening, whether the signed-in login may open that route; none
+    // opens every route. A refused opening opens nothing.
+    using AccessGate =
+        std::function<RouteAccess(const QString &route, const QVariantMap &arguments)>;
+    void setAccessGate(AccessGate gate);
+
     int depth() const;
     QString currentRoute() const;
     QQuickItem *currentPage() const;
@@ -50,6 +59,8 @@ signals:
     // Every opening, also without a stack (start-up tests read it): operation is
     // "push", "replace", "replaceAll" or "back"; route is the name actually opened.
     void navigated(const QString &operation, const QString &route);
+    // An opening the access gate refused (access: its RouteAccess).
+    void refused(const QString &route, RouteAccess access);
 
 private:
     struct OpenPage
@@ -62,6 +73,7 @@ private:
     void dropClosedPages();
 
     MainBinding *m_registry;
+    AccessGate m_gate;
     QPointer<QQuickItem> m_stack;
     std::vector<OpenPage> m_pages;
     bool m_opening = false;        // a page is being made

@@ -1,11 +1,16 @@
 #include "openRoute.h"
 
+#include "app/dynamicFiles/globalController.h"
+#include "app/dynamicFiles/mainBinding.h"
+#include "app/modules/dashboard/controllers/dashboardController.h"
 #include "appPages.h"
 #include "navigator.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 QString openRouteArgument(const QStringList &arguments)
 {
@@ -20,17 +25,46 @@ QString openRouteArgument(const QStringList &arguments)
     return {};
 }
 
+namespace {
+// The signed-in dashboard shows its menu: the login's staff record, and with it its rights,
+// is in.
+bool dashboardReady(const Navigator &navigator, const DashboardController *dashboard)
+{
+    if (navigator.currentRoute() != QLatin1String("/dashboard"))
+        return false;
+    if (!dashboard)
+        return true;
+    const GlobalController *global =
+        MainBinding::instance() ? MainBinding::instance()->globalController() : nullptr;
+    return !dashboard->showsSpinner() && dashboard->menu()->hasMenu() && global &&
+           global->currentStaff();
+}
+} // namespace
+
 void openRouteOnDashboard(Navigator &navigator, const QString &route)
 {
     if (route.isEmpty())
         return;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(
-        &navigator, &Navigator::pagesChanged, &navigator, [&navigator, route, connection] {
-            if (navigator.currentRoute() != QLatin1String("/dashboard"))
-                return;
-            QObject::disconnect(*connection);
-            // After the dashboard's own change has settled.
-            QTimer::singleShot(0, &navigator, [&navigator, route] { navigator.push(route); });
-        });
+    MainBinding *registry = MainBinding::instance();
+    QPointer<DashboardController> dashboard =
+        registry ? registry->findLive<DashboardController>() : nullptr;
+    auto connections = std::make_shared<std::vector<QMetaObject::Connection>>();
+    auto tryOpen = [&navigator, route, dashboard, connections] {
+        if (connections->empty() || !dashboardReady(navigator, dashboard))
+            return;
+        for (const QMetaObject::Connection &connection : *connections)
+            QObject::disconnect(connection);
+        connections->clear();
+        // After the dashboard's own change has settled. The navigator applies the login's
+        // rights to it as to every opening.
+        QTimer::singleShot(0, &navigator, [&navigator, route] { navigator.push(route); });
+    };
+    connections->push_back(
+        QObject::connect(&navigator, &Navigator::pagesChanged, &navigator, tryOpen));
+    if (dashboard) {
+        connections->push_back(QObject::connect(
+            dashboard, &DashboardController::showsSpinnerChanged, &navigator, tryOpen));
+        connections->push_back(
+            QObject::connect(dashboard->menu(), &DashboardMenu::menuChanged, &navigator, tryOpen));
+    }
 }

@@ -3,14 +3,6 @@
 #include <QVariantMap>
 #include <nlohmann/json.hpp>
 
-bool isPageAllowed(const nlohmann::ordered_json &pageControls, const QString &id)
-{
-    if (!pageControls.is_object())
-        return true;
-    const auto found = pageControls.find(id.toStdString());
-    return found == pageControls.end() || (found->is_boolean() && found->get<bool>());
-}
-
 PreparedMenu prepareScreens(const std::vector<ConnectedScreen> &allScreens,
                             const nlohmann::ordered_json &pageControls)
 {
@@ -18,10 +10,10 @@ PreparedMenu prepareScreens(const std::vector<ConnectedScreen> &allScreens,
     for (const ConnectedScreen &entry : allScreens) {
         std::vector<ConnectedScreen> children;
         for (const ConnectedScreen &child : entry.children) {
-            if (isPageAllowed(pageControls, child.id))
+            if (isMenuEntryOpenable(pageControls, child.id.toStdString()))
                 children.push_back(child.preparedCopy(true));
         }
-        const bool allowed = isPageAllowed(pageControls, entry.id);
+        const bool allowed = isMenuEntryOpenable(pageControls, entry.id.toStdString());
         if (entry.displayArea == QLatin1String("Top")) {
             ConnectedScreen top = entry.preparedCopy(allowed && entry.isEnabled);
             top.children = std::move(children);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lockedFiles/models/connectedScreen.h"
+#include "app/lockedFiles/models/menuAccess.h"
 
 #include <QString>
 #include <QVariantList>
@@ -9,10 +10,6 @@
 
 // The menu of one staff member, prepared from the fixed menu and the page controls of the
 // member's access level.
-
-// A menu id is allowed when the page controls hold no key for it, or true. Only a present
-// key with another value (false) denies.
-bool isPageAllowed(const nlohmann::ordered_json &pageControls, const QString &id);
 
 struct PreparedMenu
 {

@@ -89,6 +89,14 @@ void DashboardMenu::globalRoutingControls(const QString &title)
         target->onTap();
 }
 
+void DashboardMenu::showRefused(const QString &menuId)
+{
+    for (std::size_t index = 0; index < m_topScreens.size(); ++index) {
+        if (m_topScreens[index].id == menuId && !m_topScreens[index].isEnabled)
+            topBottomSelected(int(index));
+    }
+}
+
 QString DashboardMenu::changeActiveItemTo(const QString &title)
 {
     setActiveItem(title);

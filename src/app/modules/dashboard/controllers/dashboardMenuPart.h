@@ -60,6 +60,10 @@ public:
     // The menu button at desktop widths: shows or hides the side menu beside the body, and
     // keeps the choice in the store.
     Q_INVOKABLE void changeValue();
+    // A page of that menu id was refused to the signed-in member: what a tap on its entry
+    // shows, a locked Top entry drawn as selected with the page left as it is. A denied Side
+    // or Sub entry is not in the menu at all, so nothing changes for one.
+    void showRefused(const QString &menuId);
     // Sign-out: the first Top entry selected, no side row; false when no menu was prepared.
     bool resetToHome();
 

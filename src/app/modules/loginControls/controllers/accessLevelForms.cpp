@@ -1,6 +1,7 @@
 #include "accessLevelForms.h"
 
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/models/menuAccess.h"
 #include "app/lockedFiles/models/menuTable.h"
 
 #include <QVariantList>
@@ -46,7 +47,7 @@ FieldSpec menuTick(const MenuEntryDeclaration &entry, const Json &pageControls)
                                                             : sideColour;
     FieldSpec tick =
         field(text(entry.id), text(entry.title) + QLatin1Char(' ') + area, FieldKind::tickBox)
-            .withValue(allowedBy(pageControls, entry.id))
+            .withValue(isPageAllowed(pageControls, entry.id))
             .set(QStringLiteral("badges"),
                  QVariantList{badge(text(entry.title), titleColour), badge(area, areaColour)})
             .span(CellSpans::full());
@@ -69,14 +70,6 @@ Json rightsBody(const Json &lastQuery, Json data, const QString &levelId)
     return body;
 }
 } // namespace
-
-bool allowedBy(const Json &controls, std::string_view key)
-{
-    if (!controls.is_object())
-        return true;
-    const auto found = controls.find(std::string(key));
-    return found == controls.end() || (found->is_boolean() && found->get<bool>());
-}
 
 FormModel *buildLevelForm(const QString &accessName)
 {
@@ -104,7 +97,7 @@ FormModel *buildActivityForm(const Json &activityControls)
     for (const ActivityRight &right : activityRights) {
         form->add(field(QString::fromLatin1(right.key), QString::fromLatin1(right.label),
                         FieldKind::tickBox)
-                      .withValue(allowedBy(activityControls, right.key))
+                      .withValue(isActivityAllowed(activityControls, right.key))
                       .span(CellSpans::full()));
     }
     return form;

@@ -2,17 +2,12 @@
 
 #include <QString>
 #include <nlohmann/json_fwd.hpp>
-#include <string_view>
 
 class FormModel;
 
 // The three forms of an access level (its name, its page rights, its activity rights) and
 // the bodies of their saves. Every body starts as the last access-level list query.
 namespace accessLevelForms {
-
-// A right is allowed when its map lacks the key or holds true there (as the menu and the
-// access checks read it).
-bool allowedBy(const nlohmann::ordered_json &controls, std::string_view key);
 
 // "accessName" alone.
 FormModel *buildLevelForm(const QString &accessName);

@@ -5,6 +5,8 @@
 #include "app/dataModels/accessControls.h"
 #include "app/dataModels/staffInfo.h"
 #include "app/dynamicFiles/globalController.h"
+#include "app/dynamicFiles/signedInAccess.h"
+#include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
@@ -148,9 +150,28 @@ bool LoginControlsController::levelHasMenu(int status)
     return status == 1;
 }
 
+bool LoginControlsController::mayAdministerLogins() const
+{
+    // The page's own door: its forms and saves stay shut to a login whose level denies the
+    // page, however the page was reached.
+    if (signedInRouteAccess(appGlobal(), QStringLiteral("/login-controls")) == RouteAccess::allowed)
+        return true;
+    myMaterialBanner(QStringLiteral("Limited Access!"), QStringLiteral("warning"));
+    return false;
+}
+
+void LoginControlsController::submitAdministered(int tabIndex, const QString &command,
+                                                 const QString &method, nlohmann::ordered_json body)
+{
+    if (mayAdministerLogins())
+        submitForm(tabIndex, command, method, std::move(body));
+}
+
 void LoginControlsController::myFormTab(int tabIndex, const QString &formMode,
                                         const QString &editReference)
 {
+    if (!mayAdministerLogins())
+        return;
     switch (tabIndex) {
     case 0:
         openStaffForm(formMode, editReference);
@@ -168,6 +189,8 @@ void LoginControlsController::myFormTab(int tabIndex, const QString &formMode,
 
 void LoginControlsController::myFormTab4(const QString &, const QString &editReference)
 {
+    if (!mayAdministerLogins())
+        return;
     openActivityForm(editReference);
 }
 
@@ -285,7 +308,7 @@ void LoginControlsController::openLevelForm(const QString &formMode, const QStri
     options.save = [this] {
         const QString reference = formEditReference();
         const bool adding = reference == newRecord;
-        submitForm(
+        submitAdministered(
             levelTab,
             adding ? QStringLiteral("common/insertOne") : QStringLiteral("common/updateOne"),
             adding ? QStringLiteral("POST") : QStringLiteral("PUT"),
@@ -309,9 +332,9 @@ void LoginControlsController::openPageAccessForm(const QString &levelId)
     options.showDelete = false;
     options.formTitle = QStringLiteral("Page Access Controls");
     options.save = [this] {
-        submitForm(levelTab, QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
-                   accessLevelForms::pageAccessBody(tab(levelTab)->lastQuery(), *currentForm(),
-                                                    formEditReference()));
+        submitAdministered(levelTab, QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
+                           accessLevelForms::pageAccessBody(tab(levelTab)->lastQuery(),
+                                                            *currentForm(), formEditReference()));
     };
     if (openRecordForm(levelTab, edit, levelId,
                        accessLevelForms::buildPageAccessForm(level->pageControls.get()),
@@ -333,9 +356,10 @@ void LoginControlsController::openActivityForm(const QString &levelId)
     options.formTitle = QStringLiteral("Activity Access Controls");
     // The save keeps the stored keys that the form does not show.
     options.save = [this, stored] {
-        submitForm(levelTab, QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
-                   accessLevelForms::activityBody(tab(levelTab)->lastQuery(), *currentForm(),
-                                                  stored, formEditReference()));
+        submitAdministered(levelTab, QStringLiteral("common/updateOne"), QStringLiteral("PUT"),
+                           accessLevelForms::activityBody(tab(levelTab)->lastQuery(),
+                                                          *currentForm(), stored,
+                                                          formEditReference()));
     };
     if (openRecordForm(levelTab, edit, levelId, accessLevelForms::buildActivityForm(stored),
                        std::move(options)))
@@ -348,10 +372,10 @@ void LoginControlsController::saveStaffForm()
     if (!form)
         return;
     const QString reference = formEditReference();
-    submitForm(staffTab,
-               reference == newRecord ? QStringLiteral("common/insertOne")
-                                      : QStringLiteral("common/updateOne"),
-               reference == newRecord ? QStringLiteral("POST") : QStringLiteral("PUT"),
-               staffForm::saveBody(tab(staffTab)->lastQuery(), m_photo->firstImageName(), *form,
-                                   reference));
+    submitAdministered(staffTab,
+                       reference == newRecord ? QStringLiteral("common/insertOne")
+                                              : QStringLiteral("common/updateOne"),
+                       reference == newRecord ? QStringLiteral("POST") : QStringLiteral("PUT"),
+                       staffForm::saveBody(tab(staffTab)->lastQuery(), m_photo->firstImageName(),
+                                           *form, reference));
 }

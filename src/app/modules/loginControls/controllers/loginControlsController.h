@@ -71,6 +71,11 @@ signals:
     void passwordEnabledChanged();
 
 private:
+    // The signed-in login's level allows this page; else "Limited Access!" shows.
+    bool mayAdministerLogins() const;
+    // A save of one of the page's forms, sent only while the login may administer logins.
+    void submitAdministered(int tabIndex, const QString &command, const QString &method,
+                            nlohmann::ordered_json body);
     void openStaffForm(const QString &formMode, const QString &editReference);
     void openLevelForm(const QString &formMode, const QString &editReference);
     void openPageAccessForm(const QString &levelId);
