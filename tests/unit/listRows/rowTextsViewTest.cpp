@@ -10,6 +10,7 @@
 #include "app/modules/holdPurchase/controllers/holdPurchaseController.h"
 #include "app/modules/memberAccounts/controllers/memberAccountsController.h"
 #include "app/modules/memberMedia/controllers/memberMediaController.h"
+#include "app/modules/memberProfile/controllers/memberProfileController.h"
 #include "app/modules/modelBrand/controllers/modelBrandController.h"
 #include "app/modules/otherSearch/controllers/otherSearchController.h"
 #include "app/modules/productTypeColor/controllers/productTypeColorController.h"
@@ -95,7 +96,6 @@ protected:
     {}
     void SetUp() override
     {
-        recordFormPages();
         // Every load of the pages answers an empty list.
         for (const char *command : {"common/getAll", "custom/getProfitLoss"})
             server.answer(command, support::listAnswer({}));
@@ -153,6 +153,7 @@ TEST_P(RowTextsViewTest, AListRefilledAtOnceShowsTheNewRecordsTexts)
     tab->setLoading(true);
     preparePageVariables(*page, rows.tabIndex);
     ASSERT_FALSE(tab->data()->appendDocs(Json::array({record(true)})));
+    tab->setMoreData(false); // the answer's "hasNextPage": false
     tab->setLoading(false);
     EXPECT_TRUE(QTest::qWaitFor([&] { return firstRowShows(rows.secondShown); }, 3000))
         << shownInFirstRow().join(" / ").toStdString();

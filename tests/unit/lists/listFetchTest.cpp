@@ -3,6 +3,8 @@
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/serverWatch.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::string staffQueryStart =
@@ -217,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailedFetch{"malformed JSON", ScriptedAnswer::json(R"({"data":{"docs":[)"), false},
         FailedFetch{"no hasNextPage", ScriptedAnswer::json(R"({"data":{"docs":[]}})"), false},
         FailedFetch{"refused record",
-                    ScriptedAnswer::json(R"({"data":{"docs":[{"_id":5}],"hasNextPage":false}})"),
-                    false}),
+                    ScriptedAnswer::json(R"({"data":{"docs":[5],"hasNextPage":false}})"), false}),
     [](const auto &info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -238,6 +239,8 @@ TEST_F(ListFetchTest, ATryAgainAfterAFailedFurtherPageAsksForThatPage)
     EXPECT_EQ(tab->data()->count(), 1);
     EXPECT_EQ(tab->usePage(), 2);
     EXPECT_TRUE(tab->moreData());
+    tab->listScrolled(1000, 1000);
+    EXPECT_TRUE(server.noRequestWithin(200ms)) << "the end of a failed list asks nothing";
 
     server.answerOnce("common/getAll", listAnswer({staffRecord("s2", "Ravi")}, false));
     tab->retryPressed();

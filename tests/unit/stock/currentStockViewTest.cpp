@@ -251,7 +251,9 @@ TEST_F(StockViewTest, AnAuditListTheReaderRefusesShowsTheErrorBanner)
                    strip->text() == QLatin1String("Could not read the server's answer");
         },
         3000));
-    EXPECT_TRUE(view.waitFor(QStringLiteral("emptyView")));
+    // A list that could not be read says so, never that it is empty.
+    EXPECT_TRUE(view.waitFor(QStringLiteral("loadFailedView")));
+    EXPECT_EQ(view.item(QStringLiteral("emptyView")), nullptr);
     EXPECT_EQ(server.requestsTo("common/getAll").size(), 1u);
     // The refusal is logged with the failing key path.
     EXPECT_EQ(view.takeWarnings(),

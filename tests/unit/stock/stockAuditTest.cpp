@@ -104,7 +104,10 @@ TEST_F(StockAudits, AListAnswerTheReaderRefusesShowsTheErrorBanner)
                    strip->text() == QLatin1String("Could not read the server's answer");
         },
         3000));
-    EXPECT_EQ(audits->tab(0)->data()->count(), 0);
+    // The audit listed before stays; the refused answer is not taken.
+    ASSERT_EQ(audits->tab(0)->data()->count(), 1);
+    EXPECT_EQ(audits->tab(0)->data()->get(0).value("_id"), "a1");
+    EXPECT_TRUE(audits->tab(0)->loadFailed());
     EXPECT_FALSE(audits->tab(0)->isLoading());
 }
 

@@ -97,7 +97,9 @@ void ListTab::listScrolled(qreal position, qreal maximumExtent)
     // At the end itself too: a jump there (End key, a set position) passes no point before it.
     const bool nearEnd = maximumExtent >= position && maximumExtent - position <= loadMoreDistance;
     const bool pastEnd = position > maximumExtent;
-    if (!(nearEnd || pastEnd) || m_scrollTriggered)
+    // After a failed fetch "Try Again" (or the server answering again) asks: the end of a
+    // list that is laid out anew would otherwise ask again and again by itself.
+    if (!(nearEnd || pastEnd) || m_scrollTriggered || loadFailed())
         return;
     m_scrollTriggered = true;
     emit loadMoreRequested();

@@ -30,9 +30,8 @@ void ServerWatch::watchFor(ListTab *tab)
 {
     if (tab && std::find(m_waiting.begin(), m_waiting.end(), tab) == m_waiting.end())
         m_waiting.emplace_back(tab);
-    if (isWatching())
-        return;
-    m_timer.start(currentAskInterval);
+    if (!m_asking)
+        m_timer.start(currentAskInterval); // a new failure: the next ask a whole wait away
 }
 
 bool ServerWatch::anyoneWaits()
