@@ -506,6 +506,12 @@ bool FormField::validate()
     return m_error.isEmpty();
 }
 
+void FormField::showMessage(const QString &message)
+{
+    setError(message);
+    m_rechecks = true;
+}
+
 std::optional<double> FormField::checkedNumber() const
 {
     if (!m_spec.isShown)
