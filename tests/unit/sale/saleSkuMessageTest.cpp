@@ -73,8 +73,8 @@ TEST_P(TypedSku, AddToCartSaysWhyNoUnitWasPicked)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return banners.lines().size() == c.banners.size() &&
-                   itemField("skuHelp")->error() == c.boxMessage &&
-                   itemField("brand")->text() == brand;
+                   itemField("skuHelp")->error().toStdString() == c.boxMessage &&
+                   itemField("brand")->text().toStdString() == brand;
         },
         3000))
         << itemField("skuHelp")->error().toStdString();
