@@ -2,13 +2,33 @@
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
+#include "app/lockedFiles/api/forcedSignOut.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/stockLines/cartListModel.h"
 #include "app/lockedFiles/uploads/mediaImages.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 
 FrameSessionHooks::FrameSessionHooks(MainBinding &registry)
     : m_registry(registry)
-{}
+{
+    setForcedSignOutNotice(&FrameSessionHooks::sayWhatSignOutLoses);
+}
+
+FrameSessionHooks::~FrameSessionHooks()
+{
+    setForcedSignOutNotice(nullptr);
+}
+
+QCoro::Task<> FrameSessionHooks::sayWhatSignOutLoses()
+{
+    if (!CartListModel::anyHoldsLines())
+        co_return;
+    co_await ConfirmationService::instance()->notify(
+        QStringLiteral("Signed Out"),
+        QStringLiteral("Your sign-in has ended, so this bill was not saved. Sign in again and "
+                       "enter the bill again."),
+        QStringLiteral("OK"));
+}
 
 QCoro::Task<bool> FrameSessionHooks::confirmLogout()
 {

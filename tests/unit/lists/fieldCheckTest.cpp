@@ -59,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "This field requires a valid email address."},
         CheckCase{"AmountNegative", QStringLiteral("-1"), {amount}, "Invalid Number"},
         CheckCase{"AmountZero", QStringLiteral("0"), {amount}, {}},
+        CheckCase{"AmountFraction", QStringLiteral(" 1180.50 "), {amount}, {}},
+        CheckCase{"AmountEmptyPasses", QStringLiteral(""), {amount}, {}},
+        CheckCase{"AmountExponent", QStringLiteral("1e3"), {amount}, "Invalid Number"},
+        CheckCase{"AmountHexadecimal", QStringLiteral("0x10"), {amount}, "Invalid Number"},
+        CheckCase{"AmountInfinity", QStringLiteral("Infinity"), {amount}, "Invalid Number"},
+        CheckCase{"AmountGrouped", QStringLiteral("15,999"), {amount}, "Invalid Number"},
         CheckCase{
             "RequiredBeforeNumber", QStringLiteral(""), {required, number}, "This is Required"},
         CheckCase{"NumberBeforeMax", QStringLiteral("abcdefg"), {number, max5}, "Invalid Number"}),

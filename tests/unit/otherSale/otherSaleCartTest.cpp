@@ -108,6 +108,8 @@ TEST_F(OtherSaleCartTest, AddToCartSplitsThePriceAndKeepsTheOtherFields)
     for (const Refusal &r : {Refusal{"otherSellingPrice", "-5", "Invalid Number"},
                              Refusal{"otherDiscount", "-1", "Invalid Number"},
                              Refusal{"otherSellingPrice", "nan", "Invalid Number"},
+                             Refusal{"otherSellingPrice", "1e3", "Invalid Number"},
+                             Refusal{"otherDiscount", "0x10", "Invalid Number"},
                              Refusal{"otherSku", "AB12", "Invalid SKU"},
                              Refusal{"otherHsnCode", "", "This is Required"}}) {
         SCOPED_TRACE(r.key);

@@ -4,13 +4,12 @@
 #include "apiErrorMessage.h"
 #include "apiLog.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "app/lockedFiles/storage/logoutActions.h"
 #include "app/lockedFiles/storage/myStorage.h"
+#include "forcedSignOut.h"
 #include "oneShotBody.h"
 #include "serverAddress.h"
 #include "tlsLoading.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -74,7 +73,7 @@ bool startSignOutFor(const QString &message, bool sentWithToken)
     // Without a token there is no session to end, and the sign-in form keeps its values.
     if (!sentWithToken || !isSignOutMessage(message))
         return false;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { localLogoutAction(); });
+    startForcedSignOut();
     return true;
 }
 

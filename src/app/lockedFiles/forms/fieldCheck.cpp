@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QVariantList>
 #include <QVariantMap>
-#include <optional>
 
 namespace {
 bool isAbsent(const QVariant &value)
@@ -64,12 +63,8 @@ bool passes(const QVariant &value, const FieldCheck &check)
         return lengthOf(value) >= check.length;
     case FieldCheck::Kind::email:
         return isEmptyText(value) || isValidEmail(value.toString().trimmed());
-    case FieldCheck::Kind::amount: {
-        if (isEmptyText(value))
-            return true;
-        const std::optional<double> amount = parseStrictNumber(value.toString());
-        return amount && *amount >= 0;
-    }
+    case FieldCheck::Kind::amount:
+        return isEmptyText(value) || parseTypedAmount(value.toString()).has_value();
     }
     return true;
 }

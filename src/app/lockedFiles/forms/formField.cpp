@@ -73,11 +73,27 @@ std::optional<std::int64_t> wholeOf(const QString &text)
     return ok ? std::optional<std::int64_t>(integer) : std::nullopt;
 }
 
-nlohmann::ordered_json numberJson(const QString &text)
+bool checksAmount(const FieldSpec &spec)
 {
+    return std::any_of(spec.checks.begin(), spec.checks.end(), [](const FieldCheck &check) {
+        return check.kind == FieldCheck::Kind::amount;
+    });
+}
+
+// The number a field's text reads as: a money field's by the amount reader, so a value read
+// here never differs from what its check passed.
+std::optional<double> realOf(const FieldSpec &spec, const QString &text)
+{
+    return checksAmount(spec) ? parseTypedAmount(text) : parseStrictNumber(text.trimmed());
+}
+
+nlohmann::ordered_json numberJson(const FieldSpec &spec, const QString &text)
+{
+    if (checksAmount(spec) && !parseTypedAmount(text))
+        return nullptr;
     if (const auto integer = wholeOf(text))
         return *integer;
-    if (const std::optional<double> real = parseStrictNumber(text.trimmed()))
+    if (const std::optional<double> real = realOf(spec, text))
         return *real;
     return nullptr;
 }
@@ -490,6 +506,12 @@ bool FormField::validate()
     return m_error.isEmpty();
 }
 
+void FormField::showMessage(const QString &message)
+{
+    setError(message);
+    m_rechecks = true;
+}
+
 std::optional<double> FormField::checkedNumber() const
 {
     if (!m_spec.isShown)
@@ -497,7 +519,7 @@ std::optional<double> FormField::checkedNumber() const
     const QVariant checked = checkedValue();
     if (!checkField(checked, m_spec.checks).isEmpty())
         return std::nullopt;
-    return parseStrictNumber(checked.toString().trimmed());
+    return realOf(m_spec, checked.toString());
 }
 
 QVariantList FormField::filteredOptions(const QString &searchText) const
@@ -627,7 +649,7 @@ nlohmann::ordered_json FormField::jsonValue() const
         return m_value.toBool();
     case FieldKind::number:
         return isBlankText(m_value.toString()) ? nlohmann::ordered_json()
-                                               : numberJson(m_value.toString());
+                                               : numberJson(m_spec, m_value.toString());
     case FieldKind::dateRange: {
         nlohmann::ordered_json ends = nlohmann::ordered_json::array();
         for (const QString &end : m_value.toStringList())
@@ -668,7 +690,7 @@ nlohmann::ordered_json FormField::heldJson() const
         if (m_spec.numberForm == NumberForm::whole) {
             if (const auto whole = wholeOf(typed))
                 return *whole;
-        } else if (const std::optional<double> real = parseStrictNumber(typed.trimmed())) {
+        } else if (const std::optional<double> real = realOf(m_spec, typed)) {
             return *real;
         }
     }

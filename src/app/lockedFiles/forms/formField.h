@@ -126,6 +126,9 @@ public:
     // shown a message, the field checks itself again at every change of its value (typed,
     // picked or set by code), so the message goes as soon as the value passes.
     Q_INVOKABLE bool validate();
+    // A message of the form's own in place of the checks' (a look-up's verdict); the field's
+    // next check replaces it.
+    void showMessage(const QString &message);
     // The number the field holds when its value passes every one of its checks; none when it
     // fails one, is blank or is hidden. Totals read this, so an invalid value counts as empty,
     // as at save. The field's message is left as it is.

@@ -4,8 +4,10 @@
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/utils/appClock.h"
 #include "app/lockedFiles/utils/runAside.h"
 #include "formPages.h"
+#include "insertReadBack.h"
 #include "listLog.h"
 #include "listPageController.h"
 #include "listQuery.h"
@@ -50,10 +52,58 @@ struct BusyGuard
     appState::BusyFlag *live() const { return owner ? flag : nullptr; }
 };
 
+enum class BeforeAdd { send, alreadySaved, stop };
+
+// Before an add of a tab whose last add lost its answer: reads that record back. Found: the
+// lost add was stored. Not found: send. No answer or an unreadable one: nothing is sent while
+// it cannot be told (the banner says why).
+QCoro::Task<BeforeAdd> readBackLostAdd(QPointer<ListPageController> controller, int tabIndex,
+                                       nlohmann::ordered_json fields, nlohmann::ordered_json body)
+{
+    const ListTab *tab = controller ? controller->tab(tabIndex) : nullptr;
+    const std::optional<QDateTime> since =
+        tab ? insertReadBack::lostSince(controller, tabIndex) : std::nullopt;
+    const std::optional<nlohmann::ordered_json> query =
+        since ? insertReadBack::lookUpQuery(tab->lastQuery(), fields, body) : std::nullopt;
+    if (!query)
+        co_return BeforeAdd::send;
+    const ApiResult found =
+        co_await BasicApiProvider::jsonApi(QStringLiteral("common/getAll"), post, *query, true);
+    if (!found)
+        co_return BeforeAdd::stop;
+    switch (insertReadBack::holdsRecordSince(found.answer(), *since)) {
+    case insertReadBack::Found::yes:
+        co_return BeforeAdd::alreadySaved;
+    case insertReadBack::Found::no:
+        co_return BeforeAdd::send;
+    case insertReadBack::Found::unreadable:
+        break;
+    }
+    reportUnreadableList(QString::fromStdString(query->value("useMessage", std::string())),
+                         QStringLiteral("data.docs: not a list"));
+    co_return BeforeAdd::stop;
+}
+
+// "Saved Successfully" after the label of the record's list, for an add found stored.
+QString savedMessage(const nlohmann::ordered_json &body, const ListTab *tab)
+{
+    const auto labelOf = [](const nlohmann::ordered_json &query) {
+        const auto label = query.is_object() ? query.find("useMessage") : query.end();
+        return label != query.end() && label->is_string() ? label->get<std::string>()
+                                                          : std::string();
+    };
+    std::string label = labelOf(body);
+    if (label.empty() && tab)
+        label = labelOf(tab->lastQuery());
+    return QString::fromStdString(label.empty() ? "Saved Successfully"
+                                                : label + " Saved Successfully");
+}
+
 // Runs a save or delete request under the app-wide busy flag; a second one while the flag
 // is up is ignored, so nothing is sent twice. Only the form page that was on top when the
 // request started is closed, and only while it is still on top: Back pressed meanwhile, or
-// a request started from a list row, closes nothing.
+// a request started from a list row, closes nothing. An add after one whose answer was lost
+// first reads that record back (insertReadBack.h), so a second press never stores it twice.
 QCoro::Task<bool> sendFormRequest(QPointer<ListPageController> controller, int tabIndex,
                                   QString command, QString method, nlohmann::ordered_json body)
 {
@@ -63,17 +113,37 @@ QCoro::Task<bool> sendFormRequest(QPointer<ListPageController> controller, int t
     if (busy.live())
         busy.live()->setIsProcessing(true);
     const QPointer<QObject> formPage = controller ? controller->formPageOnTop() : nullptr;
-    const ApiResult result = co_await BasicApiProvider::jsonApi(command, method, body, true);
-    if (result) {
+    const auto saved = [&](const auto &message) {
         if (formPage && FormPages::current().pageOnTop() == formPage)
             FormPages::current().close();
-        myMaterialBanner(result.answer(), QStringLiteral("success"));
+        myMaterialBanner(message, QStringLiteral("success"));
         if (controller)
             resetThenFetchNewData(*controller, tabIndex, QStringLiteral("Server"));
+    };
+    const std::optional<nlohmann::ordered_json> added =
+        controller ? insertReadBack::addedFields(command, body) : std::nullopt;
+    BeforeAdd before = BeforeAdd::send;
+    if (added)
+        before = co_await readBackLostAdd(controller, tabIndex, *added, body);
+    bool ok = false;
+    if (before == BeforeAdd::alreadySaved) {
+        insertReadBack::forget(controller, tabIndex);
+        saved(savedMessage(body, controller ? controller->tab(tabIndex) : nullptr));
+        ok = true;
+    } else if (before == BeforeAdd::send) {
+        const QDateTime sentAt = AppClock::now();
+        const ApiResult result = co_await BasicApiProvider::jsonApi(command, method, body, true);
+        if (added && !result && result.errorText() == noAnswerMessage)
+            insertReadBack::noteLost(controller, tabIndex, sentAt);
+        else if (added)
+            insertReadBack::forget(controller, tabIndex);
+        if (result)
+            saved(result.answer());
+        ok = result.ok();
     }
     if (busy.live())
         busy.live()->setIsProcessing(false);
-    co_return result.ok();
+    co_return ok;
 }
 } // namespace
 

@@ -5,9 +5,18 @@
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "stockLineDisplay.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 const QString pictureFolder = QStringLiteral("profilePicture");
+
+std::vector<const CartListModel *> &liveCarts()
+{
+    static std::vector<const CartListModel *> carts;
+    return carts;
 }
+} // namespace
 
 CartListModel::CartListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -15,9 +24,19 @@ CartListModel::CartListModel(QObject *parent)
     // Purchase rows name their colour from the app-wide list, which may load later.
     if (appState::CatalogueColours *catalogue = appState::catalogueColours())
         catalogue->onCatalogueChanged(this, [this] { refreshRows(); });
+    liveCarts().push_back(this);
 }
 
-CartListModel::~CartListModel() = default;
+CartListModel::~CartListModel()
+{
+    std::erase(liveCarts(), this);
+}
+
+bool CartListModel::anyHoldsLines()
+{
+    return std::any_of(liveCarts().begin(), liveCarts().end(),
+                       [](const CartListModel *cart) { return !cart->isEmpty(); });
+}
 
 int CartListModel::rowCount(const QModelIndex &parent) const
 {

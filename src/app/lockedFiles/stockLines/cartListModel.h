@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE void copySku(int row) const;
     // Only a successful save empties the cart.
     void clear();
+    // Some cart of the run holds lines that no saved bill took yet.
+    static bool anyHoldsLines();
 
     // What the row of a line shows.
     virtual StockLineDisplay lineDisplay(int row) const = 0;

@@ -5,13 +5,16 @@ import QtQuick.Layouts
 
 // The one confirmation dialog: "Are you sure?", an optional sub-text, "Cancel" and a confirm
 // button named by the caller. "Cancel" and Escape reject, the confirm button accepts; a tap
-// outside does nothing. Opening it takes the focus (and the keyboard) from the page.
+// outside does nothing. Opening it takes the focus (and the keyboard) from the page. A notice
+// shows its own heading and only its one button.
 Dialog {
     id: dialog
 
     property string action
     property string subText
     property bool deleteStyle: false
+    property bool noticeStyle: false
+    property string heading: "Are you sure?"
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -23,7 +26,7 @@ Dialog {
     contentItem: ColumnLayout {
         spacing: 12
         Accessible.role: Accessible.Dialog
-        Accessible.name: "Are you sure?"
+        Accessible.name: dialog.heading
 
         Image {
             source: dialog.deleteStyle ? "../../../assets/widgetIcons/confirmDelete.svg" : "../../../assets/widgetIcons/confirmAsk.svg"
@@ -34,7 +37,11 @@ Dialog {
         }
 
         Label {
-            text: "Are you sure?"
+            text: dialog.heading
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
             font.bold: true
             font.pixelSize: 20
             Layout.alignment: Qt.AlignHCenter
@@ -60,6 +67,7 @@ Dialog {
 
             Button {
                 objectName: "cancelButton"
+                visible: !dialog.noticeStyle
                 text: "Cancel"
                 icon.source: "../../../assets/widgetIcons/close.svg"
                 flat: true

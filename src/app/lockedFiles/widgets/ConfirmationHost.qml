@@ -22,6 +22,8 @@ Item {
         action: host.request ? host.request.action : ""
         subText: host.request ? host.request.subText : ""
         deleteStyle: host.request ? host.request.style === ConfirmationRequest.Delete : false
+        noticeStyle: host.request ? host.request.style === ConfirmationRequest.Notice : false
+        heading: host.request ? host.request.heading : "Are you sure?"
         onAccepted: {
             if (host.request)
                 host.request.answer(true);

@@ -10,10 +10,12 @@ namespace {
 ConfirmationService *currentInstance = nullptr;
 }
 
-ConfirmationRequest::ConfirmationRequest(QString action, QString subText, Style style)
+ConfirmationRequest::ConfirmationRequest(QString action, QString subText, Style style,
+                                         QString heading)
     : m_action(std::move(action))
     , m_subText(std::move(subText))
     , m_style(style)
+    , m_heading(std::move(heading))
 {}
 
 void ConfirmationRequest::answer(bool yes)
@@ -52,10 +54,22 @@ QCoro::Task<bool> ConfirmationService::confirm(QString action, QString subText,
 {
     if (!hasHost())
         co_return false;
+    co_return co_await waitForAnswer(
+        std::make_unique<ConfirmationRequest>(std::move(action), std::move(subText), style));
+}
 
+QCoro::Task<> ConfirmationService::notify(QString heading, QString text, QString button)
+{
+    if (!hasHost())
+        co_return;
+    co_await waitForAnswer(std::make_unique<ConfirmationRequest>(std::move(button), std::move(text),
+                                                                 ConfirmationRequest::Style::Notice,
+                                                                 std::move(heading)));
+}
+
+QCoro::Task<bool> ConfirmationService::waitForAnswer(std::unique_ptr<ConfirmationRequest> request)
+{
     // Owned by this frame, so it cannot vanish while awaited; QML only sees it while queued.
-    auto request =
-        std::make_unique<ConfirmationRequest>(std::move(action), std::move(subText), style);
     QQmlEngine::setObjectOwnership(request.get(), QQmlEngine::CppOwnership);
     QPointer<ConfirmationService> self(this);
     enqueue(request.get());

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 // One open question of the confirmation dialog. It lives as long as the caller waits.
 class ConfirmationRequest : public QObject
@@ -17,12 +18,16 @@ class ConfirmationRequest : public QObject
     Q_PROPERTY(QString action READ action CONSTANT)
     Q_PROPERTY(QString subText READ subText CONSTANT)
     Q_PROPERTY(Style style READ style CONSTANT)
+    Q_PROPERTY(QString heading READ heading CONSTANT)
 public:
-    enum class Style { Confirm, Delete };
+    // Notice: a message to read, with one button and no "Cancel".
+    enum class Style { Confirm, Delete, Notice };
     Q_ENUM(Style)
 
-    ConfirmationRequest(QString action, QString subText, Style style);
+    ConfirmationRequest(QString action, QString subText, Style style,
+                        QString heading = QStringLiteral("Are you sure?"));
 
+    QString heading() const { return m_heading; }
     QString action() const { return m_action; }
     QString subText() const { return m_subText; }
     Style style() const { return m_style; }
@@ -39,6 +44,7 @@ private:
     QString m_action;
     QString m_subText;
     Style m_style;
+    QString m_heading;
     bool m_answered = false;
     bool m_accepted = false;
 };
@@ -68,6 +74,9 @@ public:
     QCoro::Task<bool>
     confirm(QString action, QString subText,
             ConfirmationRequest::Style style = ConfirmationRequest::Style::Confirm);
+    // A notice in the same dialog: the heading, the text and one button (`button`); done once
+    // it is closed. With no host it is done at once.
+    QCoro::Task<> notify(QString heading, QString text, QString button);
     Q_INVOKABLE QCoro::QmlTask
     ask(const QString &action, const QString &subText = QString(),
         ConfirmationRequest::Style style = ConfirmationRequest::Style::Confirm);
@@ -86,6 +95,7 @@ signals:
 private:
     QCoro::Task<QVariant> askTask(QString action, QString subText,
                                   ConfirmationRequest::Style style);
+    QCoro::Task<bool> waitForAnswer(std::unique_ptr<ConfirmationRequest> request);
     void enqueue(ConfirmationRequest *request);
     void dequeue(ConfirmationRequest *request);
 

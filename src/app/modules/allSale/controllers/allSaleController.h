@@ -122,7 +122,10 @@ private:
     void saveInvoiceEdit(const QString &billId, const QString &memberGst);
     void cancelInvoice(const QString &billId, const std::vector<std::string> &stockIds);
     QCoro::Task<> saveLaterUnit(QString memberContact, QString billId);
-    QCoro::Task<> lookUpStock(QString sku, QPointer<FormModel> form);
+    // True when an in-stock unit of that SKU was found (and fills the form), false when none
+    // is in stock; none without an answer (the client has said why) or when superseded.
+    QCoro::Task<std::optional<bool>> lookUpStock(QString sku, QPointer<FormModel> form);
+    QCoro::Task<> explainUnpickedSku(QPointer<FormModel> form);
     QCoro::Task<> removeSaleLine(QString billId, QString stockId);
 
     QString m_startDate;

@@ -7,6 +7,7 @@
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/forms/commonFields.h"
+#include "app/lockedFiles/forms/fieldCheck.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/listLog.h"
@@ -116,10 +117,11 @@ QCoro::Task<> AllSaleController::searchStockData(QString sku)
     co_await lookUpStock(std::move(sku), m_skuForm);
 }
 
-QCoro::Task<> AllSaleController::lookUpStock(QString sku, QPointer<FormModel> form)
+QCoro::Task<std::optional<bool>> AllSaleController::lookUpStock(QString sku,
+                                                                QPointer<FormModel> form)
 {
     if (isMissingText(sku))
-        co_return;
+        co_return std::nullopt;
     const int generation = ++m_stockGeneration;
     const Json body{{"useModel", "PurchaseStock"},
                     {"useMessage", "Stock Data"},
@@ -128,7 +130,7 @@ QCoro::Task<> AllSaleController::lookUpStock(QString sku, QPointer<FormModel> fo
     const ApiResult result =
         co_await BasicApiProvider::jsonApi(QStringLiteral("common/getOne"), post, body, true);
     if (!self || generation != m_stockGeneration || !result || !form)
-        co_return; // gone, superseded by a newer look-up, or the client showed the failure
+        co_return std::nullopt; // gone, superseded, or the client showed the failure
     const Json &answer = result.answer();
     const auto data = answer.find("data");
     const auto notFound = [&sku] {
@@ -136,18 +138,18 @@ QCoro::Task<> AllSaleController::lookUpStock(QString sku, QPointer<FormModel> fo
     };
     if (data == answer.end() || !data->is_object()) {
         notFound();
-        co_return;
+        co_return false;
     }
     auto unit = StockProduct::fromJson(*data);
     if (!unit) {
         qCWarning(lcLists).noquote()
             << "stock look-up answer refused:" << QString::fromStdString(unit.error().describe());
         myMaterialBanner(unreadableAnswerMessage, QStringLiteral("error"));
-        co_return;
+        co_return std::nullopt;
     }
     if (textOf(unit->sku).toCaseFolded() != sku.toCaseFolded()) {
         notFound(); // only a part of another unit's SKU
-        co_return;
+        co_return false;
     }
     // Only the form whose box asked is filled: a look-up of a closed form fills no other.
     m_selectedStock = std::move(unit).value();
@@ -158,13 +160,33 @@ QCoro::Task<> AllSaleController::lookUpStock(QString sku, QPointer<FormModel> fo
     setField(form, "pcolor", textOf(m_selectedStock->pcolor.valueName));
     setField(form, "sku", textOf(m_selectedStock->sku));
     setField(form, "sellingPrice", decimalText(product.sellingPrice));
+    co_return true;
+}
+
+// A SKU typed whole but never picked fails the box's "This is Required", which hides why no
+// suggestion came: the unit may be sold. The press looks the typed SKU up once (typing alone
+// still asks nothing); when no unit of it is in stock, the box says "SKU Not Found".
+QCoro::Task<> AllSaleController::explainUnpickedSku(QPointer<FormModel> form)
+{
+    QPointer<FormField> box = form ? form->field(QStringLiteral("skuHelp")) : nullptr;
+    const QString typed = box ? box->text().trimmed() : QString();
+    if (!box || box->error() != requiredMessage || isMissingText(typed))
+        co_return;
+    const std::optional<bool> inStock = co_await lookUpStock(typed, form);
+    if (inStock == false && box && box->text().trimmed() == typed &&
+        box->error() == requiredMessage)
+        box->showMessage(QStringLiteral("SKU Not Found"));
 }
 
 void AllSaleController::addToCart()
 {
     FormModel *form = itemForm();
-    if (!form || !form->validate())
+    if (!form)
         return;
+    if (!form->validate()) {
+        explainUnpickedSku(form);
+        return;
+    }
     const double price = form->checkedNumber(QStringLiteral("sellingPrice")).value_or(0);
     const double discount = form->checkedNumber(QStringLiteral("discount")).value_or(0);
     const bool hideSku = form->field(QStringLiteral("hideSku"))->value().toBool();

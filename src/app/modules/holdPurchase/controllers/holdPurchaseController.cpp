@@ -44,7 +44,7 @@ QString money(double amount)
 double amountOf(const FormModel &form, const QString &key)
 {
     const FormField *f = form.field(key);
-    return f ? parseStrictNumber(f->text()).value_or(0) : 0;
+    return f ? parseTypedAmount(f->text()).value_or(0) : 0;
 }
 
 FieldSpec amountField(const QString &key, const QString &label, const CellSpans &spans)
