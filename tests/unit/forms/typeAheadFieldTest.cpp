@@ -215,4 +215,56 @@ TEST_F(TypeAheadFieldTest, ChecksOnTheValueRefuseAnUnpickedText)
     EXPECT_FALSE(f->validate());
 }
 
+// Enter in a type-ahead box: the highlighted row, else the one suggestion that is the typed
+// text (case aside), else nothing; suggestions still to come are asked at once and waited for.
+struct EnterCase
+{
+    const char *name;
+    std::vector<std::string> offered;
+    const char *typed;
+    int highlighted;
+    bool waitsForSuggestions; // Enter before the pause's look-up was sent
+    const char *picked;       // "" for none
+};
+
+class TypeAheadEnterTest : public TypeAheadFieldTest,
+                           public ::testing::WithParamInterface<EnterCase>
+{};
+
+TEST_P(TypeAheadEnterTest, EnterPicks)
+{
+    const EnterCase &c = GetParam();
+    server.answer("common/typeData", suggestions(c.offered));
+    FormField *f = cityField(3);
+    QSignalSpy changes(f, &FormField::valueChanged);
+    typeQuickly(f, QString::fromLatin1(c.typed));
+    if (!c.waitsForSuggestions) {
+        QStringList offered;
+        for (const std::string &text : c.offered)
+            offered << QString::fromStdString(text);
+        ASSERT_TRUE(waitForSuggestions(f, offered));
+    }
+    f->pickByEnter(c.highlighted);
+    f->pickByEnter(c.highlighted); // a second Enter changes nothing more
+    ASSERT_TRUE(server.waitForRequests(1));
+    if (*c.picked != '\0')
+        ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() > 0; }, 3000));
+    else
+        EXPECT_FALSE(QTest::qWaitFor([&] { return changes.count() > 0; }, 400));
+    EXPECT_EQ(changes.count(), *c.picked != '\0' ? 1 : 0);
+    EXPECT_EQ(f->value().toString().toStdString(), c.picked);
+    EXPECT_EQ(server.requestCount(), 1u) << "Enter asks no look-up of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypeAheadEnterTest,
+    ::testing::Values(EnterCase{"Highlighted", {"Pune", "Punjab"}, "pun", 1, false, "Punjab"},
+                      EnterCase{"ExactOne", {"Pune", "Punebad"}, "pune", -1, false, "Pune"},
+                      EnterCase{
+                          "ExactBeforeTheAnswer", {"Pune", "Punebad"}, "Pune", -1, true, "Pune"},
+                      EnterCase{"OnlyAPart", {"Pune", "Punjab"}, "pun", -1, false, ""},
+                      EnterCase{"TwoAlike", {"Pune", "PUNE"}, "pune", -1, false, ""},
+                      EnterCase{"PartBeforeTheAnswer", {"Pune"}, "pun", -1, true, ""}),
+    [](const ::testing::TestParamInfo<EnterCase> &info) { return std::string(info.param.name); });
+
 } // namespace

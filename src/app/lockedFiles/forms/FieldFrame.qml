@@ -51,6 +51,10 @@ Column {
             height: childrenRect.height
         }
 
+        FocusMark {
+            shown: frame.focusTarget !== null && frame.focusTarget.activeFocus
+        }
+
         BusyIndicator {
             objectName: "fieldBusy"
             anchors.right: parent.right
@@ -72,6 +76,16 @@ Column {
         color: "#d32f2f"
         font.pixelSize: 12
         wrapMode: Text.Wrap
+    }
+
+    // A field reached by Tab scrolls into view inside its form or drawer.
+    Connections {
+        target: frame.focusTarget
+
+        function onActiveFocusChanged() {
+            if (frame.focusTarget.activeFocus)
+                KeyboardFocus.reveal(frame);
+        }
     }
 
     Connections {

@@ -29,6 +29,20 @@ FieldFrame {
             if (event.accepted)
                 cell.field.dismissSuggestions();
         }
+        // Down and Up move through the open list; Enter picks the highlighted suggestion, or
+        // with none highlighted the one that is the typed text (a scanner's code and Enter).
+        Keys.onDownPressed: event => {
+            event.accepted = suggestions.visible;
+            if (event.accepted)
+                list.incrementCurrentIndex();
+        }
+        Keys.onUpPressed: event => {
+            event.accepted = suggestions.visible;
+            if (event.accepted)
+                list.decrementCurrentIndex();
+        }
+        Keys.onReturnPressed: cell.field.pickByEnter(suggestions.visible ? list.currentIndex : -1)
+        Keys.onEnterPressed: cell.field.pickByEnter(suggestions.visible ? list.currentIndex : -1)
 
         Popup {
             id: suggestions
@@ -45,6 +59,10 @@ FieldFrame {
                 anchors.fill: parent
                 clip: true
                 model: cell.field ? cell.field.suggestions : []
+                // Nothing is highlighted until Down is pressed, so Enter alone picks only an
+                // exact suggestion.
+                currentIndex: -1
+                onModelChanged: currentIndex = -1
 
                 delegate: ItemDelegate {
                     required property string modelData
@@ -53,6 +71,7 @@ FieldFrame {
                     objectName: (cell.field ? cell.field.key : "") + "Suggestion" + index
                     width: ListView.view.width
                     text: modelData
+                    highlighted: ListView.isCurrentItem
                     Accessible.name: modelData
                     onClicked: cell.field.pickSuggestion(modelData)
                 }

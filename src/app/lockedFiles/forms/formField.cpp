@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace {
 bool isEntry(const QVariant &value)
@@ -551,6 +552,8 @@ bool FormField::isPicked(const QVariant &entry) const
 void FormField::dropLookUps()
 {
     ++m_lookupGeneration; // an answer on its way is not used
+    m_awaitingSuggestions = false;
+    m_pickOnAnswer = false;
     if (m_pause)
         m_pause->stop();
 }
@@ -585,6 +588,7 @@ void FormField::askSuggestions()
     if (!lookUpSpec)
         return;
     const int generation = ++m_lookupGeneration;
+    m_awaitingSuggestions = true;
     const QString escaped = escapeRegexText(m_text.toLower());
     nlohmann::ordered_json where =
         lookUpSpec->where
@@ -593,9 +597,49 @@ void FormField::askSuggestions()
                                       {{"$regex", escaped.toStdString()}, {"$options", "i"}}}};
     lookUp(this, generation, lookUpSpec->textId, lookUpSpec->model, std::move(where),
            [](FormField *field, int answered, QStringList suggestions) {
-               if (answered == field->m_lookupGeneration) // else a newer look-up or a pick
-                   field->setSuggestions(std::move(suggestions));
+               if (answered != field->m_lookupGeneration)
+                   return; // a newer look-up or a pick
+               field->m_awaitingSuggestions = false;
+               field->setSuggestions(std::move(suggestions));
+               if (std::exchange(field->m_pickOnAnswer, false))
+                   field->pickExactSuggestion();
            });
+}
+
+void FormField::pickByEnter(int highlightedRow)
+{
+    if (highlightedRow >= 0 && highlightedRow < m_suggestions.size()) {
+        pickSuggestion(m_suggestions.at(highlightedRow));
+        return;
+    }
+    if (m_pause && m_pause->isActive()) {
+        m_pause->stop();
+        askSuggestions();
+    }
+    if (m_awaitingSuggestions) {
+        m_pickOnAnswer = true;
+        return;
+    }
+    pickExactSuggestion();
+}
+
+bool FormField::pickExactSuggestion()
+{
+    const QString typed = m_text.trimmed();
+    if (typed.isEmpty())
+        return false;
+    QString exact;
+    int matches = 0;
+    for (const QString &suggestion : std::as_const(m_suggestions)) {
+        if (suggestion.compare(typed, Qt::CaseInsensitive) == 0) {
+            exact = suggestion;
+            ++matches;
+        }
+    }
+    if (matches != 1)
+        return false;
+    pickSuggestion(exact);
+    return true;
 }
 
 void FormField::pickSuggestion(const QString &suggestion)

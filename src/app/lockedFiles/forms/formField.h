@@ -147,6 +147,11 @@ public:
     Q_INVOKABLE void typed(const QString &text);
     // A picked suggestion sets text and value (one valueChanged).
     Q_INVOKABLE void pickSuggestion(const QString &suggestion);
+    // Enter in the box: picks the suggestion at that row of the list; with none highlighted
+    // (-1), the one suggestion that is the typed text itself (a scanner types a code and
+    // Enter). Suggestions still to come for the typed text are asked now and the pick waits
+    // for them, so Enter sends no look-up that the pause would not have sent.
+    Q_INVOKABLE void pickByEnter(int highlightedRow);
     // Closes the suggestion list (Escape): the shown ones go and an answer on its way is
     // dropped; the text stays.
     Q_INVOKABLE void dismissSuggestions();
@@ -205,6 +210,7 @@ private:
     void setSuggestions(QStringList suggestions);
     void askSuggestions();
     void dropLookUps();
+    bool pickExactSuggestion();
     QDate clampedMonth(QDate month) const;
     QVariant checkedValue() const;
 
@@ -214,6 +220,8 @@ private:
     QString m_error;
     QStringList m_suggestions;
     int m_lookupGeneration = 0;
+    bool m_awaitingSuggestions = false; // asked for the typed text, no answer yet
+    bool m_pickOnAnswer = false;        // Enter came before the typed text's suggestions
     bool m_busy = false;
     bool m_rechecks = false;   // a message has shown since the last reset
     QTimer *m_pause = nullptr; // type-ahead: fires once typing pauses

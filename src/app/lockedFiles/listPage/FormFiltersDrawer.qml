@@ -62,6 +62,8 @@ Drawer {
         anchors.margins: 16
         text: "Apply"
         highlighted: true
+        Keys.onReturnPressed: KeyboardFocus.pressButton(applyButton)
+        Keys.onEnterPressed: KeyboardFocus.pressButton(applyButton)
         onClicked: {
             drawer.applied();
             drawer.close();

@@ -46,10 +46,22 @@ Item {
             if (look.pressable)
                 root.pressed();
         }
+        // Space presses a focused button by itself; Enter does the same.
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+        onActiveFocusChanged: {
+            if (activeFocus)
+                KeyboardFocus.reveal(root);
+        }
 
         background: Rectangle {
             radius: height / 2
             color: look.colour
+
+            FocusMark {
+                shown: button.visualFocus
+                cornerRadius: button.height / 2
+            }
         }
 
         Behavior on width {

@@ -2,12 +2,14 @@
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/forms/buttonState.h"
+#include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/routes/navigator.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QTimer>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcShopping, "kovanta.shopping")
 
@@ -79,8 +81,18 @@ bool ShoppingController::takeArguments(const QVariantMap &arguments)
 
 void ShoppingController::pageShown()
 {
-    if (m_host)
-        setButtonIdle();
+    if (!m_host)
+        return;
+    setButtonIdle();
+    // The cashier types or scans the first code at once.
+    if (m_form) {
+        const auto &fields = m_form->fields();
+        const auto first = std::find_if(fields.begin(), fields.end(), [](const FormField *f) {
+            return f->shown() && f->enabled() && !f->readOnly();
+        });
+        if (first != fields.end())
+            (*first)->requestFocus();
+    }
 }
 
 void ShoppingController::setButtonIdle()

@@ -1,0 +1,52 @@
+#include "keyboardFocus.h"
+
+#include <QQuickItem>
+#include <QRectF>
+#include <algorithm>
+
+namespace {
+// The Flickable's contentY that shows `box` (in the Flickable's own coordinates) whole, or
+// as much of its top as fits, within the scrollable range.
+qreal contentYShowing(const QQuickItem *flickable, const QRectF &box)
+{
+    const qreal contentY = flickable->property("contentY").toReal();
+    const qreal height = flickable->height();
+    qreal shift = 0;
+    if (box.bottom() + KeyboardFocus::margin > height)
+        shift = box.bottom() + KeyboardFocus::margin - height;
+    if (box.top() - KeyboardFocus::margin < shift) // above the top, or taller than the view
+        shift = box.top() - KeyboardFocus::margin;
+    const qreal wanted = contentY + shift;
+    const qreal originY = flickable->property("originY").toReal();
+    const qreal contentHeight = flickable->property("contentHeight").toReal();
+    const qreal bottomMargin = flickable->property("bottomMargin").toReal();
+    const qreal topMargin = flickable->property("topMargin").toReal();
+    const qreal lowest = originY - topMargin;
+    const qreal highest = std::max(lowest, originY + contentHeight + bottomMargin - height);
+    return std::clamp(wanted, lowest, highest);
+}
+} // namespace
+
+void KeyboardFocus::reveal(QQuickItem *item)
+{
+    if (!item)
+        return;
+    // Innermost first: an inner Flickable's scroll moves the item before the outer one looks.
+    for (QQuickItem *holder = item->parentItem(); holder; holder = holder->parentItem()) {
+        if (!holder->inherits("QQuickFlickable"))
+            continue;
+        const QRectF box = item->mapRectToItem(holder, item->boundingRect());
+        const qreal contentY = contentYShowing(holder, box);
+        if (contentY != holder->property("contentY").toReal())
+            holder->setProperty("contentY", contentY);
+    }
+}
+
+bool KeyboardFocus::pressButton(QQuickItem *item)
+{
+    // A checkable one (a tick box, a chip) keeps Space, which also toggles it.
+    if (!item || !item->isEnabled() || !item->inherits("QQuickAbstractButton") ||
+        item->property("checkable").toBool())
+        return false;
+    return QMetaObject::invokeMethod(item, "clicked");
+}

@@ -1,0 +1,163 @@
+#include "app/lockedFiles/forms/formField.h"
+#include "app/modules/shopping/controllers/shoppingController.h"
+#include "saleFixture.h"
+#include "support/billingRecords.h"
+#include "support/cartFlow.h"
+
+// A cashier who bills from the keyboard, or with a scanner that types a code and Enter.
+namespace {
+
+using saleRecords::unit;
+
+const std::string skuBody(const std::string &sku)
+{
+    return R"({"useModel":"PurchaseStock","useMessage":"Stock Data","useWhere":{"$and":[)"
+           R"({"sku":{"$regex":")" +
+           sku + R"(","$options":"i"}},{"currentStatus":"inStock"},{"status":1}]}})";
+}
+
+class SaleKeyboardTest : public SaleTest
+{
+protected:
+    void SetUp() override
+    {
+        SaleTest::SetUp();
+        support::answerCartLookUpsWithNothing(server);
+    }
+    void typeKeys(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(view.window(), c.toLatin1());
+    }
+    bool hasFocus(const char *name) const
+    {
+        QQuickItem *input = item(QString::fromLatin1(name));
+        return input && input->hasActiveFocus();
+    }
+    bool focusMarkShown(QQuickItem *holder) const
+    {
+        auto *mark =
+            holder ? holder->findChild<QQuickItem *>(QStringLiteral("focusMark")) : nullptr;
+        return mark && mark->isVisible();
+    }
+};
+
+// The cart opens with the SKU box focused, so the first code is typed or scanned at once.
+TEST_F(SaleKeyboardTest, TheCartOpensWithTheSkuBoxFocused)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_TRUE(view.waitFor([this] { return hasFocus("skuHelp"); }, 3000));
+    EXPECT_TRUE(focusMarkShown(item(QStringLiteral("field skuHelp"))));
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+// Down moves through the suggestions and Enter picks the highlighted one; Up moves back.
+TEST_F(SaleKeyboardTest, DownAndEnterPickASuggestion)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    server.answer("common/typeData",
+                  ScriptedAnswer::fromJson({{"message", "Type Data"},
+                                            {"data", {"356789012345601", "356789012345602"}}}));
+    view.type(QStringLiteral("skuHelp"), QStringLiteral("3567890"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("skuHelpSuggestion1")));
+    server.answerOnce("common/getOne",
+                      ScriptedAnswer::fromJson({{"data", unit("u2", "356789012345602")}}));
+    view.press(Qt::Key_Down);
+    view.press(Qt::Key_Down);
+    view.press(Qt::Key_Down); // stays on the last
+    view.press(Qt::Key_Up);
+    view.press(Qt::Key_Down);
+    view.press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sale->selectedStock().has_value(); }, 3000));
+    EXPECT_EQ(sale->selectedStock()->id, "u2");
+    EXPECT_EQ(itemField("skuHelp")->text(), "356789012345602");
+    EXPECT_EQ(server.requestsTo("common/getOne").back().body, skuBody("356789012345602"));
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+// A scanner types the whole code and Enter before any suggestion has come: Enter asks the
+// suggestions at once and picks the one that is the code; one unit look-up is sent.
+TEST_F(SaleKeyboardTest, EnterOnAnExactSkuLooksItUpOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_TRUE(view.waitFor([this] { return hasFocus("skuHelp"); }, 3000));
+    server.answer("common/typeData",
+                  ScriptedAnswer::fromJson({{"message", "Type Data"},
+                                            {"data", {"356789012345601", "3567890123456010"}}}));
+    server.answerOnce("common/getOne",
+                      ScriptedAnswer::fromJson({{"data", unit("u1", "356789012345601")}}));
+    typeKeys(QStringLiteral("356789012345601"));
+    view.press(Qt::Key_Return);
+    view.press(Qt::Key_Return); // a second Enter picks nothing more
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sale->selectedStock().has_value(); }, 3000));
+    EXPECT_EQ(sale->selectedStock()->id, "u1");
+    EXPECT_TRUE(server.noRequestWithin(500ms, "common/getOne"));
+    const auto lookUps = server.requestsTo("common/getOne");
+    ASSERT_EQ(lookUps.size(), 1u);
+    EXPECT_EQ(lookUps.front().method, "POST");
+    EXPECT_EQ(lookUps.front().body, skuBody("356789012345601"));
+    EXPECT_EQ(server.requestsTo("common/typeData").size(), 1u) << "only the pause's own look-up";
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+// Enter on a text that no single suggestion matches exactly picks nothing, and typing alone
+// looks no unit up.
+TEST_F(SaleKeyboardTest, EnterOnAPartOfASkuPicksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    server.answer("common/typeData",
+                  ScriptedAnswer::fromJson({{"message", "Type Data"},
+                                            {"data", {"356789012345601", "356789012345602"}}}));
+    view.type(QStringLiteral("skuHelp"), QStringLiteral("3567890"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("skuHelpSuggestion1")));
+    view.press(Qt::Key_Return);
+    EXPECT_TRUE(server.noRequestWithin(500ms, "common/getOne"));
+    EXPECT_EQ(itemField("skuHelp")->text(), "3567890");
+}
+
+// Enter and Space both press a focused button, which shows its focus mark.
+TEST_F(SaleKeyboardTest, EnterAndSpacePressAFocusedButton)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    const Json units[] = {unit("u1", "356789012345601"), unit("u2", "356789012345602"),
+                          unit("u3", "356789012345603")};
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NO_FATAL_FAILURE(pickUnit(units[i]));
+        QQuickItem *button =
+            item(QStringLiteral("addToCart"))->findChild<QQuickItem *>(QStringLiteral("rmButton"));
+        ASSERT_NE(button, nullptr);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(view.waitFor([&] { return focusMarkShown(button); }, 2000));
+        view.press(keys[i]);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sale->cart().count() == i + 1; }, 3000));
+    }
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+// A field reached by the keyboard in the side drawer scrolls into view and shows its mark.
+TEST_F(SaleKeyboardTest, AFocusedDrawerFieldScrollsIntoView)
+{
+    view.resize(1000, 420);
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_NO_FATAL_FAILURE(addUnit(unit("u1", "356789012345601"), "1180"));
+    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("memberState")));
+    QQuickItem *form = item(QStringLiteral("sideForm"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(view.waitFor(
+        [&] { return form->property("contentHeight").toReal() > form->height(); }, 3000));
+    QQuickItem *frame = item(QStringLiteral("field memberState"));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_GT(ViewHarness::sceneRect(frame).bottom(), ViewHarness::sceneRect(form).bottom())
+        << "the state starts out of sight";
+    item(QStringLiteral("memberState"))->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(view.waitFor(
+        [&] { return ViewHarness::sceneRect(form).contains(ViewHarness::sceneRect(frame)); },
+        3000));
+    EXPECT_TRUE(focusMarkShown(frame));
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+} // namespace
