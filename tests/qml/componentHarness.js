@@ -32,5 +32,6 @@ var setups = {
     "app/modules/allSaleUploaded/views/UploadBillRow.qml": { properties: { texts: {} } },
     "app/modules/catalogueShared/views/CatalogueRow.qml": { properties: { texts: {} } },
     "app/modules/holdPurchase/views/HoldRow.qml": { properties: { texts: {} } },
-    "app/modules/otherAllSale/views/OtherSaleRow.qml": { properties: { texts: {} } }
+    "app/modules/otherAllSale/views/OtherSaleRow.qml": { properties: { texts: {} } },
+    "app/modules/stockShared/views/StockListRow.qml": { properties: { texts: {}, index: 0 } }
 };

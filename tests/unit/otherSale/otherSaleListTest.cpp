@@ -158,11 +158,11 @@ TEST_F(OtherSaleListTest, TheSpreadsheetRows)
         other->searchEdited(0, QStringLiteral("RM"));
         const std::size_t before = server.requestsTo("common/getAll").size();
         server.answerOnce("common/getAll", answer);
-        // Only the new load's rows count: the search emptied the list first.
+        // The search's load failed: the bills listed before stay, and so do their rows.
         other->searchSubmitted(0);
         ASSERT_NO_FATAL_FAILURE(waitForLoad(before + 1));
-        EXPECT_EQ(rows(), 0);
-        EXPECT_EQ(sheetTexts(other->excelRows()).size(), 4u);
+        EXPECT_EQ(rows(), 2);
+        EXPECT_EQ(sheetTexts(other->excelRows()), filled);
     }
     EXPECT_FALSE(banners.lines().empty());
 }

@@ -181,8 +181,9 @@ TEST_F(PurchaseSecond, TheCurrentStockSheet)
     server.answerOnce("common/getAll", ScriptedAnswer::error(500, "ServerError: Down"));
     purchase->filterHelper();
     ASSERT_TRUE(waitForRequests("common/getAll").size() == 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return purchase->excelRows().size() == 4; }, 5000));
-    EXPECT_EQ(sheetTexts(purchase->excelRows()).back(), "TOTAL|||₹0.00||||||");
+    // The failed load keeps the units listed before, and the sheet still covers them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !purchase->tab(0)->isLoading(); }, 5000));
+    EXPECT_EQ(sheetTexts(purchase->excelRows()), expected);
 }
 
 // A new unit: the form's values in field order after the photo and proofs, the typed texts

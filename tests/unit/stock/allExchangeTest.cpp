@@ -167,8 +167,8 @@ TEST_F(Exchanges, ACancelSendsTheTransactionAsReceivedOnce)
 {
     auto *page = loaded({}, {exchange("x1", "IN", "inStock"), exchange("x2", "IN", "soldOut")});
     ASSERT_EQ(page->tab(0)->data()->count(), 2);
-    EXPECT_TRUE(page->rowTexts(0, 0).value(QStringLiteral("cancellable")).toBool());
-    EXPECT_EQ(page->rowTexts(0, 0).value(QStringLiteral("amount")).toString(),
+    EXPECT_TRUE(page->tab(0)->data()->textsOf(0).value(QStringLiteral("cancellable")).toBool());
+    EXPECT_EQ(page->tab(0)->data()->textsOf(0).value(QStringLiteral("amount")).toString(),
               QStringLiteral("₹2,500.00"));
 
     // A unit that left the stock: nothing is asked.
@@ -220,7 +220,7 @@ TEST_F(Exchanges, ACancelOnEachKindOfAnswer)
     auto *page = loaded({}, {exchange("o1", "OUT", "exchangedOut")});
     page->selectTab(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(1)->data()->count() == 1; }, 5000));
-    EXPECT_TRUE(page->rowTexts(1, 0).value(QStringLiteral("cancellable")).toBool());
+    EXPECT_TRUE(page->tab(1)->data()->textsOf(0).value(QStringLiteral("cancellable")).toBool());
     for (const Case &c : cases) {
         server.clearRequests();
         banners.clear();

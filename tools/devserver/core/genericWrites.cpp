@@ -136,7 +136,7 @@ bool isStoreKey(const std::string &key)
 void checkGenericInsert(const std::string &model)
 {
     if (const KeptModel *kept = keptModel(model))
-        throw validationError(model + " Cannot Be Inserted Here: Use " + kept->insertCommand);
+        throw validationError(model + " Cannot Be Inserted Here, Use " + kept->insertCommand);
 }
 
 void checkGenericUpdate(const std::string &model, const Json &stored, const Json &fields)
@@ -156,7 +156,7 @@ void checkGenericUpdate(const std::string &model, const Json &stored, const Json
                                         [&](const FieldCommand &c) { return key == c.field; });
         const char *command =
             named == kept->fieldCommands.end() ? kept->updateCommand : named->command;
-        throw validationError(model + " " + key + " Cannot Be Updated Here: Use " + command);
+        throw validationError(model + " " + key + " Cannot Be Updated Here, Use " + command);
     }
 }
 
