@@ -182,7 +182,7 @@ TEST_F(PurchaseSecond, TheCurrentStockSheet)
     purchase->filterHelper();
     ASSERT_TRUE(waitForRequests("common/getAll").size() == 1);
     // The failed load keeps the units listed before, and the sheet still covers them.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !purchase->tab(0)->isLoading(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return purchase->tab(1)->loadFailed(); }, 5000));
     EXPECT_EQ(sheetTexts(purchase->excelRows()), expected);
 }
 

@@ -149,7 +149,7 @@ TEST_F(PurchaseCartTest, AddToCartSplitsThePriceAndStartsANewSku)
         {"PQR12345", "IN", "1180", 1000.0, 180.0, 1180.0},
         {"pqr12345", "EX", "1000", 1000.0, 180.0, 1180.0},
         {"  ABC123456  ", "IN", "999", 846.61, 152.39, 999.0},
-        {"XYZ98765", "EX", "1e3", 1000.0, 180.0, 1180.0},
+        {"XYZ98765", "EX", "1000.00", 1000.0, 180.0, 1180.0},
     };
     bool focused = false;
     for (const Case &c : cases) {

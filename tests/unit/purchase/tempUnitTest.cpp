@@ -69,8 +69,15 @@ protected:
         purchase->setSelectedTab(1);
         server.answerOnce("common/getAll", support::listAnswer(units));
         purchase->selectTab(1);
+        // The rows listed before stay until the new answer replaces them: wait for its records.
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return purchase->tab2()->data()->count() == int(units.size()); }, 5000));
+            [this] {
+                const RecordListModel *rows = purchase->tab2()->data();
+                return !purchase->tab2()->isLoading() && rows->count() == int(units.size()) &&
+                       (units.empty() || rows->indexOfId(QString::fromStdString(
+                                             units.back().value("_id", ""))) >= 0);
+            },
+            5000));
         server.clearRequests();
         banners.clear();
     }

@@ -133,8 +133,10 @@ TEST_F(HoldPendingTest, TheListBodiesAndThePendingTitle)
 
     server.answerOnce("common/getAll", ScriptedAnswer::json("{not json"));
     resetThenFetchNewData(*hold, 1, QStringLiteral("server"));
+    // The unreadable answer keeps the bills listed before.
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return hold->tab2()->title() == "Pending Sale [0 Bills]"; }, 3000));
+        [this] { return !hold->tab(1)->isLoading() && hold->tab(1)->loadFailed(); }, 3000));
+    EXPECT_EQ(hold->tab(1)->data()->count(), 2);
 }
 
 // A return asks first, sends the hold and its unit, and reloads with a banner; no page

@@ -192,10 +192,11 @@ TEST_F(SaleListTest, StaleFailedAndUnreadableLoads)
         sale->filterHelper(QString());
         ASSERT_TRUE(QTest::qWaitFor(
             [this] { return !sale->tab1()->isLoading() && !sale->tab2()->isLoading(); }, 5000));
-        EXPECT_EQ(rows(0), 0);
-        EXPECT_EQ(rows(1), 0);
+        // A load that failed keeps the bills listed before, and the sheet still covers them.
+        EXPECT_EQ(rows(0), 1);
+        EXPECT_EQ(rows(1), 1);
         EXPECT_EQ(banners.lines().size(), 1u);
-        EXPECT_EQ(sale->excelRows().size(), 4u) << "rows of what is loaded: none";
+        EXPECT_EQ(sale->excelRows().size(), 5u) << "rows of what is still listed";
     }
     EXPECT_EQ(banners.lines().back(), "error: Could not read the server's answer");
 }
