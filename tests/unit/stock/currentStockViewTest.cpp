@@ -415,9 +415,11 @@ TEST_P(RowTextsAfterARefill, TheFirstRowShowsItsOwnRecord)
     ViewHarness::scrollToEnd(list);
     const int generation = controller->tab(0)->generation();
     refill(controller);
+    // The audits' answer holds a long page; the other pages answer one group or unit.
+    const int records = c.page == StockListPage::audits ? 31 : 1;
     ASSERT_TRUE(view.waitFor([&] {
         return controller->tab(0)->generation() != generation && !controller->tab(0)->isLoading() &&
-               controller->tab(0)->data()->count() == 31;
+               controller->tab(0)->data()->count() == records;
     }));
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     EXPECT_TRUE(view.waitFor([&] { return firstText() == c.after; })) << firstText();
