@@ -74,27 +74,27 @@ std::optional<std::int64_t> wholeOf(const QString &text)
     return ok ? std::optional<std::int64_t>(integer) : std::nullopt;
 }
 
-bool checksAmount(const FieldSpec &spec)
+bool checksAmount(const FieldSpec &field)
 {
-    return std::any_of(spec.checks.begin(), spec.checks.end(), [](const FieldCheck &check) {
+    return std::any_of(field.checks.begin(), field.checks.end(), [](const FieldCheck &check) {
         return check.kind == FieldCheck::Kind::amount;
     });
 }
 
 // The number a field's text reads as: a money field's by the amount reader, so a value read
 // here never differs from what its check passed.
-std::optional<double> realOf(const FieldSpec &spec, const QString &text)
+std::optional<double> realOf(const FieldSpec &field, const QString &text)
 {
-    return checksAmount(spec) ? parseTypedAmount(text) : parseStrictNumber(text.trimmed());
+    return checksAmount(field) ? parseTypedAmount(text) : parseStrictNumber(text.trimmed());
 }
 
-nlohmann::ordered_json numberJson(const FieldSpec &spec, const QString &text)
+nlohmann::ordered_json numberJson(const FieldSpec &field, const QString &text)
 {
-    if (checksAmount(spec) && !parseTypedAmount(text))
+    if (checksAmount(field) && !parseTypedAmount(text))
         return nullptr;
     if (const auto integer = wholeOf(text))
         return *integer;
-    if (const std::optional<double> real = realOf(spec, text))
+    if (const std::optional<double> real = realOf(field, text))
         return *real;
     return nullptr;
 }
