@@ -273,8 +273,14 @@ TEST_F(TempUnitTest, TheUnitStateLocksTheSkuAndTheDelete)
         ASSERT_EQ(updates().size(), 1u) << "saved in every state";
         EXPECT_NE(updates()[0].body.find(R"("useData":{"product":"pm1","pcolor":"sv1",)"),
                   std::string::npos);
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return purchase->tab2()->data()->count() == 1; }, 3000));
+        // The save's own reload must be answered before the next row's load: the rows it
+        // keeps say nothing, so wait for its request and the end of its loading.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                return server.requestsTo("common/getAll").size() == 1 &&
+                       !purchase->tab2()->isLoading() && purchase->tab2()->data()->count() == 1;
+            },
+            3000));
     }
 }
 

@@ -210,7 +210,9 @@ TEST_F(HoldPendingTest, ThePaymentFormAndItsPicker)
     EXPECT_EQ(keys, (std::vector<std::string>{"creditAmount", "additionalDiscount",
                                               "secondPurchase", "pm1", "pm2", "downPayment",
                                               "emiAmount", "totalEmis", "emiRemarks"}));
-    formField("secondPurchase")->choose(formField("secondPurchase")->filteredOptions({}).front());
+    const QVariantList tradeIns = formField("secondPurchase")->filteredOptions({});
+    ASSERT_EQ(tradeIns.size(), 1);
+    formField("secondPurchase")->choose(tradeIns.front());
     ASSERT_TRUE(hold->selectedSecondPurchase());
     EXPECT_EQ(hold->selectedSecondPurchase()->id, "t1");
     formField("secondPurchase")->setValue(QVariant());
@@ -261,13 +263,19 @@ TEST_F(HoldPendingTest, SavingThePayment)
         R"("invInfo":{"invDiscount":100.0,"finalSubTotal":9900.0,"finalNetAmount":9900.0,)"
         R"("finalRoundOff":"0.0","isPaymentReceived":true,)"
         R"("paymentLogs":[{"credit":2000.0},{"pm1":7900.0}]},"emiInfo":false})");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requestsTo("common/getAll").empty(); }, 3000));
+    // The reload after the save is answered before the next form asks for its trade-ins:
+    // the rows it keeps say nothing, so wait for its request and the end of its loading.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !server.requestsTo("common/getAll").empty() && !hold->tab2()->isLoading(); },
+        3000));
     EXPECT_EQ(banners.lines().back(), "success: Payment Saved");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return hold->tab2()->data()->count() == 2; }, 3000));
+    EXPECT_EQ(hold->tab2()->data()->count(), 2);
 
     server.clearRequests();
     ASSERT_NO_FATAL_FAILURE(openPayment("p2", {tradeIn("t1", "PO-15", 6000.0)}));
-    formField("secondPurchase")->choose(formField("secondPurchase")->filteredOptions({}).front());
+    const QVariantList tradeIns = formField("secondPurchase")->filteredOptions({});
+    ASSERT_EQ(tradeIns.size(), 1);
+    formField("secondPurchase")->choose(tradeIns.front());
     fill({{"creditAmount", "0"},
           {"pm2", "23998"},
           {"downPayment", "5000"},
