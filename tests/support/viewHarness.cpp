@@ -1,4 +1,5 @@
 #include "viewHarness.h"
+#include "frameWait.h"
 
 #include "app/theme/appResponsiveWidget.h"
 
@@ -116,7 +117,7 @@ void ViewHarness::resize(int width, int height)
     m_window->resize(width, height);
     if (AppResponsiveWidget *widths = AppResponsiveWidget::instance())
         widths->setWindowWidth(width);
-    QTest::qWait(30); // layouts settle
+    (void)waitForFrame(m_window.get()); // layouts settle
 }
 
 void ViewHarness::press(Qt::Key key)
@@ -166,7 +167,7 @@ void ViewHarness::click(QQuickItem *target)
         ADD_FAILURE() << "nothing to click";
         return;
     }
-    QTest::qWait(30); // positioners lay out new items on the next frame
+    (void)waitForFrame(m_window.get()); // positioners lay out new items on the next frame
     const auto centre = [target] {
         return target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     };
@@ -197,7 +198,7 @@ void ViewHarness::scrollToEnd(QQuickItem *flickable)
         const qreal end = flickable->property("originY").toReal() +
                           flickable->property("contentHeight").toReal() - flickable->height();
         flickable->setProperty("contentY", qMax(flickable->property("originY").toReal(), end));
-        QTest::qWait(50);
+        (void)waitForFrame(flickable->window());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "manualTimerSource.h"
+#include "support/frameWait.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -108,7 +109,7 @@ TEST(BannerHost, DrawsTheBannerAboveDrawersAndDialogs)
         myMaterialBanner(QStringLiteral("File Saved : /home/asha/Downloads/stock.xlsx"));
         timers->advanceTo(timers->nowMs() + 500);
         ASSERT_TRUE(service.isVisible());
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForFrame(window.get()));
         QQuickItem *text = itemNamed(window.get(), "bannerText");
         ASSERT_NE(text, nullptr);
         // Right of the text, inside the strip, where the drawer lies too.

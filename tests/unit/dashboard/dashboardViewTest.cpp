@@ -5,6 +5,7 @@
 #include "app/lockedFiles/storage/sessionHooks.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/homePage/controllers/homePageController.h"
+#include "support/frameWait.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -72,7 +73,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/dashboard")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return find("appBar") != nullptr; }, 3000));
-        QTest::qWait(30); // layouts settle
+        ASSERT_TRUE(waitForFrame(window.get())); // layouts settle
     }
 
     // The item of that name among the visual children of `from` (the open page by default).
@@ -139,7 +140,7 @@ TEST_P(DashboardAtWidth, PlacesTheTabBarAndTheSideMenuByTheWindowWidth)
     EXPECT_EQ(dashboard->menu()->showDesktopSideBar(), !GetParam().sideBarBeside);
     EXPECT_EQ(getMyStorage(QStringLiteral("showDesktopSideBar")),
               QVariant(!GetParam().sideBarBeside));
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForFrame(window.get()));
     EXPECT_FALSE(shown("desktopSideBar"));
 }
 
@@ -278,7 +279,7 @@ TEST_F(DashboardView, LogoutFromTheDrawerAsksThenSignsOutToTheSplashPage)
     EXPECT_EQ(confirmations->current()->action(), QStringLiteral("Logout"));
     confirmations->current()->answer(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirmations->current() == nullptr; }, 2000));
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a sign-out that must not come
     EXPECT_TRUE(server.requestsTo("entry/logOut").empty());
     EXPECT_TRUE(isLoggedIn());
     EXPECT_TRUE(opened("endDrawer"));

@@ -26,7 +26,7 @@ TEST_P(NotifyPanelOpening, CountsItsTabsAndSendsNothing)
     EXPECT_EQ(dashboard->notify()->sideBarTabIndex(), 0);
     EXPECT_FALSE(dashboard->notify()->sideBarTab1Loading());
     EXPECT_EQ(opening.count(), 1);
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a request that must not come
     EXPECT_EQ(server.requestCount(), 0u);
 }
 

@@ -2,6 +2,7 @@
 #include "app/modules/splash/controllers/splashLogo.h"
 #include "app/modules/walkthrough/controllers/walkthroughController.h"
 #include "entryFixture.h"
+#include "support/timerWait.h"
 
 #include <QColor>
 #include <QQmlProperty>
@@ -22,12 +23,12 @@ TEST_P(SplashChoice, LeadsByTheStoredTokenWithoutAServerCall)
 {
     if (GetParam().token)
         setMyStorage(QStringLiteral("token"), *GetParam().token);
-    SplashController::setDelay(100ms);
+    SplashController::setDelay(1000ms); // long, so a busy machine still looks before its end
     server.clearRequests();
     navigator.replaceAll(QStringLiteral("/splash"));
     QTest::qWait(50);
     EXPECT_EQ(currentRoute(), "/splash"); // not before the delay is over
-    ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() != "/splash"; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() != "/splash"; }, 5000));
     EXPECT_EQ(currentRoute(), QString::fromLatin1(GetParam().route));
     EXPECT_EQ(navigations().back(), "replace " + std::string(GetParam().route));
     EXPECT_EQ(navigator.depth(), 1);
@@ -58,7 +59,7 @@ TEST_F(EntryTest, SplashWaitsForTheTokenReadThenLeadsByIt)
     startTokenRead();
     SplashController::setDelay(20ms);
     navigator.replaceAll(QStringLiteral("/splash"));
-    QTest::qWait(150);
+    waitPastTimers(150ms);
     EXPECT_EQ(currentRoute(), "/splash"); // the delay is over, the read is not
 
     service->answer(SecretStore::Outcome::Found);

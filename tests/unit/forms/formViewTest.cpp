@@ -8,6 +8,7 @@
 #include "app/modules/dashboard/controllers/businessForms.h"
 #include "app/theme/appLocale.h"
 #include "app/theme/appResponsiveWidget.h"
+#include "support/frameWait.h"
 #include "support/signedInApp.h"
 
 #include <QQmlComponent>
@@ -114,7 +115,7 @@ protected:
         root->setSize(window->size());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(30); // layouts settle
+        ASSERT_TRUE(waitForFrame(window.get())); // layouts settle
     }
     QQuickItem *item(const QString &name) const { return findItem(root.get(), name); }
     // The label of the field's frame.
@@ -236,7 +237,7 @@ TEST_P(FormPageView, SaveButtonLeavesTheLastFieldUncovered)
     // Scrolled to the end, as a person does to reach the last field.
     const qreal end = view->property("contentHeight").toReal() - view->height();
     view->setProperty("contentY", qMax<qreal>(0, end));
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForFrame(window.get()));
     const qreal lastBottom = last->mapToScene(QPointF(0, last->height())).y();
     const qreal saveTop = save->mapToScene(QPointF(0, 0)).y();
     EXPECT_LT(lastBottom, saveTop);
@@ -322,7 +323,7 @@ TEST_P(PickFieldsView, ADateRangeShowsFromItsStart)
             .withValue(QStringList{QStringLiteral("2026-11-17"), QStringLiteral("2026-12-17")}));
     ASSERT_NO_FATAL_FAILURE(showForm());
     root->setWidth(296);
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForFrame(window.get()));
     QQuickItem *range = item(QStringLiteral("dateRange"));
     ASSERT_NE(range, nullptr);
     EXPECT_EQ(range->property("text").toString(), "Tue, 17-11-2026 - Thu, 17-12-2026");
@@ -358,7 +359,9 @@ TEST_P(PickFieldsView, TheRangeCalendarMarksTodayAndTheRange)
     ASSERT_NO_FATAL_FAILURE(showForm());
     item(QStringLiteral("dateRange"))->forceActiveFocus();
     QTest::keyClick(window.get(), Qt::Key_Space);
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return findShown(window->contentItem(), QStringLiteral("calendarDays")); }, 5000));
+    ASSERT_TRUE(waitForFrame(window.get()));
 
     QQuickItem *grid = findShown(window->contentItem(), QStringLiteral("calendarDays"));
     ASSERT_NE(grid, nullptr);

@@ -68,7 +68,7 @@ TEST_F(TypeAheadFieldTest, AsksOnceTypingPausesWithTheTypeDataBody)
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_GE(sinceLastKey.elapsed(), 250); // the pause, not a keystroke, sent it
     ASSERT_TRUE(waitForSuggestions(f, {"Pune", "Punjab"}));
-    QTest::qWait(400);
+    QTest::qWait(400); // room for a second look-up that must not come
     EXPECT_EQ(server.requestCount(), 1u);
 
     const RecordedRequest sent = server.lastRequest();
@@ -88,7 +88,7 @@ TEST_F(TypeAheadFieldTest, NothingAskedUnderTheMinimumLength)
     server.answer("common/typeData", suggestions({"356789"}));
     FormField *f = skuField();
     typeQuickly(f, QStringLiteral("35678"));
-    QTest::qWait(600);
+    QTest::qWait(600); // room for a look-up that must not come
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_TRUE(f->suggestions().isEmpty());
 
@@ -103,7 +103,7 @@ TEST_F(TypeAheadFieldTest, NothingAskedUnderTheMinimumLength)
     // Back under the minimum: the suggestions go and nothing more is asked.
     f->typed(QStringLiteral("3567"));
     EXPECT_TRUE(f->suggestions().isEmpty());
-    QTest::qWait(500);
+    QTest::qWait(500); // room for a look-up that must not come
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
@@ -159,7 +159,7 @@ TEST_F(TypeAheadFieldTest, AnswerToTextBeforeAPickIsDropped)
     f->typed(QStringLiteral("pu"));
     ASSERT_TRUE(server.waitForRequests(1));
     f->pickSuggestion(QStringLiteral("Pimpri"));
-    QTest::qWait(900);
+    QTest::qWait(900); // the late answer comes in meanwhile
     EXPECT_TRUE(f->suggestions().isEmpty());
     EXPECT_EQ(f->text(), "Pimpri");
 }

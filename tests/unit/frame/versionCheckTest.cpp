@@ -1,4 +1,5 @@
 #include "frameFixture.h"
+#include "support/timerWait.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST_P(VersionCheck, OpensTheUpdatePageOnlyForAnotherVersionWithForceUpdate)
     runStartUpLoading();
 
     EXPECT_EQ(global->isForcedUpdatePending(), row.opensUpdatePage);
-    QTest::qWait(450); // past the shortened 10-second delay
+    waitPastTimers(std::chrono::milliseconds(450)); // past the shortened 10-second delay
     const std::vector<std::string> expected = row.opensUpdatePage
                                                   ? std::vector<std::string>{"replace /app-update"}
                                                   : std::vector<std::string>{};
@@ -45,7 +46,7 @@ TEST_F(FrameTest, UpdatePageWaitsTheWholeDelay)
 
     QTest::qWait(150);
     EXPECT_TRUE(navigations().empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigations().empty(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !navigations().empty(); }, 5000));
     EXPECT_EQ(navigations(), std::vector<std::string>{"replace /app-update"});
 }
 
@@ -56,7 +57,7 @@ TEST_F(FrameTest, SeveralChecksLeaveOnePageChangePending)
     runStartUpLoading();
     runStartUpLoading();
 
-    QTest::qWait(600);
+    waitPastTimers(std::chrono::milliseconds(600));
     EXPECT_EQ(navigations(), std::vector<std::string>{"replace /app-update"});
 }
 

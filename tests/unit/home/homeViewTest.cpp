@@ -337,7 +337,7 @@ TEST_F(HomeView, LoadsWithoutAControllerShowingTheSkeleton)
     openPage(nullptr);
     ASSERT_TRUE(view);
     EXPECT_TRUE(named("homeSkeleton")->isVisible());
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a request that must not come
     EXPECT_EQ(server.requestCount(), 0u);
 }
 

@@ -147,7 +147,7 @@ TEST_F(ListFetchTest, AnAnswerFromBeforeAResetIsDropped)
     ASSERT_TRUE(server.waitForRequests(1));
     page.searchSubmitted(0); // a second reset while the first answer is on its way
     ASSERT_TRUE(server.waitForRequests(2));
-    QTest::qWait(700);
+    QTest::qWait(700); // the older answer comes in meanwhile
 
     ASSERT_EQ(tab->data()->count(), 1);
     EXPECT_EQ(tab->data()->get(0).value("_id"), "new");

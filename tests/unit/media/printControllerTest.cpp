@@ -140,7 +140,7 @@ TEST_P(PrintEmailCheckTest, AnInvalidAddressSendsNothing)
     open(billArguments("sale_invoice"));
     EXPECT_EQ(controller.emailError(GetParam().text), GetParam().message);
     EXPECT_FALSE(controller.sendEmail(GetParam().text));
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a request that must not come
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
@@ -211,7 +211,7 @@ TEST_F(PrintControllerTest, OpenedWithoutArgumentsSendsNothing)
     controller.onReady();
     ASSERT_TRUE(load());
     EXPECT_FALSE(controller.sendEmail("owner@shop.in"));
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a request that must not come
 
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_FALSE(controller.isLoading());

@@ -138,6 +138,6 @@ TEST_F(PrintViewTest, WithoutArgumentsGoesBackAndSendsNothing)
     ASSERT_TRUE(navigator.push("/print"));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return stack->property("backs").toInt() == 1; }, 2000));
-    QTest::qWait(100);
+    QTest::qWait(100); // room for a request that must not come
     EXPECT_EQ(server.requestCount(), 0u);
 }

@@ -160,6 +160,7 @@ TEST_F(MembersTest, AnAnswerForAClosedProfileIsDropped)
     profile->startFetchInitData();
     ASSERT_TRUE(server.waitForRequests(1));
     profilePage.reset(); // the page closes with the answer on its way
+    // the answer comes in for nobody
     QTest::qWait(500);
     EXPECT_TRUE(banners.shown().empty());
 }

@@ -4,6 +4,7 @@
 #include "app/modules/searchPreOwned/controllers/searchPreOwnedController.h"
 #include "app/modules/secondProfitLoss/controllers/secondProfitLossController.h"
 #include "preOwnedFixture.h"
+#include "support/frameWait.h"
 #include "support/modulePageView.h"
 
 #include <QBuffer>
@@ -123,7 +124,7 @@ TEST_P(PreOwnedFormWidths, TheLastFieldsAreClearOfTheRoundSave)
     ASSERT_TRUE(view.waitFor(QStringLiteral("purchaseRow0")));
     view.click(QStringLiteral("addNewButton"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("field memberContactHelp")));
-    QTest::qWait(400); // the page slides in
+    ASSERT_TRUE(waitUntilStill(view.item(QStringLiteral("saveButton")))); // the page slides in
     QQuickItem *form = view.item(QStringLiteral("formView"));
     QQuickItem *save = view.item(QStringLiteral("saveButton"));
     ASSERT_TRUE(form && save);

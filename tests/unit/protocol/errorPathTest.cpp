@@ -103,7 +103,7 @@ TEST_P(FailedExchange, ShowsOneErrorBannerAndFails)
         ASSERT_TRUE(QTest::qWaitFor([&] { return hooks->splashCount() == 1; }, 2000));
         EXPECT_FALSE(getMyStorage(QStringLiteral("token")).isValid());
     } else {
-        QTest::qWait(50);
+        QTest::qWait(50); // room for a sign-out that must not come
         EXPECT_TRUE(hooks->calls().empty());
         EXPECT_EQ(getMyStorage(QStringLiteral("token")).toString(), storedToken);
     }

@@ -10,7 +10,7 @@ TEST(TlsLoadingTest, HeldLoadingWaitsUntilStartedThenLoadsOnce)
 {
     holdTlsLoading();
     const QFuture<void> loaded = tlsLoaded();
-    QTest::qWait(100);
+    QTest::qWait(100); // room for a load that must not start
     EXPECT_FALSE(loaded.isFinished()) << "held: nothing loads before the first frame";
 
     startTlsLoading();

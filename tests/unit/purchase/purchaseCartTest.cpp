@@ -99,11 +99,11 @@ TEST_F(PurchaseCartTest, OnlyTheNewestModelLoadCounts)
     server.answerOnce("common/getAll", support::listAnswer({other}));
     itemField("productType")->setValue(QStringLiteral("pt1"));
     EXPECT_TRUE(itemField("model")->busy());
-    QTest::qWait(100);
+    ASSERT_TRUE(server.waitForRequests(1)); // the first load is on its way
     itemField("productType")->setValue(QString());
     itemField("productType")->setValue(QStringLiteral("pt1"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !purchase->isModelsLoading(); }, 3000));
-    QTest::qWait(900);
+    QTest::qWait(900); // the older answer comes in meanwhile
     EXPECT_EQ(entryIds(purchase->modelEntries()), std::vector<QString>{"m2"});
     EXPECT_FALSE(itemField("model")->busy());
 
@@ -509,7 +509,7 @@ TEST_F(PurchaseCartTest, TemporaryIsAskedOnceAtATime)
     ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->current() != nullptr; }, 2000));
     EXPECT_EQ(confirm->current()->action(), "Save Temporary");
     confirm->current()->answer(false);
-    QTest::qWait(100);
+    QTest::qWait(100); // room for a question that must not come
     EXPECT_EQ(confirm->current(), nullptr) << "the second press asked again";
 
     server.answer("custom/saveTempPurchase",
@@ -520,7 +520,7 @@ TEST_F(PurchaseCartTest, TemporaryIsAskedOnceAtATime)
     shop()->speedDialActions()->trigger(1);
     confirm->current()->answer(true);
     ASSERT_TRUE(QTest::qWaitFor([this] { return purchase->cart().count() == 0; }, 3000));
-    QTest::qWait(100);
+    QTest::qWait(100); // room for a question or a save that must not come
     EXPECT_EQ(confirm->current(), nullptr);
     EXPECT_EQ(server.requestsTo("custom/saveTempPurchase").size(), 1u);
     confirm->detachHost();
@@ -538,7 +538,7 @@ TEST_F(PurchaseCartTest, TemporaryPurchase)
 
     prepareButtonState(QStringLiteral("loading"));
     shop()->speedDialActions()->trigger(1);
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a question that must not come
     EXPECT_EQ(confirm->current(), nullptr) << "no question while a save runs";
     prepareButtonState(QStringLiteral("idle"));
 

@@ -1,6 +1,7 @@
 // The vendor bill drawer at a phone's and a desktop's width: scrolled to its end, its last
 // fields (Address, City, State) sit above the drawer's fixed save footer.
 #include "purchaseFixture.h"
+#include "support/frameWait.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_P(PurchaseDrawerView, TheLastFieldsAreAboveTheSaveFooter)
     ASSERT_NO_FATAL_FAILURE(addUnit("AAA111", "IN", "999"));
     ASSERT_NO_FATAL_FAILURE(chooseAction(0));
     ASSERT_TRUE(view.waitFor(QStringLiteral("saveBill")));
-    QTest::qWait(400); // the drawer slides in
+    ASSERT_TRUE(waitUntilStill(item(QStringLiteral("saveBill")))); // the drawer slides in
     QQuickItem *form = item(QStringLiteral("sideForm"));
     ASSERT_NE(form, nullptr);
     ASSERT_NE(item(QStringLiteral("field memberAddress")), nullptr);

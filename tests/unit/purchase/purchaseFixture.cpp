@@ -7,6 +7,7 @@
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "support/billingRecords.h"
 #include "support/catalogueRecords.h"
+#include "support/timerWait.h"
 
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -101,10 +102,10 @@ void PurchaseTest::pickType(const std::vector<Json> &models)
 void PurchaseTest::pickModel(const std::string &modelId, const std::string &colourId)
 {
     // The load's own reset of the model field comes first.
-    QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 100);
+    waitPastTimers(AllPurchaseController::fieldResetDelay);
     itemField("model")->setValue(QString::fromStdString(modelId));
     ASSERT_TRUE(purchase->chosenModel().has_value());
-    QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 100);
+    waitPastTimers(AllPurchaseController::fieldResetDelay);
     itemField("pcolor")->setValue(QString::fromStdString(colourId));
 }
 

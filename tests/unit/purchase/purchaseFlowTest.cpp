@@ -3,6 +3,7 @@
 #include "purchaseFixture.h"
 #include "support/billingRecords.h"
 #include "support/cartFlow.h"
+#include "support/timerWait.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ TEST_F(PurchaseTest, AVendorBillFromThePageBackToTheList)
         support::listAnswer({purchaseRecords::model("m1", "Nova 12", 12500, {"sv1", "sv2"})}));
     itemField("productType")->choose(global->productTypeDropDownList().front());
     ASSERT_TRUE(view.waitFor([this] { return purchase->modelEntries().size() == 1; }));
-    QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 100);
+    waitPastTimers(AllPurchaseController::fieldResetDelay);
     itemField("model")->choose(purchase->modelEntries().front());
     ASSERT_TRUE(
         view.waitFor([this] { return textOf(item(QStringLiteral("dealerPrice"))) == "12500.0"; }));
-    QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 100);
+    waitPastTimers(AllPurchaseController::fieldResetDelay);
     itemField("pcolor")->chooseIndex(0);
     view.click(QStringLiteral("addToCart"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("cartLine0")));

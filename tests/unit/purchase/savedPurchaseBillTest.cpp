@@ -6,6 +6,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "purchaseFixture.h"
 #include "support/lineRemovalSteps.h"
+#include "support/timerWait.h"
 
 namespace {
 
@@ -74,11 +75,11 @@ protected:
             support::listAnswer({purchaseRecords::model("m1", "Nova 12", 10, {"sv1", "sv2"})}));
         formField("productType")->setValue(QStringLiteral("pt1"));
         ASSERT_TRUE(QTest::qWaitFor([this] { return purchase->modelEntries().size() == 1; }, 3000));
-        QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 100);
+        waitPastTimers(AllPurchaseController::fieldResetDelay);
         ASSERT_EQ(formField("model")->filteredOptions(QString()).size(), 1)
             << "offered in the form";
         formField("model")->setValue(QStringLiteral("m1"));
-        QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 100);
+        waitPastTimers(AllPurchaseController::fieldResetDelay);
         formField("pcolor")->setValue(QStringLiteral("sv1"));
         server.clearRequests();
     }

@@ -7,6 +7,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/allPurchase/controllers/tempUnitBodies.h"
 #include "purchaseFixture.h"
+#include "support/timerWait.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -119,10 +120,7 @@ protected:
         settle();
     }
     // Lets the cascade's 500 ms timers that are due run.
-    static void settle()
-    {
-        QTest::qWait(int(AllPurchaseController::fieldResetDelay.count()) + 200);
-    }
+    static void settle() { waitPastTimers(AllPurchaseController::fieldResetDelay); }
     // The updates sent since the last clearRequests (waits for one), once the busy flag is
     // down.
     std::vector<RecordedRequest> updates()

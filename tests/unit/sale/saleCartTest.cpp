@@ -86,7 +86,7 @@ TEST_F(SaleCartTest, OnlyTheNewestExactSkuIsTaken)
     QTest::qWait(250);
     itemField("skuHelp")->pickSuggestion(QStringLiteral("356789012345602"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return sale->selectedStock()->id == "u2"; }, 3000));
-    QTest::qWait(800);
+    QTest::qWait(800); // the older answer comes in meanwhile
     EXPECT_EQ(sale->selectedStock()->id, "u2") << "the older answer came later";
 }
 
@@ -258,7 +258,7 @@ TEST_F(SaleCartTest, ExchangeOutAndHoldOpenNoPrintPage)
         EXPECT_EQ(body["gstType"], c.gstType);
         EXPECT_EQ(body["finalCart"][0]["currentStatus"], c.billType);
         ASSERT_TRUE(QTest::qWaitFor([this] { return sale->cart().count() == 0; }, 3000));
-        QTest::qWait(1000);
+        QTest::qWait(1000); // room for a print that must not come
         EXPECT_TRUE(server.requestsTo("share/getPdf").empty());
         EXPECT_TRUE(std::find(routes.begin(), routes.end(), "/print") == routes.end());
         ASSERT_TRUE(QTest::qWaitFor([this] { return sale->cartPage() == nullptr; }, 3000));

@@ -6,6 +6,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "saleFixture.h"
+#include "support/frameWait.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_P(SaleCartView, TheSideDrawerIsLeftWithEscapeOrATapOutside)
             ASSERT_NO_FATAL_FAILURE(chooseAction(action));
             EXPECT_GT(shop()->sideFormKey(), keyBefore) << "a side form of its own";
             ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
-            QTest::qWait(400); // the drawer slides in
+            ASSERT_TRUE(waitUntilStill(item(QStringLiteral("sideForm")))); // the drawer slides in
             if (escape)
                 view.press(Qt::Key_Escape);
             else
@@ -146,7 +147,7 @@ TEST_P(SaleCartView, EscapeFirstClosesTheSuggestions)
     view.press(Qt::Key_Escape);
     EXPECT_TRUE(view.waitFor(
         [this] { return item(QStringLiteral("memberContactHelpSuggestion0")) == nullptr; }));
-    QTest::qWait(100);
+    QTest::qWait(100); // room for the Escape to shut the drawer too
     EXPECT_TRUE(drawerShown());
     EXPECT_EQ(textOf(item(QStringLiteral("memberContactHelp"))), "9847");
 
@@ -188,7 +189,7 @@ TEST_P(SaleCartView, EveryFieldShowsItsLabelEmptyOrFilled)
     expectLabels(sideForm(), "empty");
     ASSERT_NO_FATAL_FAILURE(typeParty("9847012345", "Meera Nair", "Pune"));
     sideField("memberGst")->setValue(QStringLiteral("27ABCDE1234F1Z5"));
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForFrame(view.window()));
     expectLabels(sideForm(), "filled");
     EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
@@ -200,14 +201,14 @@ TEST_P(SaleCartView, TheSideFormsLastFieldIsAboveTheSaveButton)
     ASSERT_NO_FATAL_FAILURE(addUnit(first, "1180"));
     ASSERT_NO_FATAL_FAILURE(chooseAction(0));
     ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
-    QTest::qWait(400); // the drawer slides in
+    ASSERT_TRUE(waitUntilStill(item(QStringLiteral("sideForm")))); // the drawer slides in
     QQuickItem *form = item(QStringLiteral("sideForm"));
     QQuickItem *save = item(QStringLiteral("saveBill"));
     QQuickItem *last = item(QStringLiteral("field memberState"));
     ASSERT_TRUE(form && save && last);
     const qreal end = form->property("contentHeight").toReal() - form->height();
     form->setProperty("contentY", qMax<qreal>(0, end));
-    QTest::qWait(30);
+    ASSERT_TRUE(waitForFrame(view.window()));
     const qreal lastBottom = last->mapToScene(QPointF(0, last->height())).y();
     const qreal formBottom = form->mapToScene(QPointF(0, form->height())).y();
     const qreal saveTop = save->mapToScene(QPointF(0, 0)).y();
@@ -232,7 +233,7 @@ TEST_P(SaleCartView, TheListsLastRowEndsAboveTheRoundButton)
         const qreal end = list->property("originY").toReal() +
                           list->property("contentHeight").toReal() - list->height();
         list->setProperty("contentY", end);
-        QTest::qWait(50);
+        ASSERT_TRUE(waitForFrame(view.window()));
     }
     QQuickItem *last = item(QStringLiteral("saleRecordRow7"));
     ASSERT_NE(last, nullptr);

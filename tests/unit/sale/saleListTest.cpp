@@ -174,7 +174,7 @@ TEST_F(SaleListTest, StaleFailedAndUnreadableLoads)
     ASSERT_TRUE(server.waitForRequests(1));
     sale->filterHelper(QStringLiteral("sv5"));
     ASSERT_TRUE(server.waitForRequests(2));
-    QTest::qWait(900);
+    QTest::qWait(900); // the older answer comes in meanwhile
     ASSERT_EQ(rows(0), 1);
     EXPECT_EQ(support::shownRowTexts(sale->tab(0), 0)["billId"], "b1");
     EXPECT_EQ(rows(1), 1);

@@ -83,6 +83,7 @@ TEST_F(CartPageTest, RefusesASecondLineOfTheSameSkuAndAMissingProduct)
     ASSERT_TRUE(waitFor([this] { return host.cart().count() == 1; }));
     addItem("356789", "1200");
     addItem("999999", "1200"); // no such unit
+    // room for a line that must not come
     QTest::qWait(50);
     EXPECT_EQ(host.cart().count(), 1);
     EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"error", "Same SKU Already In Cart"},
@@ -94,7 +95,7 @@ TEST_F(CartPageTest, ItemFormMessagesStopAddToCart)
     ASSERT_NO_FATAL_FAILURE(openCart());
     type("skuHelp", "35678");
     click("addToCart");
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a line or a banner that must not come
     EXPECT_TRUE(host.cart().isEmpty());
     EXPECT_TRUE(banners.shown().empty());
     EXPECT_EQ(textOf(item("fieldError")), "Invalid SKU");
@@ -162,7 +163,7 @@ TEST_F(CartPageTest, ButtonStateIsIdleWhenThePageOpensNotOnRerenders)
     // A press while loading sends nothing.
     type("memberName", "Asha Nair");
     shop()->saveBill();
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a save that must not come
     EXPECT_EQ(host.saves, 0);
 }
 
@@ -195,7 +196,7 @@ TEST_F(CartPageTest, AfterASaveClosesOnlyWhileOnTop)
     });
     shop()->saveBill();
     ASSERT_TRUE(waitFor([this] { return navigator.currentRoute() == "/search-sku"; }));
-    QTest::qWait(400);
+    QTest::qWait(400); // room for a page change that must not come
     EXPECT_EQ(navigator.currentRoute().toStdString(), "/search-sku");
     EXPECT_EQ(navigator.depth(), 3) << "neither page was closed";
     EXPECT_FALSE(shop()->scaffoldKey()->endDrawerOpen());
@@ -233,7 +234,8 @@ TEST_F(CartPageTest, ItemAndSideFormsAreSeparate)
     ASSERT_TRUE(waitFor([this] { return item("memberName") != nullptr; }));
     const int firstSideKey = shop()->sideFormKey();
     shop()->saveBill(); // the side form's name is missing
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor(
+        [this] { return !shop()->sideFormFields()->field("memberName")->error().isEmpty(); }));
     EXPECT_EQ(shop()->sideFormFields()->field("memberName")->error().toStdString(),
               "This is Required");
     EXPECT_EQ(shop()->formFields()->field("skuHelp")->error().toStdString(), "");

@@ -143,7 +143,7 @@ TEST_F(PartyLookupTest, OnlyATenCharacterContactOrAPickedNameIsLookedUp)
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_NE(server.lastRequest().body.find(R"("$regex":"Asha")"), std::string::npos)
         << "the text goes unchanged, not lower-cased";
-    QTest::qWait(200);
+    QTest::qWait(200); // the empty answer comes in meanwhile
     EXPECT_FALSE(party.isMemberFound()) << "no member: nothing shown, still looking";
     EXPECT_EQ(text("memberAddress"), "");
 }
@@ -165,7 +165,7 @@ TEST_F(PartyLookupTest, OnlyAnExactMatchOfTheNewestPickFills)
     ASSERT_TRUE(server.waitForRequests(1));
     box("memberNameHelp")->pickSuggestion(QStringLiteral("Ravi Kumar"));
     ASSERT_TRUE(server.waitForRequests(2));
-    QTest::qWait(900);
+    QTest::qWait(900); // the older answer comes in meanwhile
     EXPECT_FALSE(party.isMemberFound());
     EXPECT_EQ(text("memberContactHelp"), "");
 

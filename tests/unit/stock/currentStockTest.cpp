@@ -111,6 +111,7 @@ TEST_F(CurrentStock, TheFirstBrandLoadsOnceAndItsGroupsShow)
     auto *page = ready();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
     page->onReady(); // a second showing chooses nothing again
+    // room for a second request that must not come
     QTest::qWait(200);
     EXPECT_EQ(server.requestsTo("custom/getCurrentStock").size(), 1u);
     EXPECT_EQ(server.requestsTo("custom/getCurrentStock")[0].json()["useBrandFilter"], "b1");

@@ -196,7 +196,7 @@ TEST_F(SearchSku, OnlyTheNewestLookUpOpensItsDialog)
     ASSERT_EQ(waitForRequests("common/getOne").size(), 1u);
     search()->moreInfo(0, QStringLiteral("Sale"));
     ASSERT_TRUE(opened.wait(5000));
-    QTest::qWait(800);
+    QTest::qWait(800); // room for a second page that must not open
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.at(0).at(0).toMap().value(QStringLiteral("kind")).toString(),
               QStringLiteral("Sale"));

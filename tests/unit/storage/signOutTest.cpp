@@ -58,7 +58,7 @@ TEST_F(SignOut, CancelledConfirmationSendsNothing)
 {
     InstalledFakeHooks hooks(/*confirmAnswer=*/false);
     ASSERT_TRUE(waitForTask(serverLogoutAction()));
-    QTest::qWait(50);
+    QTest::qWait(50); // room for a request that must not come
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_EQ(hooks->calls(), std::vector<std::string>{"confirmLogout"});
     EXPECT_EQ(getMyStorage(tokenKey).toString(), QStringLiteral("tok-1"));
