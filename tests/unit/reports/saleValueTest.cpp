@@ -187,12 +187,25 @@ TEST_F(SaleValueTest, FailuresShowNoPartialSums)
         EXPECT_EQ(report->tab1()->data()->count(), 0);
         EXPECT_EQ(report->tab2()->data()->count(), 0);
         EXPECT_FALSE(report->tab1()->moreData());
+        // Both tabs say the load failed and offer "Try Again".
+        EXPECT_TRUE(report->tab1()->showsFailure());
+        EXPECT_TRUE(report->tab2()->showsFailure());
         ASSERT_FALSE(banners.shown().empty());
         if (!c.banner.empty())
             EXPECT_NE(banners.lines().back().find(c.banner), std::string::npos);
         report->fetchDataTab1(QStringLiteral("scroll"));
         EXPECT_TRUE(server.noRequestWithin(200ms, "common/getAll"));
     }
+
+    // "Try Again" loads every page afresh and the failure note goes.
+    server.clearRequests();
+    server.answerOnce("common/getAll", support::listAnswer({soldUnit("u1", "mA15", "sv5", 10)}));
+    report->tab1()->retryPressed();
+    ASSERT_TRUE(server.waitForRequests(1));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(rowsOf(0), (std::vector<std::string>{"Samsung|1|10.0"}));
+    EXPECT_FALSE(report->tab1()->showsFailure());
+    EXPECT_FALSE(report->tab2()->showsFailure());
 }
 
 // The models fail: no load starts and the tabs leave their skeleton; a filter then loads.

@@ -91,7 +91,7 @@ QCoro::Task<> AllSaleValueController::fetchDropData()
         answerRecords<ProductModel>(result, QStringLiteral("Product Model Info"));
     if (!models) {
         // No load starts; the tabs show their empty view until a filter is chosen.
-        endLoading();
+        endLoading(ApiResult(), true);
         co_return;
     }
     m_productModels = std::move(*models);
@@ -136,7 +136,7 @@ QCoro::Task<> AllSaleValueController::loadUnits(int generation)
         if (!self || generation != m_loadGeneration)
             co_return; // the page is gone, or a newer load has started
         if (!result) {
-            endLoading(); // the banner has been shown; no partial sums
+            endLoading(result, false); // the banner has been shown; no partial sums
             co_return;
         }
         QString refusal;
@@ -153,7 +153,7 @@ QCoro::Task<> AllSaleValueController::loadUnits(int generation)
                       QStringLiteral(" does not follow page ") + QString::number(usePage);
         if (!read || !*read || !refusal.isEmpty()) {
             reportUnreadableList(tab(0)->message(), refusal);
-            endLoading();
+            endLoading(result, false);
             co_return;
         }
         for (StockProduct &unit : std::move(*read).value())
@@ -167,14 +167,16 @@ QCoro::Task<> AllSaleValueController::loadUnits(int generation)
     sumsOf(*this, 0)->setRows(
         brandWiseRows(units, global() ? global()->brands() : noBrands, brandFilter()));
     sumsOf(*this, 1)->setRows(modelWiseRows(units, m_productModels, brandFilter()));
-    endLoading();
+    endLoading(ApiResult(), true);
     prepareExcel();
 }
 
-void AllSaleValueController::endLoading()
+void AllSaleValueController::endLoading(const ApiResult &result, bool read)
 {
-    // Whatever the outcome nothing more is asked for until a filter or a tab reloads.
+    // Whatever the outcome nothing more is asked for until a filter or a tab reloads; a
+    // failure is noted so that the page says so and offers "Try Again".
     for (int tabIndex : {0, 1}) {
+        noteListFetch(*tab(tabIndex), result, read);
         tab(tabIndex)->setFetchingGeneration(-1);
         tab(tabIndex)->setMoreData(false);
         tab(tabIndex)->setLoading(false);

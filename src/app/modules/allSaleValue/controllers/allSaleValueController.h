@@ -15,6 +15,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+class ApiResult;
+
 // The sale value page: the units sold in a sale-date range, counted and summed per brand
 // ("Brand-Wise") and per product model ("Model-Wise"), for all brands or one. Both tabs are
 // built from one load that reads every answer page, so no period is ever cut short. The brand
@@ -62,7 +64,8 @@ protected:
 
 private:
     QCoro::Task<> loadUnits(int generation);
-    void endLoading();
+    // Ends both tabs' loading; read tells whether the answer was read (else it failed).
+    void endLoading(const ApiResult &result, bool read);
     void prepareExcel();
 
     SpeedDialActions *m_actions;
