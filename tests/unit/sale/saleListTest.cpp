@@ -197,8 +197,26 @@ TEST_F(SaleListTest, StaleFailedAndUnreadableLoads)
         EXPECT_EQ(rows(1), 1);
         EXPECT_EQ(banners.lines().size(), 1u);
         EXPECT_EQ(sale->excelRows().size(), 5u) << "rows of what is still listed";
+        // Both tabs say so and offer "Try Again"; their end asks for nothing by itself.
+        EXPECT_TRUE(sale->tab1()->showsFailure());
+        EXPECT_TRUE(sale->tab2()->showsFailure());
+        EXPECT_FALSE(sale->tab2()->showsLoadMoreRow());
+        server.clearRequests();
+        sale->tab2()->listScrolled(1000, 1000);
+        EXPECT_TRUE(server.noRequestWithin(200ms, "common/getAll"));
     }
     EXPECT_EQ(banners.lines().back(), "error: Could not read the server's answer");
+
+    // "Try Again" on either tab loads both afresh.
+    server.answerOnce("common/getAll", support::listAnswer({bill("b2", "RM2", {samsung})}));
+    sale->tab2()->retryPressed();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return rows(1) == 1 && !sale->tab2()->isLoading() && !sale->tab2()->showsFailure();
+        },
+        5000));
+    EXPECT_EQ(support::shownRowTexts(sale->tab(0), 0)["billId"], "b2");
+    EXPECT_FALSE(sale->tab1()->showsFailure());
 }
 
 // "All Sale": the tax split by GST type, payments per method (a text that is no number

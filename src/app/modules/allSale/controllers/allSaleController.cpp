@@ -197,6 +197,7 @@ QCoro::Task<> AllSaleController::takeBills(ApiResult result, int generation1, in
     };
     if (!current())
         co_return; // the page is gone, or a newer load has started
+    bool read = false;
     if (result) {
         QString refusal;
         const std::optional<ListAnswerPage> page = readListAnswerPage(result.answer(), refusal);
@@ -227,9 +228,14 @@ QCoro::Task<> AllSaleController::takeBills(ApiResult result, int generation1, in
                     if (page->hasNextPage)
                         t->setUsePage(page->nextPage);
                 }
+                read = true;
             }
         }
     }
+    // Both tabs show the one answer: a failure keeps their bills, says so under them, and
+    // stops the end of the list asking for the same page again by itself.
+    for (ListTab *t : {records, details})
+        noteListFetch(*t, result, read);
     records->setFetchingGeneration(-1);
     endLoading();
     prepareExcel();
