@@ -8,12 +8,7 @@
 
 namespace support {
 
-namespace {
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : "<missing>";
-}
-} // namespace
+namespace {} // namespace
 
 ScriptedAnswer suggestionsAnswer(const std::string &text)
 {

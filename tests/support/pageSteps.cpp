@@ -9,10 +9,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : std::string();
-}
+
+using support::textOf;
 } // namespace
 
 std::string PageSteps::answer(Reply reply)

@@ -260,3 +260,8 @@ std::vector<std::string> ViewHarness::takeWarnings()
     recordedWarnings.clear();
     return taken;
 }
+
+std::string support::textOf(const QQuickItem *item)
+{
+    return item ? item->property("text").toString().toStdString() : "<missing>";
+}

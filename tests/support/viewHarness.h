@@ -81,3 +81,9 @@ private:
     QString m_error;
     QtMessageHandler m_earlierHandler = nullptr;
 };
+
+namespace support {
+// The "text" property of a shown item, or "<missing>" when there is no such item: a missing
+// item never passes for an empty text.
+std::string textOf(const QQuickItem *item);
+} // namespace support

@@ -7,10 +7,7 @@
 
 namespace {
 
-std::string textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : "<missing>";
-}
+using support::textOf;
 
 // As a person bills: the page lists today's bills, "Add New", two typed lines, "Sale Bill",
 // a customer picked by contact, "Save 2 Items", then the print page and the list again.

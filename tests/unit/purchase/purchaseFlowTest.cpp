@@ -7,10 +7,7 @@
 
 namespace {
 
-std::string textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : "<missing>";
-}
+using support::textOf;
 
 // A tab button shows its title in its content item.
 std::string tabText(QQuickItem *tab)

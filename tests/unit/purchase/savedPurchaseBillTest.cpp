@@ -10,10 +10,7 @@
 
 namespace {
 
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : std::string();
-}
+using support::textOf;
 
 // A bill whose unit lines have these ids and stock states, with ledger entry "t-<id>".
 Json billWith(const std::string &id, const std::vector<std::pair<std::string, std::string>> &units)
@@ -57,6 +54,8 @@ protected:
         return form ? form->field(QString::fromLatin1(key)) : nullptr;
     }
     std::string shownTitle() const { return textOf(item(QStringLiteral("pageTitle"))); }
+    // The form page is gone from the stack (its title with it).
+    bool formPageShown() const { return item(QStringLiteral("pageTitle")) != nullptr; }
     bool reloaded() const
     {
         return QTest::qWaitFor([&] { return !server.requestsTo("common/getAll").empty(); }, 3000);
@@ -120,7 +119,7 @@ TEST_F(SavedPurchaseBillTest, LineButtonsFollowTheUnitsStates)
         ASSERT_TRUE(steps.titleShown("Edit Purchase Invoice"));
         EXPECT_EQ(item(QStringLiteral("deleteButton")) != nullptr, c.allInStock);
         navigator.back();
-        ASSERT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
+        ASSERT_TRUE(view.waitFor([this] { return !formPageShown(); }));
     }
     EXPECT_TRUE(purchase->billBody(QStringLiteral("gone")).isEmpty());
 }
@@ -151,7 +150,7 @@ TEST_F(SavedPurchaseBillTest, TheEditOfAnUntouchedBill)
     EXPECT_EQ(server.requestsTo("custom/modifyPurchase").size(), 1u);
     EXPECT_TRUE(reloaded());
     EXPECT_EQ(banners.lines().back(), "success: Invoice Updated");
-    EXPECT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
+    EXPECT_TRUE(view.waitFor([this] { return !formPageShown(); }));
     reloadSettled();
 }
 
@@ -189,7 +188,7 @@ TEST_F(SavedPurchaseBillTest, TheEditsDiscountStopsAtTheTotal)
             EXPECT_FALSE(global->isProcessing());
             EXPECT_EQ(shownTitle(), "Edit Purchase Invoice");
             navigator.back();
-            ASSERT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
+            ASSERT_TRUE(view.waitFor([this] { return !formPageShown(); }));
             continue;
         }
         EXPECT_EQ(steps.sent("custom/modifyPurchase").body,
@@ -198,7 +197,7 @@ TEST_F(SavedPurchaseBillTest, TheEditsDiscountStopsAtTheTotal)
                               R"("invDiscount":")") +
                       c.discount + R"(","invAddCharges":")" + c.charges + R"("})");
         EXPECT_TRUE(reloaded());
-        EXPECT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
+        EXPECT_TRUE(view.waitFor([this] { return !formPageShown(); }));
         reloadSettled();
     }
 }
@@ -230,7 +229,7 @@ TEST_F(SavedPurchaseBillTest, TheEditsDeleteCancelsTheBill)
     steps.sent("custom/cancelPurchaseInvoice");
     EXPECT_TRUE(reloaded());
     EXPECT_EQ(banners.lines().back(), "success: Invoice Cancelled");
-    EXPECT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
+    EXPECT_TRUE(view.waitFor([this] { return !formPageShown(); }));
     reloadSettled();
 }
 
@@ -328,7 +327,7 @@ TEST_F(SavedPurchaseBillTest, AUnitAddedLater)
     EXPECT_EQ(server.requestsTo("custom/modifyPurchase").size(), 1u);
     EXPECT_TRUE(reloaded());
     EXPECT_EQ(banners.lines().back(), "success: Unit Added");
-    EXPECT_TRUE(view.waitFor([this] { return shownTitle().empty(); }));
+    EXPECT_TRUE(view.waitFor([this] { return !formPageShown(); }));
     EXPECT_FALSE(purchase->chosenModel().has_value());
     reloadSettled();
 }

@@ -15,6 +15,8 @@
 
 namespace {
 
+using support::textOf;
+
 using purchaseRecords::model;
 
 const std::string listQuery =
@@ -37,11 +39,6 @@ Json unit(const std::string &id, const std::string &sku, const std::string &stat
     made["product"] = product;
     made["pcolor"]["_id"] = colour;
     return made;
-}
-
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : std::string();
 }
 
 class TempUnitTest : public PurchaseTest

@@ -12,13 +12,10 @@
 
 namespace {
 
+using support::textOf;
+
 using saleRecords::bill;
 using saleRecords::unit;
-
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : std::string();
-}
 
 // A tab button's shown title.
 std::string tabTitle(const QQuickItem *button)

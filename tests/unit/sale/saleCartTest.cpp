@@ -20,20 +20,9 @@ ScriptedAnswer saved(const std::string &id = "b1")
         {{"message", "Sale Info Saved Successfully"}, {"data", {{"_id", id}}}});
 }
 
-class SaleCartTest : public SaleTest
+class SaleCartTest : public SaleCartFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        SaleTest::SetUp();
-        support::answerCartLookUpsWithNothing(server);
-    }
-    void TearDown() override
-    {
-        SaleTest::TearDown();
-        AppClock::reset();
-    }
     // Presses the side form's save and returns the body sent.
     std::string save()
     {

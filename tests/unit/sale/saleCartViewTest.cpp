@@ -10,16 +10,13 @@
 
 namespace {
 
+using support::textOf;
+
 using saleRecords::bill;
 using saleRecords::unit;
 
 const Json first = unit("u1", "356789012345601");
 const Json second = unit("u2", "356789012345602");
-
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : "<missing>";
-}
 
 class SaleCartView : public SaleTest, public ::testing::WithParamInterface<int>
 {

@@ -4,6 +4,7 @@
 #include "app/dynamicFiles/print/controllers/printController.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
+#include "app/lockedFiles/utils/appClock.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "support/billingRecords.h"
 #include "support/catalogueRecords.h"
@@ -111,4 +112,17 @@ void SaleTest::loadBills(const std::vector<Json> &bills, bool hasNextPage)
     server.answerOnce("common/getAll", support::listAnswer(bills, hasNextPage));
     sale->onReady();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !sale->tab1()->isLoading(); }, 5000));
+}
+
+void SaleCartFixture::SetUp()
+{
+    AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    SaleTest::SetUp();
+    support::answerCartLookUpsWithNothing(server);
+}
+
+void SaleCartFixture::TearDown()
+{
+    SaleTest::TearDown();
+    AppClock::reset();
 }

@@ -60,3 +60,12 @@ protected:
     AllSaleController *sale = nullptr;
     std::vector<QString> routes; // the routes pushed
 };
+
+// The sale cart on a fixed day (5 March 2024, 10:00), with the cart's own look-ups (brands,
+// models, contacts) answered with nothing.
+class SaleCartFixture : public SaleTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

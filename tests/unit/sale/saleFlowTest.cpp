@@ -7,10 +7,7 @@
 
 namespace {
 
-std::string textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : "<missing>";
-}
+using support::textOf;
 
 // As a person bills: the sale page, "Sale Stock", a SKU picked from the suggestions, "Add To
 // Cart", "Sale Bill", a customer picked by contact, "Save 1 Item", then the print page.

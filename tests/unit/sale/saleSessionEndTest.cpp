@@ -8,30 +8,13 @@
 
 namespace {
 
+using support::textOf;
+
 using saleRecords::unit;
 
 const Json u1 = unit("u1", "356789012345601");
 
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : "<missing>";
-}
-
-class SaleSessionEndTest : public SaleTest
-{
-protected:
-    void SetUp() override
-    {
-        AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        SaleTest::SetUp();
-        support::answerCartLookUpsWithNothing(server);
-    }
-    void TearDown() override
-    {
-        SaleTest::TearDown();
-        AppClock::reset();
-    }
-};
+using SaleSessionEndTest = SaleCartFixture;
 
 // The server has forgotten the sign-in (a restart, a token's expiry) while the cart holds
 // lines: the save's "Invalid Token" first says that the sign-in ended and the bill was not

@@ -6,30 +6,13 @@
 
 namespace {
 
+using support::textOf;
+
 using saleRecords::unit;
 
 const Json u1 = unit("u1", "356789012345601");
 
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : "<missing>";
-}
-
-class SaleSkuTest : public SaleTest
-{
-protected:
-    void SetUp() override
-    {
-        AppClock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-        SaleTest::SetUp();
-        support::answerCartLookUpsWithNothing(server);
-    }
-    void TearDown() override
-    {
-        SaleTest::TearDown();
-        AppClock::reset();
-    }
-};
+using SaleSkuTest = SaleCartFixture;
 
 enum class Stock { sold, inStock, noAnswer };
 

@@ -10,17 +10,14 @@
 
 namespace {
 
+using support::textOf;
+
 using saleRecords::bill;
 using saleRecords::unit;
 
 const Json first = unit("u1", "356789012345601");
 const Json second = unit("u2", "356789012345602");
 const Json spare = unit("u9", "356789012345699");
-
-std::string textOf(const QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : std::string();
-}
 
 class SavedBillTest : public SaleTest
 {

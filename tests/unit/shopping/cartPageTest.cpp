@@ -9,16 +9,13 @@
 
 namespace {
 
+using support::textOf;
+
 // Image.status values.
 constexpr int Image_Ready = 1;
 constexpr int Image_Loading = 2;
 
 const char *savedAnswer = R"({"message":"Sale Saved","data":{"_id":"b1"}})";
-
-std::string textOf(QQuickItem *item)
-{
-    return item ? item->property("text").toString().toStdString() : "<missing>";
-}
 
 // Fill a cart of two units, open the side bar through the speed dial, save through the
 // loopback server: the body is the bill exactly, then cart, drawer and page close.
