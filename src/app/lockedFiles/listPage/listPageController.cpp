@@ -118,7 +118,16 @@ void ListPageController::fetchDataTab(int tabIndex, const QString &reason)
         listQuery::where(tabFilters(tabIndex), t->statusFilter(), t->whereShape());
     const std::optional<listQuery::Paging> paging =
         t->paged() ? std::optional(listQuery::Paging{t->pageSize(), t->usePage()}) : std::nullopt;
-    fetchBodyData(this, tabIndex, listQuery::next(t->baseQuery(), where, paging), t->fetchApi());
+    fetchTab(tabIndex, listQuery::next(t->baseQuery(), where, paging), t->fetchApi());
+}
+
+QCoro::Task<> ListPageController::fetchTab(int tabIndex, nlohmann::ordered_json query,
+                                           QString useApi)
+{
+    QPointer<ListPageController> self(this);
+    co_await fetchBodyData(this, tabIndex, std::move(query), std::move(useApi));
+    if (self)
+        self->tabFetchEnded(tabIndex);
 }
 
 void ListPageController::myFormTab(int, const QString &, const QString &) {}

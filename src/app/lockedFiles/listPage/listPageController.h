@@ -155,6 +155,9 @@ public:
     // follows. By default the search over the tab's search fields.
     virtual std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const;
     virtual void myFormTab(int tabIndex, const QString &formMode, const QString &editReference);
+    // After each fetch of the shared path has ended (read, failed or dropped as stale), while
+    // the page lives: a page whose spreadsheet follows a tab's rows makes it again here.
+    virtual void tabFetchEnded(int tabIndex) { Q_UNUSED(tabIndex) }
 
     // The form open on the form page (null when none).
     FormModel *currentForm() const { return m_currentForm; }
@@ -222,6 +225,7 @@ protected:
     void runFormSave();
 
 private:
+    QCoro::Task<> fetchTab(int tabIndex, nlohmann::ordered_json query, QString useApi);
     // The server answers again, or the network is back: the shown tab, when its last fetch
     // got no answer, loads again by itself.
     void reloadWaitingTab();

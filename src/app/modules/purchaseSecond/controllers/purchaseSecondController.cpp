@@ -115,26 +115,11 @@ std::vector<Json> PurchaseSecondController::tabFilters(int tabIndex) const
             whenSet("brand", m_filterBrand), Json{{"currentStatus", "inStock"}}};
 }
 
-void PurchaseSecondController::fetchDataTab(int tabIndex, const QString &reason)
+void PurchaseSecondController::tabFetchEnded(int tabIndex)
 {
-    ListTab *t = tab(tabIndex);
-    if (tabIndex != stockTab || !t) {
-        ListPageController::fetchDataTab(tabIndex, reason);
-        return;
-    }
-    if (!t->moreData() || t->fetchingGeneration() == t->generation())
-        return;
-    const Json where = listQuery::where(tabFilters(stockTab), t->statusFilter());
-    loadStock(listQuery::next(t->baseQuery(), where, pageSize, t->usePage()));
-}
-
-QCoro::Task<> PurchaseSecondController::loadStock(Json query)
-{
-    QPointer<PurchaseSecondController> self(this);
-    co_await fetchBodyData(this, stockTab, std::move(query));
     // The sheet follows what the tab holds, after a failed load too.
-    if (self)
-        self->prepareExcel();
+    if (tabIndex == stockTab)
+        prepareExcel();
 }
 
 void PurchaseSecondController::prepareExcel()

@@ -52,7 +52,7 @@ public:
     Q_INVOKABLE void addProofs();
     Q_INVOKABLE void removeProof(int index);
 
-    void fetchDataTab(int tabIndex, const QString &reason) override;
+    void tabFetchEnded(int tabIndex) override;
     std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const override;
     void myFormTab(int tabIndex, const QString &formMode, const QString &editReference) override;
 
@@ -74,7 +74,6 @@ signals:
     void filtersChanged();
 
 private:
-    QCoro::Task<> loadStock(nlohmann::ordered_json query);
     void prepareExcel();
     void syncFilters();
     void filterEdited(const QString &key);

@@ -117,26 +117,11 @@ std::vector<Json> SaleSecondController::tabFilters(int tabIndex) const
             searchFilterOf(saleTab), Json{{"currentStatus", "soldOut"}}};
 }
 
-void SaleSecondController::fetchDataTab(int tabIndex, const QString &reason)
+void SaleSecondController::tabFetchEnded(int tabIndex)
 {
-    ListTab *t = tab(tabIndex);
-    if (tabIndex != saleTab || !t) {
-        ListPageController::fetchDataTab(tabIndex, reason);
-        return;
-    }
-    if (!t->moreData() || t->fetchingGeneration() == t->generation())
-        return;
-    const Json where = listQuery::where(tabFilters(saleTab), t->statusFilter());
-    loadSales(listQuery::next(t->baseQuery(), where, pageSize, t->usePage()));
-}
-
-QCoro::Task<> SaleSecondController::loadSales(Json query)
-{
-    QPointer<SaleSecondController> self(this);
-    co_await fetchBodyData(this, saleTab, std::move(query));
     // The sheet follows what the tab holds, after a failed load too.
-    if (self)
-        self->prepareExcel();
+    if (tabIndex == saleTab)
+        prepareExcel();
 }
 
 void SaleSecondController::prepareExcel()

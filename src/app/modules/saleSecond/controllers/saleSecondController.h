@@ -49,7 +49,7 @@ public:
     Q_INVOKABLE void downloadExcel();
     Q_INVOKABLE void copySku(const QString &sku) const;
 
-    void fetchDataTab(int tabIndex, const QString &reason) override;
+    void tabFetchEnded(int tabIndex) override;
     std::vector<nlohmann::ordered_json> tabFilters(int tabIndex) const override;
     void myFormTab(int tabIndex, const QString &formMode, const QString &editReference) override;
 
@@ -78,7 +78,6 @@ signals:
     void isExportingChanged();
 
 private:
-    QCoro::Task<> loadSales(nlohmann::ordered_json query);
     QCoro::Task<> askReturnHold(QString unitId);
     QCoro::Task<> searchStockData(QString text, int generation);
     void prepareExcel();
