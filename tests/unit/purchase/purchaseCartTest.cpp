@@ -5,6 +5,7 @@
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "purchaseFixture.h"
 #include "support/billingRecords.h"
+#include "support/timerWait.h"
 
 namespace {
 
@@ -130,6 +131,36 @@ TEST_F(PurchaseCartTest, OnlyTheNewestModelLoadCounts)
         EXPECT_TRUE(purchase->modelEntries().isEmpty());
         EXPECT_FALSE(purchase->isModelsLoading());
     }
+}
+
+// The model picker from the keyboard: its search box has the focus, the first entry is
+// marked, Down and Up move the mark and Enter picks it; a search marks its first match.
+TEST_F(PurchaseCartTest, TheModelPickerFromTheKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(pickType({galaxy, other}));
+    waitPastTimers(AllPurchaseController::fieldResetDelay);
+    const auto pickWith = [this](const QString &search, const std::vector<Qt::Key> &keys) {
+        view.click(QStringLiteral("model"));
+        ASSERT_TRUE(view.waitFor([this] {
+            QQuickItem *box = view.item(QStringLiteral("pickerSearch"));
+            return box && box->hasActiveFocus() && view.item(QStringLiteral("pickerEntry0"));
+        })) << "the search box has the focus";
+        for (const QChar c : search)
+            QTest::keyClick(view.window(), c.toLatin1());
+        for (Qt::Key key : keys)
+            view.press(key);
+        ASSERT_TRUE(view.waitFor([this] { return !view.item(QStringLiteral("pickerSearch")); }));
+    };
+    ASSERT_NO_FATAL_FAILURE(pickWith(
+        QString(), {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}));
+    ASSERT_TRUE(purchase->chosenModel().has_value());
+    EXPECT_EQ(purchase->chosenModel()->id, "m2") << "the second entry, the last one";
+
+    waitPastTimers(AllPurchaseController::fieldResetDelay);
+    ASSERT_NO_FATAL_FAILURE(pickWith(QStringLiteral("a15"), {Qt::Key_Enter}));
+    ASSERT_TRUE(purchase->chosenModel().has_value());
+    EXPECT_EQ(purchase->chosenModel()->id, "m1");
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 
 // "Add To Cart": the split of each price format, the SKU trimmed and refused as a duplicate
