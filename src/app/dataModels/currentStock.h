@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dataModels/core/partsRunner.h"
 #include "app/dataModels/core/record.h"
 
 namespace kovanta::records::currentStock {
@@ -50,10 +51,16 @@ struct CurrentStock : Record<CurrentStock>
 };
 
 RecordResult<std::vector<CurrentStock>> currentStockFromJson(std::string_view text);
+// The groups of a "custom/getCurrentStock" answer's "data", read straight from the answer's
+// text (long lists of them or of their units in parts on parallel's threads), and its other
+// keys into `rest`; false when the tree must be read instead (see readPlainAnswerList).
+bool currentStockFromPlainAnswer(std::string_view text, std::vector<CurrentStock> &groups,
+                                 nlohmann::ordered_json &rest, const PartsRunner &parallel);
 
 } // namespace kovanta::records::currentStock
 
 namespace kovanta::records {
 using currentStock::CurrentStock;
 using currentStock::currentStockFromJson;
+using currentStock::currentStockFromPlainAnswer;
 } // namespace kovanta::records

@@ -193,6 +193,77 @@ TEST_F(CurrentStock, OnlyTheNewestAnswerShowsAndIsExportedUnderItsTitle)
     EXPECT_EQ(cells[2][0], "Apple | New Model");
 }
 
+struct ReadCase
+{
+    const char *name;
+    std::string text;
+    int rows;
+    std::string lastSku;
+};
+
+std::string answerText(std::vector<Json> groups)
+{
+    return Json{{"message", "Stock Info List"}, {"data", std::move(groups)}}.dump();
+}
+
+std::vector<Json> units(int count, const std::string &prefix)
+{
+    std::vector<Json> made;
+    for (int i = 0; i < count; ++i)
+        made.push_back(nowStock("u" + prefix + std::to_string(i),
+                                prefix + std::to_string(100000 + i), i % 9 == 0, 100 + i,
+                                "2026-12-01"));
+    return made;
+}
+
+std::vector<Json> models(int count, int unitsEach)
+{
+    std::vector<Json> made;
+    for (int i = 0; i < count; ++i)
+        made.push_back(stockGroup("Model " + std::to_string(i),
+                                  units(unitsEach, "M" + std::to_string(i) + "_")));
+    return made;
+}
+
+std::string written(std::string text, const std::string &from, const std::string &to)
+{
+    return text.replace(text.find(from), from.size(), to);
+}
+
+class StockAnswers : public CurrentStock, public ::testing::WithParamInterface<ReadCase>
+{};
+
+// Read straight from its text or, written otherwise, through its tree, an answer shows every
+// group and unit; a long one too.
+TEST_P(StockAnswers, ShowEveryGroupAndUnit)
+{
+    ScriptedAnswer answer = ScriptedAnswer::json(GetParam().text);
+    // Plain "application/json" is compressed by the test server, slowly at these sizes.
+    answer.contentType = "application/json; charset=utf-8";
+    server.answer("custom/getCurrentStock", answer);
+    auto *page = ready();
+    const int rows = GetParam().rows;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->rows()->count() == rows; }, 10000));
+    EXPECT_EQ(page->rows()->textsAt(rows - 1).value(QStringLiteral("sku")).toString().toStdString(),
+              GetParam().lastSku);
+    EXPECT_EQ(page->rows()->textsAt(0).value(QStringLiteral("kind")), QStringLiteral("group"));
+    EXPECT_TRUE(banners.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StockAnswers,
+    ::testing::Values(ReadCase{"Plain", answerText(models(2, 2)), 6, "M1_100001"},
+                      ReadCase{"Escaped",
+                               written(answerText(models(1, 2)), "M0_100001", R"(M0_10001)"), 3,
+                               "M0_10001"},
+                      ReadCase{"KeyGivenTwice",
+                               written(answerText(models(1, 2)), R"("sku":"M0_100001")",
+                                       R"("sku":"WRONG","sku":"M0_100001")"),
+                               3, "M0_100001"},
+                      ReadCase{"OneLongModel", answerText(models(1, 3000)), 3001, "M0_102999"},
+                      ReadCase{"ManyModels", answerText(models(200, 2)), 600, "M199_100001"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct FailedCase
 {
     const char *name;

@@ -95,21 +95,39 @@ TEST_F(StockViewTest, CurrentStockShowsTheGroupsFiltersAndEditsAUnit)
     ASSERT_TRUE(navigator.back());
 }
 
+// The stock pages whose rows are the units of model groups.
+enum class GroupedPage { currentStock, auditDetails };
+
+class GroupedRowsInView : public StockViewTest, public ::testing::WithParamInterface<GroupedPage>
+{};
+
 // A brand of thousands of units: only the rows in view are made; a group's header closes and
-// opens its units, and the rows after it move up and down with it.
-TEST_F(StockViewTest, CurrentStockMakesOnlyTheRowsInView)
+// opens its units, and the rows after it move up and down with it; a unit's date box still
+// opens its form (Current Stock) and its row shows the audit's buttons (audit details).
+TEST_P(GroupedRowsInView, OnlyTheRowsInViewAreMade)
 {
     signInWith();
     std::vector<Json> units;
     for (int i = 0; i < 2000; ++i)
         units.push_back(nowStock("u" + std::to_string(i), "SKU" + std::to_string(10000 + i), false,
                                  100, "2026-12-01"));
-    auto *stock = make<CurrentStockController>();
     server.answer("custom/getCurrentStock",
                   stockAnswer({stockGroup("Galaxy A15", std::move(units)),
                                stockGroup("Galaxy S24",
                                           {nowStock("s1", "SKU0001", true, 900, "2026-12-01")})}));
-    ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
+    StockGroupsController *stock = nullptr;
+    if (GetParam() == GroupedPage::currentStock) {
+        stock = make<CurrentStockController>();
+        ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
+    } else {
+        stock = make<StockAuditDetailsController>();
+        ASSERT_TRUE(
+            view.pushPage(QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/stockAuditDetails/views/"
+                                         "StockAuditDetailsView.qml"),
+                          {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(stock)},
+                           {QStringLiteral("pageArguments"),
+                            QVariantMap{{QStringLiteral("useBrand"), QStringLiteral("b1")}}}}));
+    }
     ASSERT_TRUE(view.waitFor(QStringLiteral("unitRow0_0")));
     QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
     ASSERT_NE(list, nullptr);
@@ -127,6 +145,13 @@ TEST_F(StockViewTest, CurrentStockMakesOnlyTheRowsInView)
                   ->property("text")
                   .toString(),
               QStringLiteral("SKU10000"));
+
+    // Scrolled to the end, the rows there are made in place of the first ones.
+    ViewHarness::scrollToEnd(list);
+    EXPECT_TRUE(view.waitFor(QStringLiteral("unitRow1_0")));
+    EXPECT_LT(madeRows(), 40);
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
 
     // The list's own item at a row (a pooled item keeps its old name, hidden).
     const auto nameAt = [list](int row) {
@@ -146,7 +171,101 @@ TEST_F(StockViewTest, CurrentStockMakesOnlyTheRowsInView)
     ASSERT_TRUE(view.waitFor([list] { return list->property("count").toInt() == 2003; }));
     EXPECT_TRUE(view.waitFor([&] { return nameAt(1) == QLatin1String("unitRow0_0"); }))
         << nameAt(1).toStdString();
+
+    // Audit details rows carry the audit's three buttons; Current Stock's none.
+    QQuickItem *row = view.item(QStringLiteral("unitRow0_0"));
+    ASSERT_NE(row, nullptr);
+    const std::function<int(const QQuickItem *)> buttonsIn = [&](const QQuickItem *item) {
+        int found = item->inherits("QQuickToolButton") && item->isVisible() ? 1 : 0;
+        for (const QQuickItem *child : item->childItems())
+            found += buttonsIn(child);
+        return found;
+    };
+    EXPECT_EQ(buttonsIn(row), GetParam() == GroupedPage::auditDetails ? 3 : 0);
+    if (GetParam() == GroupedPage::currentStock) {
+        QQuickItem *box = unitDateBox(0);
+        ASSERT_NE(box, nullptr);
+        view.click(box);
+        ASSERT_TRUE(view.waitFor(QStringLiteral("saveButton")));
+        EXPECT_EQ(view.item(QStringLiteral("pageTitle"))->property("text").toString(),
+                  QStringLiteral("Edit Stock Info"));
+        ASSERT_TRUE(navigator.back());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, GroupedRowsInView,
+                         ::testing::Values(GroupedPage::currentStock, GroupedPage::auditDetails),
+                         [](const auto &info) {
+                             return info.param == GroupedPage::currentStock ? "CurrentStock"
+                                                                            : "AuditDetails";
+                         });
+
+// Pages whose rows are records one for one, each record's row with its own few lines.
+enum class FlatPage { searchSku, exchanges };
+
+class FlatRowsInView : public StockViewTest, public ::testing::WithParamInterface<FlatPage>
+{};
+
+// Hundreds of found units or exchanges: only the rows in view are made, at the top and at the
+// end, and the last row shows the last record.
+TEST_P(FlatRowsInView, OnlyTheRowsInViewAreMade)
+{
+    signInWith();
+    constexpr int records = 300;
+    const bool search = GetParam() == FlatPage::searchSku;
+    const Json fixture = support::recordFixture(search ? "stockProduct" : "barterInfo");
+    std::vector<Json> many;
+    for (int i = 0; i < records; ++i) {
+        Json record = fixture;
+        record["_id"] = "r" + std::to_string(i);
+        if (search)
+            record["product"]["modelName"] = "Model " + std::to_string(i);
+        many.push_back(std::move(record));
+    }
+    QString rowName;
+    QString tabArea;
+    if (search) {
+        server.answer("common/getAll", support::listAnswer(many));
+        auto *page = make<SearchSkuController>();
+        ASSERT_TRUE(push("searchSku/views/SearchSkuView.qml", page));
+        page->searchEdited(0, QStringLiteral("3567"));
+        page->searchSubmitted(0);
+        rowName = QStringLiteral("tab1Row");
+        tabArea = QStringLiteral("tab1Area");
+    } else {
+        Json firm = support::recordFixture("memberInfo");
+        firm["_id"] = "f1";
+        server.answerOnce("common/getAll", support::listAnswer({firm}));
+        server.answer("common/getAll", support::listAnswer(many));
+        ASSERT_TRUE(push("allExchange/views/AllExchangeView.qml", make<AllExchangeController>()));
+        rowName = QStringLiteral("exchangeRow");
+        tabArea = QStringLiteral("tab1Area");
+    }
+    ASSERT_TRUE(view.waitFor(rowName + QStringLiteral("0")));
+    QQuickItem *list = view.itemIn(tabArea, QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(view.waitFor([list] { return list->property("count").toInt() == records; }));
+    const auto madeRows = [&] {
+        int made = 0;
+        for (const QQuickItem *item : list->findChildren<QQuickItem *>())
+            made += item->objectName().startsWith(rowName);
+        return made;
+    };
+    EXPECT_LT(madeRows(), 40);
+    ViewHarness::scrollToEnd(list);
+    const QString last = rowName + QString::number(records - 1);
+    ASSERT_TRUE(view.waitFor(last));
+    EXPECT_LT(madeRows(), 40);
+    if (search)
+        EXPECT_EQ(view.itemIn(last, QStringLiteral("modelName"))->property("text").toString(),
+                  QStringLiteral("Model 299"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FlatRowsInView,
+                         ::testing::Values(FlatPage::searchSku, FlatPage::exchanges),
+                         [](const auto &info) {
+                             return info.param == FlatPage::searchSku ? "SearchSku" : "Exchanges";
+                         });
 
 TEST_F(StockViewTest, SearchSkuShowsFoundUnits)
 {

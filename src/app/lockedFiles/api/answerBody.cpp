@@ -69,13 +69,21 @@ ApiResult readAnswerBody(const QString &path, const QByteArray &body)
     return resultOf(path, parseBody(body), body.size());
 }
 
-QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body)
+QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body, AnswerTextReader readText)
 {
-    if (body.size() < answerParsedAsideFromBytes)
+    if (body.size() < answerParsedAsideFromBytes) {
+        nlohmann::ordered_json answer;
+        if (readText && readText(std::string_view(body.constData(), size_t(body.size())), answer))
+            co_return ApiResult::success(std::move(answer));
         co_return readAnswerBody(path, body);
+    }
     auto parsed = std::make_shared<ParsedBody>();
     // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
-    const QFuture<void> done = runAside([parsed, body] { *parsed = parseLongBody(body); });
+    const QFuture<void> done = runAside([parsed, body, readText = std::move(readText)] {
+        const std::string_view text(body.constData(), size_t(body.size()));
+        if (!readText || !readText(text, parsed->answer))
+            *parsed = parseLongBody(body);
+    });
     co_await done;
     co_return resultOf(path, std::move(*parsed), body.size());
 }

@@ -12,8 +12,10 @@
 ApiResult readAnswerBody(const QString &path, const QByteArray &body);
 
 // The same, with a large body (a long list page) parsed on worker threads so that the
-// window keeps drawing meanwhile; the log and the banner stay on the calling thread.
-QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body);
+// window keeps drawing meanwhile; the log and the banner stay on the calling thread. A body
+// that readText (when given) takes is not parsed: the result holds what it gave.
+QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body,
+                                           AnswerTextReader readText = {});
 
 // Bodies from this size on are parsed aside.
 inline constexpr qsizetype answerParsedAsideFromBytes = qsizetype(256) << 10;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string_view>
 
 // The outcome of one server request: the decoded answer, or a failure text.
 // Failures have already been shown to the user (error banner) where that applies;
@@ -33,3 +35,9 @@ private:
     QString m_errorText;
     bool m_startedSignOut = false;
 };
+
+// Reads a taken answer's text in place of its tree, into what its caller keeps (typed
+// records, say): true when it read the text, setting `answer` to what the result is to hold
+// (the answer's other keys, for instance); false leaves the text to the tree as usual. A long
+// answer's reader runs on a worker thread, so it touches nothing but what it owns.
+using AnswerTextReader = std::function<bool(std::string_view text, nlohmann::ordered_json &answer)>;

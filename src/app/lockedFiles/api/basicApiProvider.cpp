@@ -136,7 +136,22 @@ void watchLimits(QNetworkReply *reply, const std::shared_ptr<Limits> &limits)
                      });
 }
 
-QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray sentWithToken, Limits limits)
+// The answer's bytes, gathered as they arrive into room for its announced length: a long
+// answer is then copied while the rest of it is still on its way, not all at once at its end.
+void gatherBody(QNetworkReply *reply, const std::shared_ptr<QByteArray> &body)
+{
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, body] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() <= BasicApiProvider::maxAnswerBytes)
+            body->reserve(qsizetype(length.toLongLong()));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [reply, body] { body->append(reply->readAll()); });
+}
+
+// body: what gatherBody gathered.
+QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray body, QByteArray sentWithToken,
+                                 Limits limits, AnswerTextReader readText)
 {
     const QString path = reply.url().path();
     if (limits.deadlinePassed) {
@@ -156,12 +171,12 @@ QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray sentWithToken,
         co_return failWithBanner(noAnswerMessage, sentWithToken);
     }
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply.readAll();
+    body.append(reply.readAll());
     qCDebug(lcApi).noquote() << path << "status" << status;
     if (status < 200 || status > 299)
         co_return failWithBanner(errorMessageFromAnswer(body), sentWithToken);
 
-    co_return co_await readAnswerBodyAside(path, body);
+    co_return co_await readAnswerBodyAside(path, body, std::move(readText));
 }
 
 QByteArray utf8JsonText(const nlohmann::ordered_json &body)
@@ -226,7 +241,7 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 // Redirects are followed here: same origin only (the bearer token never reaches another
 // host), at most five; 307 and 308 keep the method and body, the others continue as GET.
 QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByteArray body,
-                                UploadProgress progress)
+                                UploadProgress progress, AnswerTextReader readText = {})
 {
     // A refused KOVANTA_SERVER_URL names no server: nothing goes anywhere.
     if (const QString refusal = serverAddressRefusal(); !refusal.isEmpty())
@@ -251,6 +266,8 @@ QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByt
         ReplyPointer reply(nam->sendCustomRequest(request, method, device));
         auto limits = std::make_shared<Limits>();
         watchLimits(reply.get(), limits);
+        auto received = std::make_shared<QByteArray>();
+        gatherBody(reply.get(), received);
         if (progress) {
             QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
                              [progress, last = -1.0](qint64 sent, qint64 total) mutable {
@@ -267,7 +284,8 @@ QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByt
                                                ? std::nullopt
                                                : redirectTarget(*reply);
         if (!target)
-            co_return co_await readReply(*reply, sentWithToken, *limits);
+            co_return co_await readReply(*reply, std::move(*received), sentWithToken, *limits,
+                                         std::move(readText));
         if (!sameOrigin(*target, origin) || redirects == maxRedirects) {
             qCInfo(lcApi).noquote() << origin.path() << "redirect not followed:"
                                     << (redirects == maxRedirects ? "too many" : "other origin");
@@ -325,6 +343,13 @@ QCoro::Task<bool> BasicApiProvider::serverAnswers()
 QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
                                                  nlohmann::ordered_json body, bool useToken)
 {
+    co_return co_await jsonApi(std::move(path), std::move(method), std::move(body), useToken, {});
+}
+
+QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
+                                                 nlohmann::ordered_json body, bool useToken,
+                                                 AnswerTextReader readText)
+{
     QByteArray encoded;
     try {
         encoded = utf8JsonText(body);
@@ -341,7 +366,8 @@ QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
     } else {
         request.setRawHeader("content-type", "application/json; charset=utf-8");
     }
-    co_return co_await exchange(std::move(request), method.toLatin1(), std::move(encoded), {});
+    co_return co_await exchange(std::move(request), method.toLatin1(), std::move(encoded), {},
+                                std::move(readText));
 }
 
 QCoro::Task<ApiResult> BasicApiProvider::formApi(QString path, QByteArray bytes,

@@ -33,6 +33,10 @@ public:
     // (every command but the sign-in, sign-up, OTP, password-reset and version commands).
     static QCoro::Task<ApiResult> jsonApi(QString path, QString method, nlohmann::ordered_json body,
                                           bool useToken);
+    // The same, the answer's text given first to readText (see AnswerTextReader): a long
+    // answer that it reads whole is never parsed into a tree.
+    static QCoro::Task<ApiResult> jsonApi(QString path, QString method, nlohmann::ordered_json body,
+                                          bool useToken, AnswerTextReader readText);
 
     // Uploads bytes as one multipart part "mediaFile" named "picture.jpg" to path
     // ("common/media/" + folder), with the token. progress (may be empty) follows the

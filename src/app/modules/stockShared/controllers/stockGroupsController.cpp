@@ -88,6 +88,22 @@ std::optional<std::vector<CurrentStock>> readGroupsInParts(const Json &data)
     return groups;
 }
 
+// The groups kept: shared as read, and each group's record for the tab (its units left out).
+void keepGroups(std::vector<CurrentStock> groups, ReadGroups &read)
+{
+    read.headers.reserve(groups.size());
+    for (const CurrentStock &group : groups) {
+        CurrentStock header;
+        header.productType = group.productType;
+        header.brand = group.brand;
+        header.modelName = group.modelName;
+        header.modelNumber = group.modelNumber;
+        header.minQty = group.minQty;
+        read.headers.push_back(std::move(header));
+    }
+    read.groups = std::make_shared<const std::vector<CurrentStock>>(std::move(groups));
+}
+
 // Touches nothing but its arguments, so it may run on any thread.
 void readGroups(const Json &data, ReadGroups &read)
 {
@@ -101,17 +117,7 @@ void readGroups(const Json &data, ReadGroups &read)
         }
         groups = std::move(whole).value();
     }
-    read.headers.reserve(groups->size());
-    for (const CurrentStock &group : *groups) {
-        CurrentStock header;
-        header.productType = group.productType;
-        header.brand = group.brand;
-        header.modelName = group.modelName;
-        header.modelNumber = group.modelNumber;
-        header.minQty = group.minQty;
-        read.headers.push_back(std::move(header));
-    }
-    read.groups = std::make_shared<const std::vector<CurrentStock>>(std::move(*groups));
+    keepGroups(std::move(*groups), read);
 }
 
 std::size_t unitCount(const Json &data)
@@ -244,12 +250,22 @@ QCoro::Task<> StockGroupsController::load(nlohmann::ordered_json body, QString t
     const int generation = t->generation();
     t->setLoading(true);
     t->setLastQuery(body);
-    const ApiResult result = co_await BasicApiProvider::jsonApi(
-        QStringLiteral("custom/getCurrentStock"), QStringLiteral("POST"), body, true);
+    auto read = std::make_shared<ReadGroups>();
+    // A plainly written answer is read straight into its groups (aside when long), never
+    // into a tree; any other is read from its tree below.
+    AnswerTextReader readText = [read](std::string_view text, Json &rest) {
+        std::vector<CurrentStock> groups;
+        if (!kovanta::records::currentStockFromPlainAnswer(text, groups, rest, runPartsInParallel))
+            return false;
+        keepGroups(std::move(groups), *read);
+        return true;
+    };
+    const ApiResult result =
+        co_await BasicApiProvider::jsonApi(QStringLiteral("custom/getCurrentStock"),
+                                           QStringLiteral("POST"), body, true, std::move(readText));
     if (!self || t->generation() != generation)
         co_return; // gone, or a newer load was started: only the newest answer shows
-    auto read = std::make_shared<ReadGroups>();
-    if (result) {
+    if (result && !read->groups) {
         const std::shared_ptr<const Json> answer = result.sharedAnswer();
         const auto found = answer->is_object() ? answer->find("data") : answer->end();
         static const Json none;
