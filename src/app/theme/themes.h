@@ -26,6 +26,9 @@ class Themes : public QObject
     Q_PROPERTY(int fieldBorderWidth READ fieldBorderWidth CONSTANT)
     Q_PROPERTY(int fieldRadius READ fieldRadius CONSTANT)
     Q_PROPERTY(QColor listTileHover READ listTileHover CONSTANT)
+    Q_PROPERTY(int floatingButtonSize READ floatingButtonSize CONSTANT)
+    Q_PROPERTY(int floatingButtonMargin READ floatingButtonMargin CONSTANT)
+    Q_PROPERTY(int floatingButtonRoom READ floatingButtonRoom CONSTANT)
 public:
     explicit Themes(bool darkMode = false, QObject *parent = nullptr);
     ~Themes() override;
@@ -48,6 +51,12 @@ public:
     int fieldRadius() const { return 5; }
     // Hover colour of list rows everywhere (grey 200).
     QColor listTileHover() const { return QColor(0xEE, 0xEE, 0xEE); }
+    // The round button floating over a page's bottom right corner ("+", "XLS", Save, a speed
+    // dial): 56 across, 24 from the edges. Every list and form ends with free room of its
+    // height and margin and a gap, so that scrolled to the end nothing lies under it.
+    int floatingButtonSize() const { return 56; }
+    int floatingButtonMargin() const { return 24; }
+    int floatingButtonRoom() const { return floatingButtonSize() + floatingButtonMargin() + 8; }
 
 private:
     bool m_darkMode;

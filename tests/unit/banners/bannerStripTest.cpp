@@ -3,6 +3,7 @@
 #include "manualTimerSource.h"
 #include "support/frameWait.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -128,6 +129,63 @@ TEST(BannerHost, DrawsTheBannerAboveDrawersAndDialogs)
         QMetaObject::invokeMethod(opened, "close");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !opened->property("visible").toBool(); }, 2000));
     }
+}
+
+// The accessible object of that role and name in the window's accessible tree, or null:
+// what a screen reader reaches from the window.
+QAccessibleInterface *accessibleIn(QAccessibleInterface *from, QAccessible::Role role,
+                                   const QString &name)
+{
+    if (!from)
+        return nullptr;
+    if (from->role() == role && from->text(QAccessible::Name) == name)
+        return from;
+    for (int i = 0; i < from->childCount(); ++i) {
+        if (QAccessibleInterface *found = accessibleIn(from->child(i), role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// A screen reader reaches the banner from the window as an alert named by its text, and
+// its button by the button's label; a gone banner is gone from the tree too.
+TEST(BannerHost, TheBannerIsAnAlertInTheWindowsAccessibleTree)
+{
+    BannerService service;
+    auto source = std::make_unique<ManualTimerSource>();
+    ManualTimerSource *timers = source.get();
+    service.setTimerSource(std::move(source));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovanta\n"
+                      "ApplicationWindow { width: 700; height: 500; visible: true\n"
+                      "  Button { text: \"Sign In\" }\n"
+                      "  BannerHost { } }",
+                      QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(root, nullptr);
+    const QString message = QStringLiteral("Invalid Password");
+    EXPECT_EQ(accessibleIn(root, QAccessible::AlertMessage, message), nullptr);
+
+    myMaterialBanner(message);
+    timers->advanceTo(timers->nowMs() + 500);
+    ASSERT_TRUE(service.isVisible());
+    ASSERT_TRUE(waitForFrame(window.get()));
+    QAccessibleInterface *alert = accessibleIn(root, QAccessible::AlertMessage, message);
+    ASSERT_NE(alert, nullptr) << "the banner is not in the window's accessible tree";
+    EXPECT_FALSE(alert->state().invisible);
+    EXPECT_NE(accessibleIn(alert, QAccessible::Button, QStringLiteral("Dismiss")), nullptr);
+
+    service.dismiss();
+    ASSERT_FALSE(service.isVisible());
+    ASSERT_TRUE(waitForFrame(window.get()));
+    QAccessibleInterface *gone = accessibleIn(root, QAccessible::AlertMessage, message);
+    EXPECT_TRUE(!gone || gone->state().invisible) << "a gone banner is still read";
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/modules/memberProfile/controllers/memberProfileController.h"
 #include "app/routes/navigator.h"
+#include "support/frameWait.h"
 #include "support/viewHarness.h"
 
+#include <QJSValue>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
@@ -126,5 +128,79 @@ TEST_F(MemberPagesViewTest, ACustomersProfileLedgerAndANewPayment)
     EXPECT_EQ(textOf(QStringLiteral("mediaTitle")), "Asha's Media");
     EXPECT_EQ(textOf(QStringLiteral("mediaDate")), "05-Mar-2024");
 }
+
+// A long customer name shrinks to the smallest size and then ends in an ellipsis, inside
+// its row and inside the profile's title bar; a Devanagari name gets its own letters as
+// initials, at a phone's, a tablet's and a desktop's width.
+class MemberNameWidths : public MemberPagesViewTest, public ::testing::WithParamInterface<int>
+{};
+
+// What is wrong with a shrinking one-line name: "" when it ends in an ellipsis inside
+// `within` (in window coordinates), at size `smallest` when given.
+std::string cutToFit(const QQuickItem *label, const QRectF &within, int smallest = 0)
+{
+    if (!label)
+        return "no label";
+    std::string wrong;
+    if (!label->property("truncated").toBool())
+        wrong += "not cut with an ellipsis; ";
+    const QJSValue font = label->property("fontInfo").value<QJSValue>();
+    if (smallest && font.property(QStringLiteral("pixelSize")).toInt() != smallest)
+        wrong += "drawn at size " +
+                 font.property(QStringLiteral("pixelSize")).toString().toStdString() + "; ";
+    const QRectF box = ViewHarness::sceneRect(label);
+    const qreal drawnRight = box.left() + label->property("contentWidth").toReal();
+    if (box.right() > within.right() + 0.5 || drawnRight > within.right() + 0.5)
+        wrong += "runs to " + std::to_string(std::max(box.right(), drawnRight)) + " past " +
+                 std::to_string(within.right()) + "; ";
+    return wrong;
+}
+
+TEST_P(MemberNameWidths, ALongNameEndsInAnEllipsisAndADevanagariNameKeepsItsLetters)
+{
+    view.resize(GetParam(), 700);
+    const std::string longName = "Ramesh " + std::string(293, 'k');
+    server.answerOnce("common/getAll",
+                      support::listAnswer({member("m1", longName),
+                                           member("m2", "\u0930\u092e\u0947\u0936 "
+                                                        "\u0915\u0941\u092e\u093e\u0930")}));
+    ASSERT_TRUE(view.pushPage(
+        QUrl(QStringLiteral(
+            "qrc:/qt/qml/Kovanta/app/modules/registerEnquiry/views/RegisterEnquiryView.qml")),
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(page.get())}}));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("memberRow1")));
+    ASSERT_TRUE(waitForFrame(view.window()));
+
+    QQuickItem *name = view.itemIn(QStringLiteral("memberRow0"), QStringLiteral("memberName"));
+    QQuickItem *edit = view.itemIn(QStringLiteral("memberRow0"), QStringLiteral("editButton"));
+    ASSERT_TRUE(name && edit);
+    EXPECT_EQ(cutToFit(name,
+                       QRectF(QPointF(0, 0), QPointF(ViewHarness::sceneRect(edit).left(),
+                                                     view.window()->height())),
+                       8),
+              "");
+    EXPECT_EQ(view.itemIn(QStringLiteral("memberRow1"), QStringLiteral("initials"))
+                  ->property("text")
+                  .toString(),
+              QStringLiteral("\u0930\u0915\u0941"));
+
+    server.answer("common/getAll", support::listAnswer({}));
+    view.click(name);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("profileName")));
+    ASSERT_TRUE(waitUntilStill(view.item(QStringLiteral("profileName")))); // the page slides in
+    EXPECT_EQ(cutToFit(view.item(QStringLiteral("profileName")),
+                       QRectF(0, 0, view.window()->width(), view.window()->height())),
+              "");
+    // This machine may have no Devanagari font: the text engine says so, which is no fault
+    // of the view.
+    std::vector<std::string> warnings = view.takeWarnings();
+    std::erase_if(warnings, [](const std::string &warning) {
+        return warning.starts_with("  OpenType support missing for ");
+    });
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MemberNameWidths, ::testing::Values(700, 1024, 1280),
+                         [](const auto &info) { return std::to_string(info.param); });
 
 } // namespace

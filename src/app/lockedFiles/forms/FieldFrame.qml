@@ -4,7 +4,9 @@ import Kovanta
 
 // What every field cell shares: the field's label above the input, empty or filled (a
 // placeholder alone is gone once something is typed), the input with its busy spinner, and
-// the field's message under it.
+// the field's message under it. A hint that the empty input shows as its placeholder stays
+// readable once typed over: at the label's end while the input holds the focus, where it
+// covers no other field and takes no click.
 Column {
     id: frame
 
@@ -15,6 +17,9 @@ Column {
     property string messageName: "fieldError"
     // Switches, tick boxes and uploads carry their label in the control itself.
     property bool showsLabel: true
+    // The hint shown at the label's end, and when.
+    property string hintText: ""
+    property bool showsHint: false
     // The input that takes the keyboard focus when the field asks for it.
     property Item focusTarget: null
     default property alias control: holder.data
@@ -31,12 +36,27 @@ Column {
             id: fieldLabel
 
             objectName: "fieldLabel"
-            width: parent.width
+            width: parent.width - (fieldHint.visible ? fieldHint.width + 8 : 0)
             text: frame.labelText
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 12
             opacity: 0.75
+        }
+
+        Label {
+            id: fieldHint
+
+            objectName: "fieldHint"
+            anchors.right: parent.right
+            width: Math.min(implicitWidth, parent.width / 2)
+            visible: frame.showsHint && frame.hintText !== ""
+            text: frame.hintText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            font.italic: true
+            opacity: 0.6
         }
     }
 

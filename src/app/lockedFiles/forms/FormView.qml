@@ -8,9 +8,10 @@ Flickable {
 
     property FormModel form: null
     readonly property real spacing: 8
-    // Free room under the last cell, so that a floating button over the page's corner
-    // leaves the last field reachable and readable.
-    property real bottomRoom: 16
+    // Free room under the last cell, so that a button floating over the page's corner (a
+    // form page's Save) leaves the last field reachable and readable. A form drawn whole
+    // inside another view (not scrolling itself) leaves that room to the view.
+    property real bottomRoom: interactive ? Themes.floatingButtonRoom : 16
 
     contentWidth: width
     // Enter presses a focused button of the form as Space does; a field's own Enter goes first.

@@ -9,6 +9,9 @@ FieldFrame {
     readonly property var settings: cell.field ? cell.field.extra : ({})
 
     focusTarget: input
+    // The empty input shows the hint itself.
+    hintText: cell.field && cell.field.hint !== cell.field.label ? cell.field.hint : ""
+    showsHint: input.activeFocus && input.text !== ""
 
     TextField {
         id: input
@@ -35,8 +38,6 @@ FieldFrame {
         // "digitsOnly" in the field's settings: nothing but digits can be typed.
         validator: cell.settings.digitsOnly ? digits : null
         Accessible.name: cell.field ? cell.field.label : ""
-        ToolTip.text: cell.field ? cell.field.hint : ""
-        ToolTip.visible: activeFocus && ToolTip.text !== ""
         onTextEdited: cell.field.value = text
 
         RegularExpressionValidator {

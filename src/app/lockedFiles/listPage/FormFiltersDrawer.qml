@@ -5,7 +5,7 @@ import Kovanta
 // A list page's filters: a left drawer drawing a small form (the page's FormModel of
 // filter fields) and an "Apply" button; the page reads the form when applied. A page whose
 // filters take effect as they are chosen goes without the button.
-Drawer {
+SideDrawer {
     id: drawer
 
     property FormModel form: null
@@ -16,7 +16,6 @@ Drawer {
 
     edge: Qt.LeftEdge
     width: Math.min(320, (parent ? parent.width : 320) * 0.8)
-    height: parent ? parent.height : 0
 
     Column {
         id: header

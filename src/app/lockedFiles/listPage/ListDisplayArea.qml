@@ -22,7 +22,7 @@ Item {
     property QtObject rowModel: null
     // Free room under the last row, so that a round button floating over the page's corner
     // ("+", "XLS", a speed dial) leaves the last row's buttons and figures reachable.
-    property real bottomRoom: 88
+    property real bottomRoom: Themes.floatingButtonRoom
 
     readonly property ListTab tab: controller ? controller.tab(tabIndex) : null
     readonly property bool connected: !controller || controller.connectionStatus !== 0

@@ -29,15 +29,11 @@ TabBar {
             height: bar.height
             font.bold: bar.controller.selectedTab === index
             Accessible.name: tab ? tab.title : ""
-            contentItem: Label {
+            contentItem: FitLabel {
                 text: button.tab ? button.tab.title : ""
-                textFormat: Text.PlainText
                 font: button.font
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
             }
             onClicked: bar.controller.selectTab(index)
         }

@@ -5,8 +5,10 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Kovanta
 
-// A speed dial: a round button (named by label) that opens upwards into its actions (each
-// with its label and icon) and shows a close icon while open. The cart page's is "Save Bill".
+// A speed dial: a round button (named by label) in the page's bottom right corner that opens
+// upwards into its actions (each with its label and icon) and shows a close icon while open.
+// While open, the page under it is dimmed and a press on the dimming (or Escape) closes it,
+// so the page's own buttons never show between the actions. The cart page's is "Save Bill".
 Item {
     id: dial
 
@@ -15,11 +17,33 @@ Item {
     property url mainIcon
     property string label: "Save Bill"
 
+    anchors.right: parent ? parent.right : undefined
+    anchors.bottom: parent ? parent.bottom : undefined
+    anchors.margins: Themes.floatingButtonMargin
+    // Above the page's content, with the dimming between them.
+    z: 2
     implicitWidth: Math.max(mainButton.width, actionColumn.implicitWidth)
     implicitHeight: mainButton.height + (open ? actionColumn.implicitHeight + 12 : 0)
     onVisibleChanged: {
         if (!visible)
             open = false;
+    }
+
+    // Takes every press, wheel turn and hover over the page while the dial is open.
+    Rectangle {
+        objectName: "speedDialBackdrop"
+        parent: dial.parent
+        anchors.fill: parent
+        z: dial.z - 1
+        visible: dial.open
+        color: Qt.rgba(0, 0, 0, 0.32)
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: dial.open = false
+            onWheel: wheel => wheel.accepted = true
+        }
     }
 
     Column {
@@ -85,8 +109,8 @@ Item {
         objectName: "speedDial"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: 56
-        height: 56
+        width: Themes.floatingButtonSize
+        height: Themes.floatingButtonSize
         highlighted: true
         icon.source: dial.open ? CommonActions.assetUrl("assets/widgetIcons/close.svg") : dial.mainIcon
         icon.color: "white"
@@ -95,5 +119,9 @@ Item {
         }
         Accessible.name: dial.label
         onClicked: dial.open = !dial.open
+        Keys.onEscapePressed: event => {
+            event.accepted = dial.open;
+            dial.open = false;
+        }
     }
 }

@@ -61,16 +61,12 @@ Pane {
             spacing: 0
             Layout.fillWidth: true
 
-            Label {
+            FitLabel {
                 objectName: "lineTitle"
                 text: row.title
-                textFormat: Text.PlainText
                 color: "black"
                 font.bold: true
                 font.pixelSize: 16
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
                 Layout.fillWidth: true
             }
 
@@ -81,17 +77,13 @@ Pane {
                     { name: "lineAmounts", text: row.amountsLine }
                 ]
 
-                Label {
+                FitLabel {
                     required property var modelData
 
                     objectName: modelData.name
                     text: modelData.text
-                    textFormat: Text.PlainText
                     color: "#424242"
                     font.pixelSize: 13
-                    maximumLineCount: 1
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
                     Layout.fillWidth: true
                 }
             }

@@ -1,20 +1,27 @@
 #include "textAvatar.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <array>
 
 namespace {
-bool isLatinLetter(QChar c)
+// The first code point of the text (a letter outside the BMP is a surrogate pair), or 0.
+char32_t firstCodePoint(const QString &text)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    if (text.isEmpty())
+        return 0;
+    if (text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())
+        return QChar::surrogateToUcs4(text.at(0), text.at(1));
+    return text.at(0).unicode();
 }
 
-// The first character of a word, keeping a surrogate pair whole.
+// The first character of a word as a reader sees it: a whole grapheme, so a Devanagari
+// consonant keeps its vowel sign and an accented letter its accent.
 QString firstCharacter(const QString &word)
 {
-    if (word.size() > 1 && word.at(0).isHighSurrogate())
-        return word.left(2);
-    return word.left(1);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+    const qsizetype end = graphemes.toNextBoundary();
+    return end > 0 ? word.left(end) : word.left(1);
 }
 
 // Dark enough for white bold text; neighbouring letters get different hues.
@@ -29,19 +36,27 @@ constexpr std::array<QRgb, 26> letterColours = {
 QString textAvatarInitials(const QString &name)
 {
     QString text = name;
-    if (text.isEmpty() || !isLatinLetter(text.at(0)))
+    // The "x" stands alone: a name that starts with a combining mark does not join it.
+    const bool marked = !QChar::isLetter(firstCodePoint(text));
+    if (marked)
         text.prepend(u'x');
     text = text.toUpper();
 
+    const QString first = marked ? QStringLiteral("X") : firstCharacter(text.trimmed());
     const QStringList words = text.trimmed().split(u' ', Qt::SkipEmptyParts);
     if (words.size() == 2)
-        return firstCharacter(words.at(0)) + firstCharacter(words.at(1));
-    return firstCharacter(text.trimmed());
+        return first + firstCharacter(words.at(1));
+    return first;
 }
 
 QColor textAvatarColour(QChar firstLetter)
 {
     const QChar upper = firstLetter.toUpper();
-    const char letter = (upper >= u'A' && upper <= u'Z') ? char(upper.unicode()) : 'X';
-    return QColor::fromRgba(letterColours.at(letter - 'A'));
+    if (upper >= u'A' && upper <= u'Z')
+        return QColor::fromRgba(letterColours.at(upper.unicode() - u'A'));
+    // Letters of other scripts are spread over the table too, so a list of Hindi names is
+    // not one colour; anything else gets the colour of "X".
+    if (upper.isLetter() || upper.isHighSurrogate())
+        return QColor::fromRgba(letterColours.at(upper.unicode() % letterColours.size()));
+    return QColor::fromRgba(letterColours.at('X' - 'A'));
 }

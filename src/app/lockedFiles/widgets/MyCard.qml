@@ -36,15 +36,11 @@ Pane {
                 Accessible.ignored: true
             }
 
-            Label {
+            FitLabel {
                 text: card.title
-                textFormat: Text.PlainText
                 color: "black"
                 font.bold: true
                 font.pixelSize: 15
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
                 Layout.fillWidth: true
                 Accessible.role: Accessible.Heading
                 Accessible.name: card.title

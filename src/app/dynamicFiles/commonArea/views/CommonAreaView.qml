@@ -33,14 +33,10 @@ RoutePage {
                 onClicked: Navigator.back()
             }
 
-            Label {
+            FitLabel {
                 objectName: "pageTitle"
                 text: page.area ? page.area.pageTitle : ""
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
                 font.pixelSize: 18
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -75,28 +71,17 @@ RoutePage {
             objectName: "formView"
             anchors.fill: parent
             form: page.area ? page.area.formFields : null
-            // The floating Save button must not cover the last field.
-            bottomRoom: saveButton.height + 2 * saveButton.anchors.margins
         }
     }
 
-    RoundButton {
+    FloatingButton {
         id: saveButton
 
         objectName: "saveButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
         focusPolicy: Qt.StrongFocus
-        highlighted: true
         icon.source: page.area && page.area.isProcessing ? ""
                                                          : CommonActions.assetUrl("assets/widgetIcons/checkCircle.svg")
-        HoverTip {
-            text: "Save"
-        }
-        Accessible.name: "Save"
+        tip: "Save"
         onClicked: {
             saveButton.forceActiveFocus();
             page.area.save();

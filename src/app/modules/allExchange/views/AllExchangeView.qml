@@ -53,32 +53,22 @@ RoutePage {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "filterButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
-        highlighted: true
         icon.source: CommonActions.assetUrl("assets/widgetIcons/filter.svg")
         icon.color: "white"
         icon.width: 34
         icon.height: 34
-        HoverTip {
-            text: "Filter"
-        }
-        Accessible.name: "Filter"
+        tip: "Filter"
         onClicked: filters.open()
     }
 
-    Drawer {
+    SideDrawer {
         id: filters
 
         objectName: "filtersDrawer"
         edge: Qt.RightEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         ColumnLayout {
             anchors.fill: parent

@@ -78,9 +78,6 @@ RoutePage {
 
     SpeedDial {
         objectName: "optionsDial"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
         label: "Options"
         actions: page.ctl ? page.ctl.speedDialActions : null
         mainIcon: CommonActions.assetUrl("assets/widgetIcons/add.svg")

@@ -32,13 +32,11 @@ ItemDelegate {
             spacing: 4
             Layout.fillWidth: true
 
-            Label {
+            FitLabel {
                 objectName: "unitTitle"
                 text: row.texts.title || ""
-                textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 16
-                fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
                 Layout.fillWidth: true
             }

@@ -78,30 +78,20 @@ RoutePage {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "saleStockButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
-        highlighted: true
         text: "+"
         font.pixelSize: 34
-        HoverTip {
-            text: "Sale Stock"
-        }
-        Accessible.name: "Sale Stock"
+        tip: "Sale Stock"
         onClicked: page.ctl.openForm("NEW")
     }
 
-    Drawer {
+    SideDrawer {
         id: filters
 
         objectName: "filtersDrawer"
         edge: Qt.RightEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         ColumnLayout {
             anchors.fill: parent

@@ -80,31 +80,21 @@ RoutePage {
         running: visible
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "downloadExcel"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
         visible: page.ctl !== null && !page.onChecklist && !page.ctl.isProcessing
-        highlighted: true
         icon.source: CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg")
         icon.color: "white"
-        HoverTip {
-            text: "Download Excel"
-        }
-        Accessible.name: "Download Excel"
+        tip: "Download Excel"
         onClicked: page.ctl.downloadExcel()
     }
 
-    Drawer {
+    SideDrawer {
         id: filters
 
         objectName: "filtersDrawer"
         edge: Qt.LeftEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         ColumnLayout {
             anchors.fill: parent
@@ -134,31 +124,21 @@ RoutePage {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "filterButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
         visible: page.onChecklist
-        highlighted: true
         icon.source: CommonActions.assetUrl("assets/widgetIcons/filter.svg")
         icon.color: "white"
-        HoverTip {
-            text: "Filter"
-        }
-        Accessible.name: "Filter"
+        tip: "Filter"
         onClicked: uploadFilters.open()
     }
 
-    Drawer {
+    SideDrawer {
         id: uploadFilters
 
         objectName: "uploadFiltersDrawer"
         edge: Qt.RightEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         ColumnLayout {
             anchors.fill: parent

@@ -92,9 +92,6 @@ RoutePage {
         id: dial
 
         objectName: "optionsDial"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
         visible: !page.catalogueLoading
         label: "Options"
         actions: page.ctl ? page.ctl.speedDialActions : null
@@ -106,19 +103,19 @@ RoutePage {
         objectName: "optionsBusy"
         anchors.right: dial.right
         anchors.bottom: dial.bottom
-        width: 56
-        height: 56
+        z: dial.z + 1
+        width: Themes.floatingButtonSize
+        height: Themes.floatingButtonSize
         visible: dial.visible && page.ctl !== null && page.ctl.isProcessing
         running: visible
     }
 
-    Drawer {
+    SideDrawer {
         id: filters
 
         objectName: "filtersDrawer"
         edge: Qt.RightEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         ColumnLayout {
             anchors.fill: parent

@@ -69,13 +69,11 @@ RoutePage {
                 height: 15
             }
 
-            Label {
+            FitLabel {
                 width: parent.width
                 height: 24
                 horizontalAlignment: Text.AlignHCenter
                 text: "To use this app, download the latest version"
-                textFormat: Text.PlainText
-                fontSizeMode: Text.HorizontalFit
                 minimumPointSize: 8
                 font.pointSize: 14
             }

@@ -36,19 +36,10 @@ RoutePage {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "downloadExcelButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
-        highlighted: true
         text: "XLS"
-        HoverTip {
-            text: "Download Excel"
-        }
-        Accessible.name: "Download Excel"
+        tip: "Download Excel"
         onClicked: page.ctl.downloadExcel()
     }
 

@@ -35,15 +35,11 @@ Rectangle {
                     objectName: "notifyTab" + (index + 1)
                     text: panel.controller ? (index === 0 ? panel.controller.notify.sideBarTab1Title : panel.controller.notify.sideBarTab2Title) : ""
                     Accessible.name: text
-                    contentItem: Label {
+                    contentItem: FitLabel {
                         text: tab.text
-                        textFormat: Text.PlainText
                         color: "#1e88e5"
                         font.bold: tab.checked
                         horizontalAlignment: Text.AlignHCenter
-                        maximumLineCount: 1
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 8
                     }
                     onClicked: panel.controller?.notify.sideBarTabTapped(index)
                 }

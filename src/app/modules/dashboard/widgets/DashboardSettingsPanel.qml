@@ -69,33 +69,21 @@ Rectangle {
                         spacing: 2
                         Layout.fillWidth: true
 
-                        Label {
+                        FitLabel {
                             text: panel.controller ? panel.controller.staffName : ""
-                            textFormat: Text.PlainText
                             font.bold: true
                             font.pixelSize: 18
-                            maximumLineCount: 1
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 8
                             Layout.fillWidth: true
                         }
-                        Label {
+                        FitLabel {
                             text: panel.controller ? panel.controller.staffContact : ""
-                            textFormat: Text.PlainText
                             font.pixelSize: 16
-                            maximumLineCount: 1
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 8
                             Layout.fillWidth: true
                         }
-                        Label {
+                        FitLabel {
                             text: panel.controller ? panel.controller.staffAccessName : ""
-                            textFormat: Text.PlainText
                             color: "grey"
                             font.pixelSize: 16
-                            maximumLineCount: 1
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 8
                             Layout.fillWidth: true
                         }
                     }

@@ -59,17 +59,14 @@ ItemDelegate {
             Layout.leftMargin: row.displayArea === "Sub" ? 16 : 0
         }
 
-        Label {
+        FitLabel {
             objectName: "sideRowTitle"
             text: row.title
-            textFormat: Text.PlainText
             color: row.active ? "white" : "#d6d6d6"
             font.bold: row.active
             // A narrow side bar (a sixth of the window) shrinks a long title before it cuts it.
-            fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 9
             minimumPointSize: 7
-            elide: Text.ElideRight
             Layout.leftMargin: 6
             Layout.fillWidth: true
         }

@@ -26,13 +26,9 @@ ItemDelegate {
             color: row.iconColor
         }
 
-        Label {
+        FitLabel {
             text: row.title
-            textFormat: Text.PlainText
             font.pixelSize: 18
-            maximumLineCount: 1
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8
             Layout.fillWidth: true
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kovanta
 
 // The heading of an entry page and its one-line sub-text, which shrinks to fit.
 Column {
@@ -22,16 +23,13 @@ Column {
         Accessible.name: text
     }
 
-    Label {
+    FitLabel {
         width: heading.width
         height: 24
         text: heading.subtitle
-        textFormat: Text.PlainText
-        fontSizeMode: Text.HorizontalFit
         minimumPointSize: 8
         font.pointSize: 14
         horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideNone
     }
 
     Item {

@@ -15,6 +15,8 @@ FieldFrame {
 
     width: parent ? parent.width : 0
     focusTarget: input
+    hintText: field && field.hint !== field.label ? field.hint : ""
+    showsHint: input.activeFocus
     message: field && field.error !== "" ? field.error : extraMessage
 
     TextField {
@@ -27,8 +29,6 @@ FieldFrame {
         text: passwordField.field ? passwordField.field.text : ""
         echoMode: passwordField.hidden ? TextInput.Password : TextInput.Normal
         Accessible.name: passwordField.field ? passwordField.field.label : ""
-        ToolTip.text: passwordField.field ? passwordField.field.hint : ""
-        ToolTip.visible: activeFocus && text === ""
         onTextEdited: {
             if (!passwordField.field)
                 return;

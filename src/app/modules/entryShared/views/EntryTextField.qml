@@ -8,6 +8,9 @@ FieldFrame {
 
     width: parent ? parent.width : 0
     focusTarget: input
+    // The empty input shows the hint as its placeholder.
+    hintText: field && field.hint !== field.label ? field.hint : ""
+    showsHint: input.activeFocus && input.text !== ""
 
     TextField {
         id: input
@@ -21,8 +24,6 @@ FieldFrame {
             regularExpression: /[0-9]*/
         }
         Accessible.name: textField.field ? textField.field.label : ""
-        ToolTip.text: textField.field ? textField.field.hint : ""
-        ToolTip.visible: activeFocus && text === ""
         onTextEdited: {
             if (!textField.field)
                 return;

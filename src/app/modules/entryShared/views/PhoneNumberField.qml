@@ -16,6 +16,8 @@ FieldFrame {
     message: input ? input.error : ""
     messageName: "phoneError"
     focusTarget: number
+    hintText: "9876543210"
+    showsHint: number.activeFocus
 
     RowLayout {
         width: phoneField.width
@@ -61,8 +63,6 @@ FieldFrame {
                 regularExpression: /[0-9]*/
             }
             Accessible.name: phoneField.label
-            ToolTip.text: "9876543210"
-            ToolTip.visible: activeFocus && text === ""
             onTextEdited: {
                 if (phoneField.input)
                     phoneField.input.edit(text);

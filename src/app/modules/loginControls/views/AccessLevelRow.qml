@@ -33,15 +33,11 @@ Pane {
             spacing: 4
             Layout.fillWidth: true
 
-            Label {
+            FitLabel {
                 objectName: "accessName"
                 text: row.name
-                textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 16
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
                 Layout.fillWidth: true
             }
 

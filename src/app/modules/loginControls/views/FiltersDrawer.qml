@@ -3,14 +3,13 @@ import QtQuick.Controls
 import Kovanta
 
 // The staff list's filter: one access level, or all.
-Drawer {
+SideDrawer {
     id: drawer
 
     property LoginControlsController controller: null
 
     edge: Qt.LeftEdge
     width: Math.min(320, (parent ? parent.width : 320) * 0.8)
-    height: parent ? parent.height : 0
 
     Column {
         anchors.fill: parent

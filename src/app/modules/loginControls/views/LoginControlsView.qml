@@ -73,20 +73,11 @@ RoutePage {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "addNewButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
-        highlighted: true
         text: "+"
         font.pixelSize: 24
-        HoverTip {
-            text: "Add New"
-        }
-        Accessible.name: "Add New"
+        tip: "Add New"
         onClicked: page.ctl.openForm("NEW")
     }
 

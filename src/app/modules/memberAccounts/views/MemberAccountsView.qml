@@ -26,13 +26,10 @@ RoutePage {
                 Accessible.name: "Back"
                 onClicked: Navigator.back()
             }
-            Label {
+            FitLabel {
                 objectName: "ledgerTitle"
                 text: page.title
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
                 font.pixelSize: 20
                 Layout.fillWidth: true
@@ -74,20 +71,11 @@ RoutePage {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "addNewButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
-        highlighted: true
         text: "+"
         font.pixelSize: 24
-        HoverTip {
-            text: "Add New"
-        }
-        Accessible.name: "Add New"
+        tip: "Add New"
         onClicked: page.ctl.openForm("NEW")
     }
 }

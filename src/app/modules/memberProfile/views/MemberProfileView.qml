@@ -31,6 +31,7 @@ RoutePage {
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 8
+            anchors.rightMargin: 8
             spacing: 12
 
             ToolButton {
@@ -63,18 +64,18 @@ RoutePage {
                 spacing: 0
                 Layout.fillWidth: true
 
-                Label {
+                FitLabel {
                     objectName: "profileName"
                     text: page.member.memberName || ""
-                    textFormat: Text.PlainText
                     font.bold: true
                     color: "white"
+                    Layout.fillWidth: true
                 }
-                Label {
+                FitLabel {
                     text: page.member.memberType || ""
-                    textFormat: Text.PlainText
                     color: "white"
                     opacity: 0.7
+                    Layout.fillWidth: true
                 }
             }
         }

@@ -79,25 +79,16 @@ RoutePage {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         id: cornerButton
 
         objectName: page.ctl && page.ctl.selectedTab === 1 ? "downloadExcel" : "addNewButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
-        highlighted: true
         readonly property bool onStock: page.ctl !== null && page.ctl.selectedTab === 1
         text: onStock ? "" : "+"
         font.pixelSize: 24
         icon.source: onStock ? CommonActions.assetUrl("assets/widgetIcons/spreadsheet.svg") : ""
         icon.color: "white"
-        HoverTip {
-            text: cornerButton.onStock ? "Download Excel" : "Add New"
-        }
-        Accessible.name: onStock ? "Download Excel" : "Add New"
+        tip: cornerButton.onStock ? "Download Excel" : "Add New"
         onClicked: {
             if (onStock)
                 page.ctl.downloadExcel();
@@ -106,13 +97,12 @@ RoutePage {
         }
     }
 
-    Drawer {
+    SideDrawer {
         id: rangeDrawer
 
         objectName: "rangeDrawer"
         edge: Qt.LeftEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         FiltersColumn {
             anchors.fill: parent
@@ -120,13 +110,12 @@ RoutePage {
         }
     }
 
-    Drawer {
+    SideDrawer {
         id: stockDrawer
 
         objectName: "stockDrawer"
         edge: Qt.RightEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         FiltersColumn {
             anchors.fill: parent

@@ -53,15 +53,11 @@ Pane {
             spacing: 2
             Layout.fillWidth: true
 
-            Label {
+            FitLabel {
                 objectName: "memberName"
                 text: row.name
-                textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 16
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
                 Layout.fillWidth: true
             }
 

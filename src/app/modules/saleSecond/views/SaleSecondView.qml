@@ -68,30 +68,20 @@ RoutePage {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         objectName: "addNewButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        width: 56
-        height: 56
-        highlighted: true
         text: "+"
         font.pixelSize: 24
-        HoverTip {
-            text: "Add New"
-        }
-        Accessible.name: "Add New"
+        tip: "Add New"
         onClicked: page.ctl.addNew()
     }
 
-    Drawer {
+    SideDrawer {
         id: filtersDrawer
 
         objectName: "filtersDrawer"
         edge: Qt.RightEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         FiltersColumn {
             anchors.fill: parent

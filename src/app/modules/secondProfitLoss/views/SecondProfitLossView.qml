@@ -46,13 +46,12 @@ RoutePage {
         }
     }
 
-    Drawer {
+    SideDrawer {
         id: rangeDrawer
 
         objectName: "rangeDrawer"
         edge: Qt.RightEdge
         width: Math.min(340, page.width * 0.85)
-        height: page.height
 
         FiltersColumn {
             anchors.fill: parent

@@ -38,14 +38,10 @@ RoutePage {
                 onClicked: Navigator.back()
             }
 
-            Label {
+            FitLabel {
                 objectName: "pageTitle"
                 text: page.shop ? page.shop.pageTitle : ""
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
-                maximumLineCount: 1
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
                 font.pixelSize: 18
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -122,7 +118,7 @@ RoutePage {
                 // Room under the last line for the speed dial.
                 Item {
                     width: 1
-                    height: 88
+                    height: Themes.floatingButtonRoom
                 }
             }
         }
@@ -130,15 +126,12 @@ RoutePage {
 
     SpeedDial {
         objectName: "saveBillDial"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
         visible: page.shop !== null && page.shop.showsSpeedDial
         actions: page.shop ? page.shop.speedDialActions : null
         mainIcon: CartIcons.save
     }
 
-    Drawer {
+    SideDrawer {
         id: endDrawer
 
         objectName: "endDrawer"
@@ -149,7 +142,6 @@ RoutePage {
         interactive: visible
         focus: true
         width: Math.min(page.width * 0.9, 420)
-        height: page.height
         onClosed: {
             if (page.shop)
                 page.shop.scaffoldKey.endDrawerClosed();
@@ -162,18 +154,14 @@ RoutePage {
             ToolBar {
                 Layout.fillWidth: true
 
-                Label {
+                FitLabel {
                     objectName: "sideBarTitle"
                     anchors.fill: parent
                     anchors.leftMargin: 12
                     anchors.rightMargin: 12
                     text: page.host ? page.host.sideBarTitle : ""
-                    textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    maximumLineCount: 1
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
                     font.pixelSize: 18
                     Accessible.role: Accessible.Heading
                     Accessible.name: text

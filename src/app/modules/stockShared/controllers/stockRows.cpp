@@ -34,8 +34,7 @@ namespace stockRows {
 QVariantMap groupTexts(const CurrentStock &group)
 {
     const QString model = textOf(group.modelName);
-    return {{QStringLiteral("avatar"), model.left(1).toUpper()},
-            {QStringLiteral("title"), model},
+    return {{QStringLiteral("title"), model},
             {QStringLiteral("subtitle"),
              textOf(group.brand) + QStringLiteral(" | ") + textOf(group.productType)}};
 }

@@ -25,7 +25,7 @@ enum class Page {
     auditDetails, // "Black" and "Blue | DEMO"
 };
 
-// A group's header: "avatar" (the model's first letter), "title" (the model) and "subtitle"
+// A group's header: "title" (the model, which its text avatar also shows) and "subtitle"
 // ("Brand | Type").
 QVariantMap groupTexts(const CurrentStock &group);
 

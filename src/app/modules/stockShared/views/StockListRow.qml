@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Kovanta
 
@@ -40,18 +41,13 @@ Item {
         contentItem: RowLayout {
             spacing: 12
 
-            Rectangle {
+            MyTextAvatar {
+                objectName: "groupAvatar"
+                name: row.texts.title ?? ""
+                shape: "rectangle"
+                size: 40
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
-                radius: 4
-                color: "#dbe6fb"
-
-                Label {
-                    anchors.centerIn: parent
-                    text: row.texts.avatar ?? ""
-                    textFormat: Text.PlainText
-                    font.bold: true
-                }
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -124,29 +120,35 @@ Item {
 
                         Repeater {
                             // None made where the page has no audit buttons.
+                            // A blue check, an amber pencil and an indian-red bin.
                             model: row.auditButtons ? [
                                 {
+                                    "name": "correctItem",
                                     "text": "Correct Item",
-                                    "glyph": "\u2714",
-                                    "tint": "#1e63d6"
+                                    "icon": "check.svg",
+                                    "tint": Material.color(Material.Blue)
                                 },
                                 {
+                                    "name": "editItem",
                                     "text": "Edit Item",
-                                    "glyph": "\u270E",
-                                    "tint": "#ffb300"
+                                    "icon": "edit.svg",
+                                    "tint": Material.color(Material.Amber)
                                 },
                                 {
+                                    "name": "deleteItem",
                                     "text": "Delete Item",
-                                    "glyph": "\u2716",
-                                    "tint": "#cd5c5c"
+                                    "icon": "remove.svg",
+                                    "tint": "indianred"
                                 }
                             ] : []
 
                             delegate: ToolButton {
                                 required property var modelData
 
-                                text: modelData.glyph
-                                palette.buttonText: modelData.tint
+                                objectName: modelData.name
+                                icon.source: CommonActions.assetUrl("assets/widgetIcons/" + modelData.icon)
+                                icon.color: modelData.tint
+                                display: AbstractButton.IconOnly
                                 // Its tip reads the button's name.
                                 HoverTip {}
                                 Accessible.name: modelData.text
