@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <execinfo.h>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -243,6 +244,73 @@ std::string ViewHarness::lastFieldsClearOf(QQuickItem *form, const QQuickItem *f
         wrong += name + " ends at " + std::to_string(lastBox.bottom()) +
                  ", not above the button's top at " + std::to_string(over.top()) + "; ";
     return wrong;
+}
+
+namespace {
+// What a person reads or operates in a scrollable: its fields, its texts and its buttons, with
+// where each is drawn (a text where its letters are, not the whole width it may span).
+struct ShownPart
+{
+    std::string name;
+    QRectF box;
+};
+
+std::string describe(const QQuickItem *item)
+{
+    const QString name = item->objectName();
+    const QString text = item->property("text").toString().left(24);
+    return (name.isEmpty() ? std::string(item->metaObject()->className()) : name.toStdString()) +
+           (text.isEmpty() ? std::string() : " \"" + text.toStdString() + "\"");
+}
+
+void collectShownParts(const QQuickItem *item, const std::vector<const QQuickItem *> &floating,
+                       std::vector<ShownPart> &parts)
+{
+    if (!item->isVisible() || item->opacity() == 0 ||
+        std::find(floating.begin(), floating.end(), item) != floating.end())
+        return;
+    const bool field = item->objectName().startsWith(QLatin1String("field "));
+    const bool button = item->inherits("QQuickAbstractButton");
+    const bool text = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+    const bool input = item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    if (field || button || input)
+        parts.push_back({describe(item), ViewHarness::sceneRect(item)});
+    else if (text)
+        parts.push_back({describe(item), item->mapRectToScene(item->boundingRect())});
+    if (button) // its own label and icon are the button
+        return;
+    for (const QQuickItem *child : item->childItems())
+        collectShownParts(child, floating, parts);
+}
+} // namespace
+
+std::string ViewHarness::coveredAtEnd(QQuickItem *scrollable,
+                                      const std::vector<const QQuickItem *> &floating)
+{
+    scrollToEnd(scrollable);
+    const QRectF shown = sceneRect(scrollable);
+    std::vector<ShownPart> parts;
+    for (const QQuickItem *child : scrollable->childItems())
+        collectShownParts(child, floating, parts);
+    std::string wrong;
+    bool anyShown = false;
+    for (const ShownPart &part : parts) {
+        const QRectF box = part.box.intersected(shown);
+        if (box.isEmpty())
+            continue;
+        anyShown = true;
+        for (const QQuickItem *over : floating) {
+            if (!over || !over->isVisible())
+                continue;
+            const QRectF covering = sceneRect(over);
+            if (box.intersects(covering))
+                wrong += part.name + " at y " + std::to_string(int(box.top())) + "-" +
+                         std::to_string(int(box.bottom())) + " lies under " +
+                         over->objectName().toStdString() + " (y " +
+                         std::to_string(int(covering.top())) + "); ";
+        }
+    }
+    return anyShown ? wrong : "nothing is drawn";
 }
 
 std::vector<std::string> ViewHarness::warnings() const

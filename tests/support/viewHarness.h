@@ -67,6 +67,13 @@ public:
     // the form's edge, not ending above the top of `floating` (a button over the form, or a
     // footer under it), or any field drawn under `floating`.
     static std::string lastFieldsClearOf(QQuickItem *form, const QQuickItem *floating);
+    // Scrolls `scrollable` (a Flickable or a ListView) to its end, as a person does to reach
+    // its last row or field, and says what a floating item (a round button over the page's
+    // corner, a drawer's footer) then covers, "" when nothing: every field, text (where it is
+    // drawn) and button of it within its shown part that meets one of `floating`, or "nothing
+    // is drawn" when it shows none of these.
+    static std::string coveredAtEnd(QQuickItem *scrollable,
+                                    const std::vector<const QQuickItem *> &floating);
 
     std::vector<std::string> warnings() const;
     // The warnings so far, each without the call frames added to it, forgotten after: a

@@ -333,6 +333,76 @@ TEST_P(PickFieldsView, ADateRangeShowsFromItsStart)
     EXPECT_EQ(range->property("cursorPosition").toInt(), 0);
 }
 
+// A date range longer than its field is read whole: it goes on over the next lines, and the
+// field grows so that the next field is not run into.
+TEST_P(PickFieldsView, ALongDateRangeIsReadWhole)
+{
+    form.add(
+        field("dateRange", "Date Range", FieldKind::dateRange)
+            .withValue(QStringList{QStringLiteral("2026-11-17"), QStringLiteral("2026-12-17")}));
+    form.add(field("remarks", "Remarks"));
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    for (const qreal width : {296.0, 200.0}) {
+        SCOPED_TRACE(width);
+        root->setWidth(width);
+        ASSERT_TRUE(waitForFrame(window.get()));
+        QQuickItem *range = item(QStringLiteral("dateRange"));
+        QQuickItem *shown = findItem(range, QStringLiteral("shownText"));
+        ASSERT_TRUE(range && shown);
+        EXPECT_EQ(range->property("text").toString(), "Tue, 17-11-2026 - Thu, 17-12-2026");
+        EXPECT_EQ(shown->property("text").toString().replace(QChar(0xa0), QChar(u' ')),
+                  "Tue, 17-11-2026 - Thu, 17-12-2026");
+        EXPECT_FALSE(shown->property("truncated").toBool());
+        EXPECT_LE(shown->property("contentWidth").toReal(), shown->width());
+        const QRectF text = shown->mapRectToScene(shown->boundingRect());
+        const QRectF box = range->mapRectToScene(QRectF(0, 0, range->width(), range->height()));
+        EXPECT_TRUE(box.contains(text)) << "the text is drawn outside its field";
+        if (width == 200.0)
+            EXPECT_GE(shown->property("lineCount").toInt(), 2);
+        QQuickItem *next = item(QStringLiteral("field remarks"));
+        ASSERT_NE(next, nullptr);
+        EXPECT_FALSE(
+            next->mapRectToScene(QRectF(0, 0, next->width(), next->height())).intersects(box))
+            << "the grown field runs into the next one";
+    }
+}
+
+// A field's hint ("IMEI/Unique Code") shows at its label's end once the field holds text and
+// the focus, over no other field: the next field takes the first click.
+TEST_P(PickFieldsView, AHintCoversNoFieldAndTakesNoClick)
+{
+    form.add(field("sku", "SKU").withHint(QStringLiteral("IMEI/Unique Code")));
+    form.add(field("purchasePrice", "Purchase Price"));
+    ASSERT_NO_FATAL_FAILURE(showForm());
+    QQuickItem *sku = item(QStringLiteral("sku"));
+    QQuickItem *price = item(QStringLiteral("purchasePrice"));
+    QQuickItem *hint = findItem(item(QStringLiteral("field sku")), QStringLiteral("fieldHint"));
+    ASSERT_TRUE(sku && price && hint);
+    EXPECT_EQ(sku->property("placeholderText").toString(), "IMEI/Unique Code");
+
+    sku->forceActiveFocus();
+    for (const char key : std::string("356789"))
+        QTest::keyClick(window.get(), key);
+    ASSERT_TRUE(waitForFrame(window.get()));
+    EXPECT_EQ(form.field("sku")->text(), "356789");
+    EXPECT_TRUE(hint->isVisible()) << "typed over, the hint is still readable";
+    EXPECT_EQ(hint->property("text").toString(), "IMEI/Unique Code");
+    const QRectF hintBox = hint->mapRectToScene(hint->boundingRect());
+    const QRectF skuFrame =
+        item(QStringLiteral("field sku"))
+            ->mapRectToScene(QRectF(0, 0, item(QStringLiteral("field sku"))->width(),
+                                    item(QStringLiteral("field sku"))->height()));
+    EXPECT_TRUE(skuFrame.contains(hintBox)) << "the hint lies outside its own field";
+    EXPECT_EQ(findShown(window->contentItem()->parentItem(), QStringLiteral("hoverTip")), nullptr);
+
+    QTest::mouseClick(
+        window.get(), Qt::LeftButton, {},
+        price->mapToScene(QPointF(price->width() / 2, price->height() / 2)).toPoint());
+    EXPECT_TRUE(price->hasActiveFocus()) << "the next field did not take its first click";
+    ASSERT_TRUE(waitForFrame(window.get()));
+    EXPECT_FALSE(hint->isVisible()) << "the hint outstays its field's focus";
+}
+
 // The range calendar draws whole weeks of the range's first month, today ringed and the
 // chosen range marked: its ends, the days between, nothing outside. November 2026 begins on
 // the app locale's first day of the week, so no week before it is drawn.

@@ -200,6 +200,27 @@ TEST_P(MemberNameWidths, ALongNameEndsInAnEllipsisAndADevanagariNameKeepsItsLett
     EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
+// Scrolled to its end, the register's last row (its name, city, phone badge and edit
+// button) lies clear of the round "Add New".
+TEST_P(MemberNameWidths, NothingLiesUnderAddNewAtTheRegistersEnd)
+{
+    view.resize(GetParam(), 680);
+    std::vector<Json> members;
+    for (int i = 1; i <= 14; ++i)
+        members.push_back(member("m" + std::to_string(i), "Member " + std::to_string(i)));
+    server.answer("common/getAll", support::listAnswer(members));
+    ASSERT_TRUE(view.pushPage(
+        QUrl(QStringLiteral(
+            "qrc:/qt/qml/Kovanta/app/modules/registerEnquiry/views/RegisterEnquiryView.qml")),
+        {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(page.get())}}));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("memberRow0")));
+    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+    QQuickItem *plus = view.item(QStringLiteral("addNewButton"));
+    ASSERT_TRUE(list && plus);
+    EXPECT_EQ(ViewHarness::coveredAtEnd(list, {plus}), "");
+    EXPECT_NE(view.item(QStringLiteral("memberRow13")), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, MemberNameWidths, ::testing::Values(700, 1024, 1280),
                          [](const auto &info) { return std::to_string(info.param); });
 

@@ -110,28 +110,88 @@ TEST_F(PreOwnedViewTest, TheSaleSearchAndProfitPagesShowTheirRows)
     view.closeWindow();
 }
 
-// At a phone's and a desktop's width, the purchase form scrolled to its end keeps every
-// field (the customer's contact and address among them) clear of the round Save.
-class PreOwnedFormWidths : public PreOwnedViewTest, public ::testing::WithParamInterface<int>
-{};
+// At a phone's, a tablet's and a desktop's width, the pre-owned pages scrolled to their ends
+// keep every field, value and button clear of the round button over the corner: the
+// purchase form (the customer's contact and address among its fields) and its Save, and the
+// purchase and sale lists and their "+".
+enum class PreOwnedPage { purchaseForm, purchases, sales };
 
-TEST_P(PreOwnedFormWidths, TheLastFieldsAreClearOfTheRoundSave)
+struct PreOwnedFloatingCase
 {
-    view.resize(GetParam(), 760);
-    auto *purchase = make<PurchaseSecondController>();
-    server.answerOnce("common/getAll", support::listAnswer({unit("u1", "inStock")}));
-    ASSERT_TRUE(push("purchaseSecond/views/PurchaseSecondView.qml", purchase));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("purchaseRow0")));
-    view.click(QStringLiteral("addNewButton"));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("field memberContactHelp")));
-    ASSERT_TRUE(waitUntilStill(view.item(QStringLiteral("saveButton")))); // the page slides in
-    QQuickItem *form = view.item(QStringLiteral("formView"));
-    QQuickItem *save = view.item(QStringLiteral("saveButton"));
-    ASSERT_TRUE(form && save);
-    EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, save), "");
+    const char *name;
+    PreOwnedPage page;
+};
+
+void PrintTo(const PreOwnedFloatingCase &page, std::ostream *out)
+{
+    *out << page.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, PreOwnedFormWidths, ::testing::Values(700, 1280),
-                         [](const auto &info) { return std::to_string(info.param); });
+class FloatingOverPreOwnedPages
+    : public PreOwnedViewTest,
+      public ::testing::WithParamInterface<std::tuple<PreOwnedFloatingCase, int>>
+{};
+
+TEST_P(FloatingOverPreOwnedPages, NothingLiesUnderTheRoundButtonAtTheEnd)
+{
+    view.resize(std::get<1>(GetParam()), 680);
+    std::vector<Json> units;
+    for (int i = 1; i <= 12; ++i)
+        units.push_back(unit("u" + std::to_string(i), "inStock"));
+    switch (std::get<0>(GetParam()).page) {
+    case PreOwnedPage::purchaseForm: {
+        auto *purchase = make<PurchaseSecondController>();
+        server.answerOnce("common/getAll", support::listAnswer({unit("u1", "inStock")}));
+        ASSERT_TRUE(push("purchaseSecond/views/PurchaseSecondView.qml", purchase));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("purchaseRow0")));
+        view.click(QStringLiteral("addNewButton"));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("field memberContactHelp")));
+        ASSERT_TRUE(waitUntilStill(view.item(QStringLiteral("saveButton")))); // it slides in
+        QQuickItem *form = view.item(QStringLiteral("formView"));
+        QQuickItem *save = view.item(QStringLiteral("saveButton"));
+        ASSERT_TRUE(form && save);
+        EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, save), "");
+        EXPECT_EQ(ViewHarness::coveredAtEnd(form, {save}), "");
+        return;
+    }
+    case PreOwnedPage::purchases: {
+        server.answer("common/getAll", support::listAnswer(units));
+        ASSERT_TRUE(
+            push("purchaseSecond/views/PurchaseSecondView.qml", make<PurchaseSecondController>()));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("purchaseRow0")));
+        QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+        QQuickItem *plus = view.item(QStringLiteral("addNewButton"));
+        ASSERT_TRUE(list && plus);
+        EXPECT_EQ(ViewHarness::coveredAtEnd(list, {plus}), "");
+        EXPECT_NE(view.item(QStringLiteral("purchaseRow11")), nullptr);
+        return;
+    }
+    case PreOwnedPage::sales: {
+        for (Json &sold : units)
+            sold = unit(sold["_id"].get<std::string>(), "soldOut");
+        server.answer("common/getAll", support::listAnswer(units));
+        ASSERT_TRUE(push("saleSecond/views/SaleSecondView.qml", make<SaleSecondController>()));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("saleRow0")));
+        QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+        QQuickItem *plus = view.item(QStringLiteral("addNewButton"));
+        ASSERT_TRUE(list && plus);
+        EXPECT_EQ(ViewHarness::coveredAtEnd(list, {plus}), "");
+        EXPECT_NE(view.item(QStringLiteral("saleRow11")), nullptr);
+        return;
+    }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FloatingOverPreOwnedPages,
+    ::testing::Combine(::testing::Values(PreOwnedFloatingCase{"PurchaseForm",
+                                                              PreOwnedPage::purchaseForm},
+                                         PreOwnedFloatingCase{"Purchases", PreOwnedPage::purchases},
+                                         PreOwnedFloatingCase{"Sales", PreOwnedPage::sales}),
+                       ::testing::Values(700, 1024, 1280)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 } // namespace

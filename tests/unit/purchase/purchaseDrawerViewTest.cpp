@@ -1,37 +1,103 @@
-// The vendor bill drawer at a phone's and a desktop's width: scrolled to its end, its last
-// fields (Address, City, State) sit above the drawer's fixed save footer.
+// The purchase pages at a phone's, a tablet's and a desktop's width, scrolled to their ends:
+// the vendor bill list with its last bill opened (its lines' delete buttons, "Add New" and
+// "Edit") clear of the "Options" dial, and the vendor bill drawer's last fields (Address,
+// City, State) above its fixed save footer.
 #include "purchaseFixture.h"
 #include "support/frameWait.h"
 
 namespace {
 
-class PurchaseDrawerView : public PurchaseTest, public ::testing::WithParamInterface<int>
+enum class PurchasePage { bills, billDrawer };
+
+struct PurchaseFloatingCase
+{
+    const char *name;
+    PurchasePage page;
+};
+
+void PrintTo(const PurchaseFloatingCase &page, std::ostream *out)
+{
+    *out << page.name;
+}
+
+class FloatingOverPurchasePages
+    : public PurchaseTest,
+      public ::testing::WithParamInterface<std::tuple<PurchaseFloatingCase, int>>
 {
 protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(PurchaseTest::SetUp());
         server.answer("common/typeData", ScriptedAnswer::json(R"({"data":[]})"));
-        view.resize(GetParam(), 760);
-        ASSERT_NO_FATAL_FAILURE(openCart());
+        view.resize(std::get<1>(GetParam()), 680);
     }
 };
 
-TEST_P(PurchaseDrawerView, TheLastFieldsAreAboveTheSaveFooter)
+TEST_P(FloatingOverPurchasePages, NothingLiesUnderWhatFloatsAtTheEnd)
 {
-    ASSERT_NO_FATAL_FAILURE(pickType({purchaseRecords::model("m1", "Galaxy A15", 12500, {"sv1"})}));
-    ASSERT_NO_FATAL_FAILURE(pickModel("m1", "sv1"));
-    ASSERT_NO_FATAL_FAILURE(addUnit("AAA111", "IN", "999"));
-    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("saveBill")));
-    ASSERT_TRUE(waitUntilStill(item(QStringLiteral("saveBill")))); // the drawer slides in
-    QQuickItem *form = item(QStringLiteral("sideForm"));
-    ASSERT_NE(form, nullptr);
-    ASSERT_NE(item(QStringLiteral("field memberAddress")), nullptr);
-    EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, item(QStringLiteral("saveBill"))), "");
+    switch (std::get<0>(GetParam()).page) {
+    case PurchasePage::bills: {
+        ASSERT_TRUE(grantActivityControls({{"add_data", true}, {"edit_data", true}}));
+        std::vector<Json> bills;
+        for (int i = 1; i <= 6; ++i) {
+            bills.push_back(purchaseRecords::bill("b" + std::to_string(i),
+                                                  "INV-" + std::to_string(i), "Local", 3960,
+                                                  "2024-03-0" + std::to_string(i)));
+            for (Json &line : bills.back()["stock"])
+                line["product"]["profileImage"] = ""; // no picture to fetch
+        }
+        server.answer("common/getAll", support::listAnswer(bills));
+        ASSERT_TRUE(navigator.push(QStringLiteral("/all-purchase")));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("purchaseBillRow0")));
+        QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+        QQuickItem *dial = item(QStringLiteral("optionsDial"));
+        ASSERT_TRUE(list && dial);
+        ViewHarness::scrollToEnd(list);
+        ASSERT_NE(item(QStringLiteral("purchaseBillRow5")), nullptr);
+        view.click(view.itemIn(QStringLiteral("purchaseBillRow5"), QStringLiteral("expandBill")));
+        ASSERT_TRUE(view.waitFor([this] {
+            return view.itemIn(QStringLiteral("purchaseBillRow5"), QStringLiteral("editBill"));
+        }));
+        EXPECT_EQ(ViewHarness::coveredAtEnd(list, {dial}), "");
+        QQuickItem *edit =
+            view.itemIn(QStringLiteral("purchaseBillRow5"), QStringLiteral("editBill"));
+        QQuickItem *remove =
+            view.itemIn(QStringLiteral("purchaseBillRow5"), QStringLiteral("deleteLine"));
+        ASSERT_TRUE(edit && remove) << "the opened last bill's Edit and a line's delete";
+        EXPECT_LT(ViewHarness::sceneRect(edit).bottom(), ViewHarness::sceneRect(dial).top());
+        break;
+    }
+    case PurchasePage::billDrawer: {
+        ASSERT_NO_FATAL_FAILURE(openCart());
+        ASSERT_NO_FATAL_FAILURE(
+            pickType({purchaseRecords::model("m1", "Galaxy A15", 12500, {"sv1"})}));
+        ASSERT_NO_FATAL_FAILURE(pickModel("m1", "sv1"));
+        for (const char *sku : {"AAA111", "AAA112", "AAA113"})
+            ASSERT_NO_FATAL_FAILURE(addUnit(sku, "IN", "999"));
+        ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("saveBill")));
+        ASSERT_TRUE(waitUntilStill(item(QStringLiteral("saveBill")))); // the drawer slides in
+        QQuickItem *form = item(QStringLiteral("sideForm"));
+        QQuickItem *save = item(QStringLiteral("saveBill"));
+        ASSERT_TRUE(form && save);
+        ASSERT_NE(item(QStringLiteral("field memberAddress")), nullptr);
+        EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, save), "");
+        EXPECT_EQ(ViewHarness::coveredAtEnd(form, {save}), "");
+        break;
+    }
+    }
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, PurchaseDrawerView, ::testing::Values(700, 1280),
-                         [](const auto &info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FloatingOverPurchasePages,
+    ::testing::Combine(::testing::Values(PurchaseFloatingCase{"Bills", PurchasePage::bills},
+                                         PurchaseFloatingCase{"BillDrawer",
+                                                              PurchasePage::billDrawer}),
+                       ::testing::Values(700, 1024, 1280)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The sale cart page and its side drawer as a person meets them in the window, at a phone's
 // and a desktop's width: messages that go once a value passes, a side drawer left with
-// Escape or a tap on the cart, labels over every field and room under the last one.
+// Escape or a tap on the cart, labels over every field; the speed dial's dimming; and
+// nothing under what floats over the sale pages at their ends.
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
@@ -191,54 +192,136 @@ TEST_P(SaleCartView, EveryFieldShowsItsLabelEmptyOrFilled)
     EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 
-// Scrolled to its end, the side form's last field sits above the drawer's save button.
-TEST_P(SaleCartView, TheSideFormsLastFieldIsAboveTheSaveButton)
+INSTANTIATE_TEST_SUITE_P(Widths, SaleCartView, ::testing::Values(700, 1280),
+                         [](const auto &info) { return std::to_string(info.param); });
+
+// The open "Save Bill" dial dims the cart: the lines (their delete buttons too) lie under the
+// dimming, a press there closes the dial and does nothing else, and Escape closes it too.
+TEST_F(SaleTest, TheOpenSpeedDialDimsTheCartAndClosesOnAPressThere)
 {
     ASSERT_NO_FATAL_FAILURE(openCart());
     ASSERT_NO_FATAL_FAILURE(addUnit(first, "1180"));
-    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
-    ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
-    ASSERT_TRUE(waitUntilStill(item(QStringLiteral("sideForm")))); // the drawer slides in
-    QQuickItem *form = item(QStringLiteral("sideForm"));
-    QQuickItem *save = item(QStringLiteral("saveBill"));
-    QQuickItem *last = item(QStringLiteral("field memberState"));
-    ASSERT_TRUE(form && save && last);
-    const qreal end = form->property("contentHeight").toReal() - form->height();
-    form->setProperty("contentY", qMax<qreal>(0, end));
-    ASSERT_TRUE(waitForFrame(view.window()));
-    const qreal lastBottom = last->mapToScene(QPointF(0, last->height())).y();
-    const qreal formBottom = form->mapToScene(QPointF(0, form->height())).y();
-    const qreal saveTop = save->mapToScene(QPointF(0, 0)).y();
-    EXPECT_LE(lastBottom, formBottom);
-    EXPECT_LT(lastBottom, saveTop);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDial")));
+    EXPECT_EQ(item(QStringLiteral("speedDialBackdrop")), nullptr) << "dimmed while closed";
+
+    view.click(QStringLiteral("speedDial"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDialAction0")));
+    QQuickItem *backdrop = item(QStringLiteral("speedDialBackdrop"));
+    QQuickItem *body = item(QStringLiteral("cartBody"));
+    QQuickItem *remove = view.itemIn(QStringLiteral("cartLine0"), QStringLiteral("deleteLine"));
+    ASSERT_TRUE(backdrop && body && remove);
+    EXPECT_TRUE(ViewHarness::sceneRect(backdrop).contains(ViewHarness::sceneRect(body)));
+    // Drawn over the cart and under the dial: the page's content item holds all three.
+    QQuickItem *content = backdrop->parentItem();
+    QQuickItem *bodyHolder = body;
+    while (bodyHolder && bodyHolder->parentItem() != content)
+        bodyHolder = bodyHolder->parentItem();
+    ASSERT_NE(bodyHolder, nullptr);
+    EXPECT_GT(backdrop->z(), bodyHolder->z());
+    EXPECT_LT(backdrop->z(), item(QStringLiteral("saveBillDial"))->z());
+    view.click(view.itemIn(QStringLiteral("cartLine0"), QStringLiteral("lineTitle")));
+    ASSERT_TRUE(
+        view.waitFor([this] { return item(QStringLiteral("speedDialAction0")) == nullptr; }));
+    EXPECT_EQ(item(QStringLiteral("speedDialBackdrop")), nullptr);
+    EXPECT_FALSE(shop()->scaffoldKey()->endDrawerOpen());
+    EXPECT_EQ(sale->cart().count(), 1);
+
+    view.click(QStringLiteral("speedDial"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDialAction0")));
+    view.press(Qt::Key_Escape);
+    ASSERT_TRUE(
+        view.waitFor([this] { return item(QStringLiteral("speedDialAction0")) == nullptr; }));
+    EXPECT_NE(item(QStringLiteral("cartLine0")), nullptr) << "Escape left the cart";
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 
-// Scrolled to its end, the sale list's last row ends above the round "+".
-TEST_P(SaleCartView, TheListsLastRowEndsAboveTheRoundButton)
+// At a phone's, a tablet's and a desktop's width, each sale page scrolled to its end shows
+// its last fields, values and buttons clear of what floats over it: the bill list with its
+// last bill opened (its Edit and line buttons) under the round "+", the cart's lines under
+// the "Save Bill" dial, and the "Sale Bill" drawer's form above its save footer.
+enum class SalePage { bills, cart, billDrawer };
+
+struct SaleFloatingCase
 {
-    std::vector<Json> bills;
-    for (int i = 1; i <= 8; ++i)
-        bills.push_back(bill("b" + std::to_string(i), "RM" + std::to_string(i), {first}));
-    server.answer("common/getAll", support::listAnswer(bills));
-    ASSERT_TRUE(navigator.push(QStringLiteral("/all-sale")));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("saleRecordRow0")));
-    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
-    QQuickItem *plus = item(QStringLiteral("saleStockButton"));
-    ASSERT_TRUE(list && plus);
-    // Scrolled as far as it goes, as a person does to reach the last row.
-    for (int i = 0; i < 3; ++i) { // a list lays out rows as they come into view
-        const qreal end = list->property("originY").toReal() +
-                          list->property("contentHeight").toReal() - list->height();
-        list->setProperty("contentY", end);
-        ASSERT_TRUE(waitForFrame(view.window()));
-    }
-    QQuickItem *last = item(QStringLiteral("saleRecordRow7"));
-    ASSERT_NE(last, nullptr);
-    const qreal lastBottom = last->mapToScene(QPointF(0, last->height())).y();
-    EXPECT_LT(lastBottom, plus->mapToScene(QPointF(0, 0)).y());
+    const char *name;
+    SalePage page;
+};
+
+void PrintTo(const SaleFloatingCase &page, std::ostream *out)
+{
+    *out << page.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, SaleCartView, ::testing::Values(700, 1280),
-                         [](const auto &info) { return std::to_string(info.param); });
+class FloatingOverSalePages
+    : public SaleTest,
+      public ::testing::WithParamInterface<std::tuple<SaleFloatingCase, int>>
+{};
+
+TEST_P(FloatingOverSalePages, NothingLiesUnderWhatFloatsAtTheEnd)
+{
+    view.resize(std::get<1>(GetParam()), 680);
+    switch (std::get<0>(GetParam()).page) {
+    case SalePage::bills: {
+        std::vector<Json> bills;
+        for (int i = 1; i <= 8; ++i) {
+            bills.push_back(bill("b" + std::to_string(i), "RM" + std::to_string(i), {first}));
+            bills.back()["stock"][0]["product"]["profileImage"] = ""; // no picture to fetch
+        }
+        server.answer("common/getAll", support::listAnswer(bills));
+        ASSERT_TRUE(navigator.push(QStringLiteral("/all-sale")));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("saleRecordRow0")));
+        QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+        QQuickItem *plus = item(QStringLiteral("saleStockButton"));
+        ASSERT_TRUE(list && plus);
+        ViewHarness::scrollToEnd(list);
+        ASSERT_NE(item(QStringLiteral("saleRecordRow7")), nullptr);
+        view.click(view.itemIn(QStringLiteral("saleRecordRow7"), QStringLiteral("expandBill")));
+        ASSERT_TRUE(view.waitFor([this] {
+            return view.itemIn(QStringLiteral("saleRecordRow7"), QStringLiteral("billBody"));
+        }));
+        EXPECT_EQ(ViewHarness::coveredAtEnd(list, {plus}), "");
+        QQuickItem *body =
+            view.itemIn(QStringLiteral("saleRecordRow7"), QStringLiteral("billBody"));
+        EXPECT_LT(ViewHarness::sceneRect(body).bottom(), ViewHarness::sceneRect(plus).top())
+            << "the opened last bill's buttons";
+        break;
+    }
+    case SalePage::cart: {
+        ASSERT_NO_FATAL_FAILURE(openCart());
+        ASSERT_NO_FATAL_FAILURE(addUnit(first, "1180"));
+        ASSERT_NO_FATAL_FAILURE(addUnit(second, "1180"));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("cartLine1")));
+        QQuickItem *dial = item(QStringLiteral("saveBillDial"));
+        ASSERT_NE(dial, nullptr);
+        EXPECT_EQ(ViewHarness::coveredAtEnd(item(QStringLiteral("cartBody")), {dial}), "");
+        break;
+    }
+    case SalePage::billDrawer: {
+        ASSERT_NO_FATAL_FAILURE(openCart());
+        ASSERT_NO_FATAL_FAILURE(addUnit(first, "1180"));
+        ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("saveBill")));
+        ASSERT_TRUE(waitUntilStill(item(QStringLiteral("saveBill")))); // the drawer slides in
+        QQuickItem *form = item(QStringLiteral("sideForm"));
+        QQuickItem *save = item(QStringLiteral("saveBill"));
+        ASSERT_TRUE(form && save && item(QStringLiteral("field memberState")));
+        EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, save), "");
+        EXPECT_EQ(ViewHarness::coveredAtEnd(form, {save}), "");
+        break;
+    }
+    }
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FloatingOverSalePages,
+    ::testing::Combine(::testing::Values(SaleFloatingCase{"Bills", SalePage::bills},
+                                         SaleFloatingCase{"Cart", SalePage::cart},
+                                         SaleFloatingCase{"BillDrawer", SalePage::billDrawer}),
+                       ::testing::Values(700, 1024, 1280)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::to_string(std::get<1>(info.param));
+    });
 
 } // namespace

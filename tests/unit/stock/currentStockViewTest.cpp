@@ -12,6 +12,7 @@
 #include "support/modulePageView.h"
 
 #include <QAccessible>
+#include <QQmlProperty>
 #include <QtQml/QQmlExtensionPlugin>
 #include <functional>
 
@@ -615,37 +616,137 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// At a phone's and a desktop's width, the last model group scrolled to the list's end (its
-// expand arrow and its last unit's amount) ends above the round "XLS" button.
-class CurrentStockWidths : public StockViewTest, public ::testing::WithParamInterface<int>
-{};
-
-TEST_P(CurrentStockWidths, TheLastGroupEndsAboveTheSheetButton)
+// At a phone's, a tablet's and a desktop's width, each stock list scrolled to its end shows
+// its last group, its last unit's amount and (on the audit details) its unit buttons clear of
+// the round button over the page's corner.
+struct FloatingCase
 {
-    signInWith();
-    view.resize(GetParam(), 700);
-    auto *stock = make<CurrentStockController>();
-    std::vector<Json> groups;
-    for (int i = 1; i <= 8; ++i) {
-        const std::string n = std::to_string(i);
-        groups.push_back(stockGroup(
-            "Galaxy A" + n, {nowStock("u" + n, "SKU000" + n, false, 100 * i, "2026-12-01")}));
-    }
-    server.answer("custom/getCurrentStock", stockAnswer(groups));
-    ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
-    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
-    QQuickItem *sheet = view.item(QStringLiteral("downloadExcelButton"));
-    ASSERT_TRUE(list && sheet);
-    ViewHarness::scrollToEnd(list);
-    QQuickItem *header = view.item(QStringLiteral("tab1Row7"));
-    QQuickItem *last = view.item(QStringLiteral("unitRow7_0"));
-    ASSERT_TRUE(header && last);
-    EXPECT_LT(ViewHarness::sceneRect(header).bottom(), ViewHarness::sceneRect(sheet).top());
-    EXPECT_LT(ViewHarness::sceneRect(last).bottom(), ViewHarness::sceneRect(sheet).top());
+    const char *name;
+    StockListPage page;
+    const char *button; // the round button over the list
+    const char *lastRow;
+};
+
+void PrintTo(const FloatingCase &page, std::ostream *out)
+{
+    *out << page.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, CurrentStockWidths, ::testing::Values(700, 1280),
-                         [](const auto &info) { return std::to_string(info.param); });
+class FloatingButtonsOverStockLists
+    : public StockViewTest,
+      public ::testing::WithParamInterface<std::tuple<FloatingCase, int>>
+{
+protected:
+    void show()
+    {
+        std::vector<Json> groups;
+        for (int i = 1; i <= 8; ++i) {
+            const std::string n = std::to_string(i);
+            groups.push_back(stockGroup(
+                "Galaxy A" + n, {nowStock("u" + n, "SKU000" + n, false, 100 * i, "2026-12-01")}));
+        }
+        switch (std::get<0>(GetParam()).page) {
+        case StockListPage::currentStock:
+            server.answer("custom/getCurrentStock", stockAnswer(groups));
+            ASSERT_TRUE(
+                push("currentStock/views/CurrentStockView.qml", make<CurrentStockController>()));
+            return;
+        case StockListPage::auditDetails:
+            server.answer("custom/getCurrentStock", stockAnswer(groups));
+            ASSERT_TRUE(view.pushPage(
+                QStringLiteral("qrc:/qt/qml/Kovanta/app/modules/stockAuditDetails/views/"
+                               "StockAuditDetailsView.qml"),
+                {{QStringLiteral("controller"),
+                  QVariant::fromValue<QObject *>(make<StockAuditDetailsController>())},
+                 {QStringLiteral("pageArguments"),
+                  QVariantMap{{QStringLiteral("useBrand"), QStringLiteral("b1")}}}}));
+            return;
+        case StockListPage::audits: {
+            std::vector<Json> audits;
+            for (int i = 1; i <= 12; ++i)
+                audits.push_back(auditRecord("a" + std::to_string(i), "b1", i % 2 == 0));
+            server.answer("common/getAll", support::listAnswer(audits));
+            ASSERT_TRUE(push("stockAudit/views/StockAuditView.qml", make<StockAuditController>()));
+            return;
+        }
+        case StockListPage::searchSku:
+            break;
+        }
+        FAIL() << "no such page in the table";
+    }
+};
+
+TEST_P(FloatingButtonsOverStockLists, NothingLiesUnderTheRoundButtonAtTheListsEnd)
+{
+    const FloatingCase &page = std::get<0>(GetParam());
+    signInWith();
+    view.resize(std::get<1>(GetParam()), 700);
+    ASSERT_NO_FATAL_FAILURE(show());
+    ASSERT_TRUE(view.waitFor(QStringLiteral("tab1Row0")));
+    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+    QQuickItem *button = view.item(QString::fromLatin1(page.button));
+    ASSERT_TRUE(list && button);
+    EXPECT_EQ(ViewHarness::coveredAtEnd(list, {button}), "");
+    QQuickItem *last = view.item(QString::fromLatin1(page.lastRow));
+    ASSERT_NE(last, nullptr) << "the last row is not shown at the list's end";
+    EXPECT_LT(ViewHarness::sceneRect(last).bottom(), ViewHarness::sceneRect(button).top());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, FloatingButtonsOverStockLists,
+    ::testing::Combine(::testing::Values(FloatingCase{"CurrentStock", StockListPage::currentStock,
+                                                      "downloadExcelButton", "unitRow7_0"},
+                                         FloatingCase{"AuditDetails", StockListPage::auditDetails,
+                                                      "addNewButton", "unitRow7_0"},
+                                         FloatingCase{"Audits", StockListPage::audits,
+                                                      "addNewButton", "tab1Row11"}),
+                       ::testing::Values(700, 1024, 1280)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" +
+               std::to_string(std::get<1>(info.param));
+    });
+
+// The audit details' unit buttons: a blue check, an amber pencil and an indian-red bin, each
+// named by its tip.
+TEST_F(StockViewTest, AuditUnitButtonsAreABlueCheckAnAmberPencilAndARedBin)
+{
+    signInWith();
+    server.answer("custom/getCurrentStock",
+                  stockAnswer({stockGroup("Galaxy A15",
+                                          {nowStock("u1", "SKU0001", false, 100, "2026-12-01")})}));
+    ASSERT_TRUE(view.pushPage(
+        QStringLiteral(
+            "qrc:/qt/qml/Kovanta/app/modules/stockAuditDetails/views/StockAuditDetailsView.qml"),
+        {{QStringLiteral("controller"),
+          QVariant::fromValue<QObject *>(make<StockAuditDetailsController>())},
+         {QStringLiteral("pageArguments"),
+          QVariantMap{{QStringLiteral("useBrand"), QStringLiteral("b1")}}}}));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("unitRow0_0")));
+    struct Look
+    {
+        const char *name;
+        const char *tip;
+        const char *icon;
+        QColor colour;
+    };
+    for (const Look &look : {Look{"correctItem", "Correct Item", "check.svg", QColor("#2196f3")},
+                             Look{"editItem", "Edit Item", "edit.svg", QColor("#ffc107")},
+                             Look{"deleteItem", "Delete Item", "remove.svg", QColor("#cd5c5c")}}) {
+        SCOPED_TRACE(look.name);
+        QQuickItem *button =
+            view.itemIn(QStringLiteral("unitRow0_0"), QString::fromLatin1(look.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(QQmlProperty::read(button, QStringLiteral("icon.color")).value<QColor>(),
+                  look.colour);
+        EXPECT_TRUE(QQmlProperty::read(button, QStringLiteral("icon.source"))
+                        .toUrl()
+                        .toString()
+                        .endsWith(QLatin1String(look.icon)));
+        EXPECT_EQ(button->property("text").toString(), QString()) << "an icon, not a glyph";
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(look.tip));
+    }
+}
 
 } // namespace

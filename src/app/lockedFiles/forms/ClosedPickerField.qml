@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Kovanta
 
 // The closed look of a field picked from a list or a calendar: drawn like a text field
@@ -21,6 +20,8 @@ TextField {
     placeholderText: field ? field.placeholder : ""
     enabled: field ? field.enabled && !field.readOnly : true
     rightPadding: arrow.width + 8
+    // A text set by code would leave the input (read by assistive technology) at its end.
+    onTextChanged: cursorPosition = 0
     // The input keeps the text for assistive technology; `shown` draws it.
     color: "transparent"
     selectionColor: "transparent"
@@ -46,8 +47,8 @@ TextField {
         textFormat: Text.PlainText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         verticalAlignment: Text.AlignVCenter
+        // The style's text colour, dimmed with the field when it is disabled.
         font: closed.font
-        color: closed.enabled ? closed.Material.foreground : closed.Material.hintTextColor
         Accessible.ignored: true
     }
 
