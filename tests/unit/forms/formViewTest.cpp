@@ -393,7 +393,7 @@ TEST_P(PickFieldsView, AHintCoversNoFieldAndTakesNoClick)
             ->mapRectToScene(QRectF(0, 0, item(QStringLiteral("field sku"))->width(),
                                     item(QStringLiteral("field sku"))->height()));
     EXPECT_TRUE(skuFrame.contains(hintBox)) << "the hint lies outside its own field";
-    EXPECT_EQ(findShown(window->contentItem()->parentItem(), QStringLiteral("hoverTip")), nullptr);
+    EXPECT_EQ(findShown(window->contentItem(), QStringLiteral("hoverTip")), nullptr);
 
     QTest::mouseClick(
         window.get(), Qt::LeftButton, {},

@@ -118,6 +118,10 @@ TEST_F(CartPageTest, SpeedDialFollowsTheCartAndFillsAfterHalfASecond)
     EXPECT_GE(sinceOpening.elapsed(), 500);
     click("speedDial");
     ASSERT_TRUE(waitFor([this] { return item("speedDialAction0") != nullptr; }));
+    // While open it dims the page: a press on a line only closes it.
+    click("deleteLine");
+    ASSERT_TRUE(waitFor([this] { return item("speedDialAction0") == nullptr; }));
+    EXPECT_EQ(host.cart().count(), 1);
 
     click("deleteLine");
     ASSERT_TRUE(waitFor([this] { return host.cart().isEmpty(); }));
