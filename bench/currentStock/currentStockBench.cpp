@@ -348,6 +348,7 @@ int main(int argc, char *argv[])
             return 1;
         window->update();
         waitForSwap(window.get());
+        server.clearRequests();
         malloc_trim(0);
         const long long emptyResident = residentBytes();
         const long long emptyHeap = heapInUseBytes();
@@ -371,8 +372,14 @@ int main(int argc, char *argv[])
         const auto framed = std::chrono::steady_clock::now();
         const double frameMs = double(sinceReload.nsecsElapsed()) / 1e6;
         const double stallMs = watch.stopMs();
-        const std::vector<RecordedRequest> sent = server.requestsTo("custom/getCurrentStock");
-        const auto answered = sent.empty() ? std::nullopt : sent.back().answeredAt();
+        // The server's record of the requests is dropped before the heap is counted.
+        std::optional<std::chrono::steady_clock::time_point> answered;
+        {
+            const std::vector<RecordedRequest> sent = server.requestsTo("custom/getCurrentStock");
+            if (!sent.empty())
+                answered = sent.back().answeredAt();
+        }
+        server.clearRequests();
         if (!answered) {
             std::fprintf(stderr, "the answer was not written\n");
             return 1;
