@@ -24,6 +24,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <malloc.h>
@@ -39,18 +40,23 @@ Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 // The Current Stock page (its controller, view and list area) with one brand of 10,000
 // in-stock units, served by the loopback server:
 //
-// - From the answer to the first frame swapped with its rows (the answer read aside, the
-//   rows, the frame) against the bare single-thread ordered_json parse of the same answer
-//   bytes on this thread, alternating. The answer's time is the time from the reload to the
+// - From the answer to the first frame swapped with its rows (the answer received and read
+//   aside, the rows, the frame) against the bare single-thread ordered_json parse of the same
+//   answer bytes on this thread, alternating. The answer is there once the loopback server
+//   has written its last byte to the connection; the app's taking of the bytes off the
+//   connection counts as the app's. Beside it, as before: the time from the reload to the
 //   frame less the time the same exchange takes alone (the request sent and the whole answer
-//   received, nothing read), measured in the same run.
+//   received, nothing read) on a client kept and a heap left warm, which counts the page's
+//   exchange on a cold heap (the server's copy of the answer, a client made afresh for the
+//   request as the app's server client does) against the page.
 // - The longest stall of the window's thread meanwhile: the widest gap between two ticks of
 //   a 1 ms timer, from the reload until the frame.
 // - What the shown page keeps: the heap in use (every arena) with the units against the page
 //   emptied, the answer itself gone, over the units' JSON bytes (the answer's "data"); the
 //   resident growth beside it.
 // - Scrolling the page's list and a bare ListView of one Text per row over as many rows at a
-//   steady speed, alternating; each frame timed from its scroll step to its swap.
+//   steady speed, alternating; each frame timed from its scroll step to its swap, and the
+//   frames over 16 ms counted.
 //
 // Each figure as min / median / max over the runs.
 namespace {
@@ -188,7 +194,7 @@ struct Series
     {
         if (values.empty())
             return;
-        std::printf("%-28s min %9.2f  median %9.2f  max %9.2f %s\n", name,
+        std::printf("%-32s min %9.2f  median %9.2f  max %9.2f %s\n", name,
                     *std::min_element(values.begin(), values.end()), median(values),
                     *std::max_element(values.begin(), values.end()), unit);
     }
@@ -326,10 +332,12 @@ int main(int argc, char *argv[])
     QNetworkAccessManager network;
     const QUrl commandUrl(server.origin() + QStringLiteral("/kovanta/_api/custom/getCurrentStock"));
     Series reloadToFrame{"reload to first frame", "ms", {}};
-    Series exchange{"exchange alone", "ms", {}};
     Series firstFrame{"answer to first frame", "ms", {}};
     Series parse{"bare parse", "ms", {}};
     Series ratio{"first frame / parse", "x", {}};
+    Series exchange{"exchange alone, warm", "ms", {}};
+    Series lessExchange{"reload to frame less it", "ms", {}};
+    Series lessExchangeRatio{"that / parse", "x", {}};
     Series stall{"longest stall", "ms", {}};
     Series memory{"heap kept / units' JSON bytes", "x", {}};
     Series resident{"resident growth / JSON bytes", "x", {}};
@@ -340,6 +348,7 @@ int main(int argc, char *argv[])
             return 1;
         window->update();
         waitForSwap(window.get());
+        server.clearRequests();
         malloc_trim(0);
         const long long emptyResident = residentBytes();
         const long long emptyHeap = heapInUseBytes();
@@ -360,8 +369,23 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "the page did not show its %d rows\n", rows);
             return 1;
         }
+        const auto framed = std::chrono::steady_clock::now();
         const double frameMs = double(sinceReload.nsecsElapsed()) / 1e6;
         const double stallMs = watch.stopMs();
+        // The server's record of the requests is dropped before the heap is counted.
+        std::optional<std::chrono::steady_clock::time_point> answered;
+        {
+            const std::vector<RecordedRequest> sent = server.requestsTo("custom/getCurrentStock");
+            if (!sent.empty())
+                answered = sent.back().answeredAt();
+        }
+        server.clearRequests();
+        if (!answered) {
+            std::fprintf(stderr, "the answer was not written\n");
+            return 1;
+        }
+        const double answerMs =
+            std::chrono::duration<double, std::milli>(framed - *answered).count();
         QCoreApplication::processEvents();
         malloc_trim(0);
         const double kept = double(heapInUseBytes() - emptyHeap) / double(dataBytes);
@@ -369,17 +393,18 @@ int main(int argc, char *argv[])
         const double parseMs = bareParseMs(bytes);
         server.answer("custom/getCurrentStock", full);
         const double aloneMs = exchangeMs(network, commandUrl);
-        const double answerMs = frameMs - aloneMs;
-        std::printf("run %2d: reload to frame %8.2f ms, exchange %7.2f ms, answer to frame %8.2f "
-                    "ms, parse %8.2f ms, stall %7.2f ms, heap %.2fx, resident %.2fx\n",
-                    run, frameMs, aloneMs, answerMs, parseMs, stallMs, kept, grown);
+        std::printf("run %2d: reload to frame %8.2f ms, answer to frame %8.2f ms, exchange alone "
+                    "%7.2f ms, parse %8.2f ms, stall %7.2f ms, heap %.2fx, resident %.2fx\n",
+                    run, frameMs, answerMs, aloneMs, parseMs, stallMs, kept, grown);
         if (run == 0)
             continue;
         reloadToFrame.values.push_back(frameMs);
-        exchange.values.push_back(aloneMs);
         firstFrame.values.push_back(answerMs);
         parse.values.push_back(parseMs);
         ratio.values.push_back(answerMs / parseMs);
+        exchange.values.push_back(aloneMs);
+        lessExchange.values.push_back(frameMs - aloneMs);
+        lessExchangeRatio.values.push_back((frameMs - aloneMs) / parseMs);
         stall.values.push_back(stallMs);
         memory.values.push_back(kept);
         resident.values.push_back(grown);
@@ -401,7 +426,9 @@ int main(int argc, char *argv[])
         return 1;
     Series realP95{"page scroll p95", "ms", {}};
     Series realWorst{"page scroll worst frame", "ms", {}};
+    Series realSlow{"page frames over 16 ms", "frames", {}};
     Series bareP95{"bare scroll p95", "ms", {}};
+    Series bareSlow{"bare frames over 16 ms", "frames", {}};
     Series scrollRatio{"scroll p95 page / bare", "x", {}};
     for (int run = 0; run <= runs; ++run) {
         std::optional<std::vector<double>> passes[2];
@@ -418,19 +445,28 @@ int main(int argc, char *argv[])
         }
         const double page95 = percentile(*passes[0], 0.95);
         const double pageWorst = *std::max_element(passes[0]->begin(), passes[0]->end());
+        const auto pageSlow = std::count_if(passes[0]->begin(), passes[0]->end(),
+                                            [](double ms) { return ms > 16.0; });
         const double bare95 = percentile(*passes[1], 0.95);
-        std::printf("scroll run %2d: page p95 %6.2f ms, worst %6.2f ms; bare p95 %6.2f ms\n", run,
-                    page95, pageWorst, bare95);
+        const auto bareSlowFrames = std::count_if(passes[1]->begin(), passes[1]->end(),
+                                                  [](double ms) { return ms > 16.0; });
+        std::printf("scroll run %2d: page p95 %6.2f ms, worst %6.2f ms, %d over 16 ms; bare p95 "
+                    "%6.2f ms\n",
+                    run, page95, pageWorst, int(pageSlow), bare95);
         if (run == 0)
             continue;
         realP95.values.push_back(page95);
         realWorst.values.push_back(pageWorst);
+        realSlow.values.push_back(double(pageSlow));
         bareP95.values.push_back(bare95);
+        bareSlow.values.push_back(double(bareSlowFrames));
         scrollRatio.values.push_back(page95 / bare95);
     }
 
-    for (const Series *series : {&reloadToFrame, &exchange, &firstFrame, &parse, &ratio, &stall,
-                                 &memory, &resident, &realP95, &realWorst, &bareP95, &scrollRatio})
+    for (const Series *series :
+         {&reloadToFrame, &firstFrame, &parse, &ratio, &exchange, &lessExchange, &lessExchangeRatio,
+          &stall, &memory, &resident, &realP95, &realWorst, &realSlow, &bareP95, &bareSlow,
+          &scrollRatio})
         series->print();
     return 0;
 }

@@ -114,6 +114,8 @@ private:
 
 // The stream of the connection served on this thread, for handlers that drop their answer.
 thread_local DroppableStream *currentStream = nullptr;
+// Where the request served on this thread keeps the time its answer was written.
+thread_local std::shared_ptr<std::atomic<std::int64_t>> currentAnswered;
 } // namespace
 
 // httplib's server with its connection loop replaced, so an answer can be dropped.
@@ -134,6 +136,9 @@ private:
                 stream.get_remote_ip_and_port(request.remote_addr, request.remote_port);
                 stream.get_local_ip_and_port(request.local_addr, request.local_port);
             });
+            if (currentAnswered && !stream.dropped())
+                currentAnswered->store(std::chrono::steady_clock::now().time_since_epoch().count());
+            currentAnswered.reset();
             if (!served || closed || stream.dropped())
                 break;
         }
@@ -160,6 +165,14 @@ std::string RecordedRequest::header(const std::string &name) const
 {
     const auto found = headers.find(name);
     return found == headers.end() ? std::string() : found->second;
+}
+
+std::optional<std::chrono::steady_clock::time_point> RecordedRequest::answeredAt() const
+{
+    const std::int64_t ns = answeredNs->load();
+    if (ns < 0)
+        return std::nullopt;
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(ns));
 }
 
 nlohmann::ordered_json RecordedRequest::json() const
@@ -338,6 +351,7 @@ void TestServer::serve(const httplib::Request &request, httplib::Response &respo
         std::lock_guard lock(m_mutex);
         m_requests.push_back({request.method, request.path, commandOf(request.path),
                               request.headers, std::move(body)});
+        currentAnswered = m_requests.back().answeredNs;
     }
     const std::shared_ptr<const ScriptedAnswer> taken = takeAnswer(request.path);
     const ScriptedAnswer &answer = *taken;

@@ -25,9 +25,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -48,6 +50,13 @@ struct RecordedRequest
     std::string command;      // "common/getAll" (the whole path outside the API prefix)
     httplib::Headers headers; // names compare ignoring case
     std::string body;         // the raw bytes as received
+
+    // When the whole answer had been written to the connection; nothing before that, or for
+    // an answer dropped.
+    std::optional<std::chrono::steady_clock::time_point> answeredAt() const;
+    // Set by the server (shared by the copies of the record).
+    std::shared_ptr<std::atomic<std::int64_t>> answeredNs =
+        std::make_shared<std::atomic<std::int64_t>>(-1);
 
     // The first value of a header, "" when absent.
     std::string header(const std::string &name) const;
