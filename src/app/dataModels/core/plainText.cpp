@@ -222,22 +222,26 @@ bool Text::skipValue(std::size_t depth, std::string_view &out)
 
 bool Text::skipStringRest()
 {
-    // Most of a long answer is strings: they are crossed a search at a time.
-    for (;;) {
-        const auto *quote = static_cast<const char *>(std::memchr(m_at, '"', size_t(m_end - m_at)));
-        if (!quote)
-            return false;
+    // Most of a long answer is strings: they are crossed a search at a time. The quote found
+    // is kept until an escape takes it, so no byte is searched twice whatever the escapes.
+    const char *quote = nullptr;
+    while (m_at < m_end) {
+        if (!quote || quote < m_at) {
+            quote = static_cast<const char *>(std::memchr(m_at, '"', std::size_t(m_end - m_at)));
+            if (!quote)
+                break;
+        }
         const auto *escape =
-            static_cast<const char *>(std::memchr(m_at, '\\', size_t(quote - m_at)));
+            static_cast<const char *>(std::memchr(m_at, '\\', std::size_t(quote - m_at)));
         if (!escape) {
             m_at = quote + 1;
             return true;
         }
         // Past the escape and the character it escapes.
-        if (m_end - escape < 2)
-            return false;
         m_at = escape + 2;
     }
+    m_at = m_end;
+    return false;
 }
 
 bool Text::crossValue()

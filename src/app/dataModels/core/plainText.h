@@ -75,6 +75,10 @@ public:
         return false;
     }
 
+    // Past one value (after blanks), by its brackets and quotes alone: nothing in it is
+    // checked. False when a string or a bracket is never closed.
+    bool crossValue();
+
     const char *position() const { return m_at; }
 
 private:
@@ -87,8 +91,6 @@ private:
 
     // Past the rest of the string just opened (its closing quote included).
     bool skipStringRest();
-    // Past one value, by its brackets and quotes alone.
-    bool crossValue();
 
     const char *m_at;
     const char *m_end;

@@ -1,5 +1,6 @@
 #include "piecewiseParse.h"
 
+#include "app/dataModels/core/plainText.h"
 #include "app/lockedFiles/utils/parallelParts.h"
 #include "plainJsonReader.h"
 
@@ -76,64 +77,13 @@ public:
     bool skipValue()
     {
         skipBlanks();
-        std::size_t depth = 0;
-        while (!atEnd()) {
-            const char c = m_text[m_pos];
-            if (c == '"') {
-                ++m_pos;
-                if (!skipStringRest())
-                    return false;
-                if (depth == 0)
-                    return true;
-                continue;
-            }
-            if (c == '{' || c == '[') {
-                ++depth;
-            } else if (c == '}' || c == ']') {
-                if (depth == 0)
-                    return true; // the end of the enclosing value
-                if (--depth == 0) {
-                    ++m_pos;
-                    return true;
-                }
-            } else if (depth == 0 && (c == ',' || isBlank(c))) {
-                return true;
-            }
-            ++m_pos;
-        }
-        return depth == 0;
+        kovanta::records::plain::Text rest(m_text.substr(m_pos));
+        const bool crossed = rest.crossValue();
+        m_pos = std::size_t(rest.position() - m_text.data());
+        return crossed;
     }
 
 private:
-    // Past the closing quote of the string just opened; false when it is never closed. Most
-    // of a list answer is strings, so they are crossed a search at a time. The quote found is
-    // kept until an escape takes it, so no byte is searched twice whatever the escapes.
-    bool skipStringRest()
-    {
-        const char *const text = m_text.data();
-        const std::size_t size = m_text.size();
-        std::size_t quote = 0;
-        bool quoteAhead = false;
-        while (m_pos < size) {
-            if (!quoteAhead || quote < m_pos) {
-                const void *found = std::memchr(text + m_pos, '"', size - m_pos);
-                if (!found)
-                    break;
-                quote = std::size_t(static_cast<const char *>(found) - text);
-                quoteAhead = true;
-            }
-            const void *escape = std::memchr(text + m_pos, '\\', quote - m_pos);
-            if (!escape) {
-                m_pos = quote + 1;
-                return true;
-            }
-            // Past the escape and the character it escapes.
-            m_pos = std::size_t(static_cast<const char *>(escape) - text) + 2;
-        }
-        m_pos = size;
-        return false;
-    }
-
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
