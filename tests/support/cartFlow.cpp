@@ -10,9 +10,9 @@ namespace support {
 
 namespace {} // namespace
 
-ScriptedAnswer suggestionsAnswer(const std::string &text)
+ScriptedAnswer suggestionsAnswer(const std::vector<std::string> &texts)
 {
-    return ScriptedAnswer::fromJson({{"message", "Type Data"}, {"data", {text}}});
+    return ScriptedAnswer::fromJson({{"message", "Type Data"}, {"data", texts}});
 }
 
 void tapFirstSpeedDialAction(ViewHarness &view)
@@ -27,7 +27,7 @@ void pickPartyByContact(ViewHarness &view, TestServer &server, const std::string
 {
     const std::string contact = party["memberContact"].get<std::string>();
     const std::string name = party["memberName"].get<std::string>();
-    server.answer("common/typeData", suggestionsAnswer(contact));
+    server.answer("common/typeData", suggestionsAnswer({contact}));
     view.type(QStringLiteral("memberContactHelp"), QString::fromStdString(typed));
     ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelpSuggestion0")));
     server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", party}}));

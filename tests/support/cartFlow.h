@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 class TestServer;
 class ViewHarness;
@@ -13,8 +14,8 @@ struct ScriptedAnswer;
 
 namespace support {
 
-// The answer of a type-ahead box's look-up ("common/typeData") with that one suggestion.
-ScriptedAnswer suggestionsAnswer(const std::string &text);
+// The answer of a type-ahead box's look-up ("common/typeData") with these suggestions.
+ScriptedAnswer suggestionsAnswer(const std::vector<std::string> &texts);
 
 // Taps the speed dial, then its first action.
 void tapFirstSpeedDialAction(ViewHarness &view);

@@ -2,6 +2,7 @@
 // Occupation look-ups, the age label and the bodies of its saves and delete.
 
 #include "membersFixture.h"
+#include "support/cartFlow.h"
 
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
@@ -147,8 +148,7 @@ TEST_F(MemberFormTest, TheCityLookUpAsksFromThreeLettersAndTheSaveReadsTheTypedT
 {
     page->openForm(QStringLiteral("NEW"));
     FormField *city = openedField("memberCityHelp");
-    server.answer("common/typeData",
-                  ScriptedAnswer::fromJson({{"message", "Type Data"}, {"data", {"Pune", "Puri"}}}));
+    server.answer("common/typeData", support::suggestionsAnswer({"Pune", "Puri"}));
     city->typed(QStringLiteral("PU"));
     EXPECT_TRUE(server.noRequestWithin(500ms, "common/typeData"));
     city->typed(QStringLiteral("PUn"));

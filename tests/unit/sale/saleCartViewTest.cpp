@@ -7,6 +7,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
 #include "saleFixture.h"
+#include "support/cartFlow.h"
 #include "support/frameWait.h"
 
 namespace {
@@ -137,8 +138,7 @@ TEST_P(SaleCartView, EscapeFirstClosesTheSuggestions)
     ASSERT_NO_FATAL_FAILURE(addUnit(first, "1180"));
     ASSERT_NO_FATAL_FAILURE(chooseAction(0));
     ASSERT_TRUE(view.waitFor([this] { return drawerShown(); }));
-    server.answer("common/typeData",
-                  ScriptedAnswer::fromJson({{"message", "Type Data"}, {"data", {"9847012345"}}}));
+    server.answer("common/typeData", support::suggestionsAnswer({"9847012345"}));
     view.type(QStringLiteral("memberContactHelp"), QStringLiteral("9847"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("memberContactHelpSuggestion0")));
 

@@ -24,7 +24,7 @@ TEST_F(SaleTest, ASaleFromThePageToThePrintPage)
     view.click(QStringLiteral("saleStockButton"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("skuHelp")));
     EXPECT_EQ(textOf(item(QStringLiteral("pageTitle"))), "New Sale Info");
-    server.answer("common/typeData", support::suggestionsAnswer("356789012345601"));
+    server.answer("common/typeData", support::suggestionsAnswer({"356789012345601"}));
     view.type(QStringLiteral("skuHelp"), QStringLiteral("3567890"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("skuHelpSuggestion0")));
     server.answerOnce("common/getOne", ScriptedAnswer::fromJson(

@@ -56,8 +56,7 @@ TEST_F(SaleKeyboardTest, DownAndEnterPickASuggestion)
 {
     ASSERT_NO_FATAL_FAILURE(openCart());
     server.answer("common/typeData",
-                  ScriptedAnswer::fromJson({{"message", "Type Data"},
-                                            {"data", {"356789012345601", "356789012345602"}}}));
+                  support::suggestionsAnswer({"356789012345601", "356789012345602"}));
     view.type(QStringLiteral("skuHelp"), QStringLiteral("3567890"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("skuHelpSuggestion1")));
     server.answerOnce("common/getOne",
@@ -82,8 +81,7 @@ TEST_F(SaleKeyboardTest, EnterOnAnExactSkuLooksItUpOnce)
     ASSERT_NO_FATAL_FAILURE(openCart());
     ASSERT_TRUE(view.waitFor([this] { return hasFocus("skuHelp"); }, 3000));
     server.answer("common/typeData",
-                  ScriptedAnswer::fromJson({{"message", "Type Data"},
-                                            {"data", {"356789012345601", "3567890123456010"}}}));
+                  support::suggestionsAnswer({"356789012345601", "3567890123456010"}));
     server.answerOnce("common/getOne",
                       ScriptedAnswer::fromJson({{"data", unit("u1", "356789012345601")}}));
     typeKeys(QStringLiteral("356789012345601"));
@@ -106,8 +104,7 @@ TEST_F(SaleKeyboardTest, EnterOnAPartOfASkuPicksNothing)
 {
     ASSERT_NO_FATAL_FAILURE(openCart());
     server.answer("common/typeData",
-                  ScriptedAnswer::fromJson({{"message", "Type Data"},
-                                            {"data", {"356789012345601", "356789012345602"}}}));
+                  support::suggestionsAnswer({"356789012345601", "356789012345602"}));
     view.type(QStringLiteral("skuHelp"), QStringLiteral("3567890"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("skuHelpSuggestion1")));
     view.press(Qt::Key_Return);

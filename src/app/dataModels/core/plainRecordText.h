@@ -149,21 +149,12 @@ bool readValue(Text &text, std::size_t depth, M &out, const PartsRunner *paralle
         return true;
     } else if constexpr (std::is_same_v<M, CalendarDay>) {
         return readValue(text, depth, out.value);
-    } else if constexpr (IsRecordVector<M>::value) {
-        if (parallel)
-            return readRecordItems(text, depth, out, *parallel);
-        if (depth + 1 > maxJsonDepth || !text.take('['))
-            return false;
-        out.clear();
-        if (text.close(']'))
-            return true;
-        bool failed = false;
-        do {
-            if (!readValue(text, depth + 1, out.emplace_back()))
-                return false;
-        } while (text.next(']', failed));
-        return !failed;
     } else if constexpr (IsVector<M>::value) {
+        // A long list of records is read in parts when the reader may.
+        if constexpr (IsRecordVector<M>::value) {
+            if (parallel)
+                return readRecordItems(text, depth, out, *parallel);
+        }
         if (depth + 1 > maxJsonDepth || !text.take('['))
             return false;
         out.clear();
