@@ -41,16 +41,26 @@ QQuickItem *itemNamed(QQuickWindow *window, const char *name)
     return itemNamed(root, name);
 }
 
-TEST(BannerStrip, ShowsTheServiceBannerAsPlainTextWithItsButton)
+// The banner service on timers the test moves, and an engine with the app's QML module.
+class BannerViewTest : public ::testing::Test
 {
-    BannerService service;
-    auto source = std::make_unique<ManualTimerSource>();
-    ManualTimerSource *timers = source.get();
-    service.setTimerSource(std::move(source));
+protected:
+    BannerViewTest()
+    {
+        auto source = std::make_unique<ManualTimerSource>();
+        timers = source.get();
+        service.setTimerSource(std::move(source));
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
 
+    BannerService service;
+    ManualTimerSource *timers = nullptr;
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
+    QQmlComponent component{&engine};
+};
+
+TEST_F(BannerViewTest, ShowsTheServiceBannerAsPlainTextWithItsButton)
+{
     component.setData("import Kovanta\nBannerStrip { width: 600 }", QUrl());
     std::unique_ptr<QObject> strip(component.create());
     ASSERT_TRUE(strip) << component.errorString().toStdString();
@@ -74,16 +84,8 @@ TEST(BannerStrip, ShowsTheServiceBannerAsPlainTextWithItsButton)
 
 // The window's banner is drawn over an open drawer and a dialog, and its button still takes
 // the press while they are open.
-TEST(BannerHost, DrawsTheBannerAboveDrawersAndDialogs)
+TEST_F(BannerViewTest, DrawsTheBannerAboveDrawersAndDialogs)
 {
-    BannerService service;
-    auto source = std::make_unique<ManualTimerSource>();
-    ManualTimerSource *timers = source.get();
-    service.setTimerSource(std::move(source));
-
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovanta\n"
                       "ApplicationWindow { width: 700; height: 500; visible: true\n"
                       "  property alias drawer: drawer\n"
@@ -149,16 +151,8 @@ QAccessibleInterface *accessibleIn(QAccessibleInterface *from, QAccessible::Role
 
 // A screen reader reaches the banner from the window as an alert named by its text, and
 // its button by the button's label; a gone banner is gone from the tree too.
-TEST(BannerHost, TheBannerIsAnAlertInTheWindowsAccessibleTree)
+TEST_F(BannerViewTest, TheBannerIsAnAlertInTheWindowsAccessibleTree)
 {
-    BannerService service;
-    auto source = std::make_unique<ManualTimerSource>();
-    ManualTimerSource *timers = source.get();
-    service.setTimerSource(std::move(source));
-
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport QtQuick.Controls\nimport Kovanta\n"
                       "ApplicationWindow { width: 700; height: 500; visible: true\n"
                       "  Button { text: \"Sign In\" }\n"

@@ -6,6 +6,7 @@
 #include "preOwnedFixture.h"
 #include "support/frameWait.h"
 #include "support/modulePageView.h"
+#include "support/pageWidthCases.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -116,20 +117,11 @@ TEST_F(PreOwnedViewTest, TheSaleSearchAndProfitPagesShowTheirRows)
 // purchase and sale lists and their "+".
 enum class PreOwnedPage { purchaseForm, purchases, sales };
 
-struct PreOwnedFloatingCase
-{
-    const char *name;
-    PreOwnedPage page;
-};
-
-void PrintTo(const PreOwnedFloatingCase &page, std::ostream *out)
-{
-    *out << page.name;
-}
+using PreOwnedFloatingCase = support::PageCase<PreOwnedPage>;
 
 class FloatingOverPreOwnedPages
     : public PreOwnedViewTest,
-      public ::testing::WithParamInterface<std::tuple<PreOwnedFloatingCase, int>>
+      public ::testing::WithParamInterface<support::PageAtWidth<PreOwnedFloatingCase>>
 {};
 
 TEST_P(FloatingOverPreOwnedPages, NothingLiesUnderTheRoundButtonAtTheEnd)
@@ -188,10 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                               PreOwnedPage::purchaseForm},
                                          PreOwnedFloatingCase{"Purchases", PreOwnedPage::purchases},
                                          PreOwnedFloatingCase{"Sales", PreOwnedPage::sales}),
-                       ::testing::Values(700, 1024, 1280)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_" +
-               std::to_string(std::get<1>(info.param));
-    });
+                       support::layoutWidths()),
+    support::pageAtWidthName);
 
 } // namespace

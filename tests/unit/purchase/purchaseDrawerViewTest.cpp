@@ -4,25 +4,17 @@
 // City, State) above its fixed save footer.
 #include "purchaseFixture.h"
 #include "support/frameWait.h"
+#include "support/pageWidthCases.h"
 
 namespace {
 
 enum class PurchasePage { bills, billDrawer };
 
-struct PurchaseFloatingCase
-{
-    const char *name;
-    PurchasePage page;
-};
-
-void PrintTo(const PurchaseFloatingCase &page, std::ostream *out)
-{
-    *out << page.name;
-}
+using PurchaseFloatingCase = support::PageCase<PurchasePage>;
 
 class FloatingOverPurchasePages
     : public PurchaseTest,
-      public ::testing::WithParamInterface<std::tuple<PurchaseFloatingCase, int>>
+      public ::testing::WithParamInterface<support::PageAtWidth<PurchaseFloatingCase>>
 {
 protected:
     void SetUp() override
@@ -94,10 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(PurchaseFloatingCase{"Bills", PurchasePage::bills},
                                          PurchaseFloatingCase{"BillDrawer",
                                                               PurchasePage::billDrawer}),
-                       ::testing::Values(700, 1024, 1280)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_" +
-               std::to_string(std::get<1>(info.param));
-    });
+                       support::layoutWidths()),
+    support::pageAtWidthName);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "saleFixture.h"
 #include "support/cartFlow.h"
 #include "support/frameWait.h"
+#include "support/pageWidthCases.h"
 
 namespace {
 
@@ -241,20 +242,11 @@ TEST_F(SaleTest, TheOpenSpeedDialDimsTheCartAndClosesOnAPressThere)
 // the "Save Bill" dial, and the "Sale Bill" drawer's form above its save footer.
 enum class SalePage { bills, cart, billDrawer };
 
-struct SaleFloatingCase
-{
-    const char *name;
-    SalePage page;
-};
-
-void PrintTo(const SaleFloatingCase &page, std::ostream *out)
-{
-    *out << page.name;
-}
+using SaleFloatingCase = support::PageCase<SalePage>;
 
 class FloatingOverSalePages
     : public SaleTest,
-      public ::testing::WithParamInterface<std::tuple<SaleFloatingCase, int>>
+      public ::testing::WithParamInterface<support::PageAtWidth<SaleFloatingCase>>
 {};
 
 TEST_P(FloatingOverSalePages, NothingLiesUnderWhatFloatsAtTheEnd)
@@ -318,10 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(SaleFloatingCase{"Bills", SalePage::bills},
                                          SaleFloatingCase{"Cart", SalePage::cart},
                                          SaleFloatingCase{"BillDrawer", SalePage::billDrawer}),
-                       ::testing::Values(700, 1024, 1280)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_" +
-               std::to_string(std::get<1>(info.param));
-    });
+                       support::layoutWidths()),
+    support::pageAtWidthName);
 
 } // namespace

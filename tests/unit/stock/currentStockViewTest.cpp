@@ -1,4 +1,5 @@
 #include "stockFixture.h"
+#include "support/pageWidthCases.h"
 
 #include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
@@ -634,7 +635,7 @@ void PrintTo(const FloatingCase &page, std::ostream *out)
 
 class FloatingButtonsOverStockLists
     : public StockViewTest,
-      public ::testing::WithParamInterface<std::tuple<FloatingCase, int>>
+      public ::testing::WithParamInterface<support::PageAtWidth<FloatingCase>>
 {
 protected:
     void show()
@@ -700,11 +701,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                       "addNewButton", "unitRow7_0"},
                                          FloatingCase{"Audits", StockListPage::audits,
                                                       "addNewButton", "tab1Row11"}),
-                       ::testing::Values(700, 1024, 1280)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name) + "_" +
-               std::to_string(std::get<1>(info.param));
-    });
+                       support::layoutWidths()),
+    support::pageAtWidthName);
 
 // The audit details' unit buttons: a blue check, an amber pencil and an indian-red bin, each
 // named by its tip.
