@@ -227,6 +227,36 @@ TEST_P(FormPageView, StatePickIsDrawnLikeATextField)
     EXPECT_TRUE(labelOf(QStringLiteral("state"))->isVisible());
 }
 
+// A field reached by Tab near the page's foot is scrolled in above the round Save, not
+// under it.
+TEST_P(FormPageView, AFieldReachedByTabStopsAboveTheSaveButton)
+{
+    ASSERT_NO_FATAL_FAILURE(open(businessRecord()));
+    root->setHeight(420);
+    ASSERT_TRUE(waitForFrame(window.get()));
+    QQuickItem *view = item(QStringLiteral("formView"));
+    QQuickItem *save = item(QStringLiteral("saveButton"));
+    ASSERT_TRUE(view && save);
+    const QRectF saveBox = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
+    // The first field whose frame starts out of sight below the form.
+    QQuickItem *frame = nullptr;
+    for (const FormField *f : form->fields()) {
+        QQuickItem *candidate = item(QStringLiteral("field ") + f->key());
+        QQuickItem *input = item(f->key());
+        if (candidate && input && input->inherits("QQuickTextInput") &&
+            candidate->mapToScene(QPointF(0, 0)).y() > saveBox.bottom()) {
+            frame = candidate;
+            input->forceActiveFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    ASSERT_NE(frame, nullptr) << "no field starts below the window's foot";
+    ASSERT_TRUE(waitForFrame(window.get()));
+    const QRectF box = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+    EXPECT_LT(box.bottom(), saveBox.top()) << frame->objectName().toStdString();
+    EXPECT_GE(box.top(), view->mapToScene(QPointF(0, 0)).y());
+}
+
 TEST_P(FormPageView, SaveButtonLeavesTheLastFieldUncovered)
 {
     ASSERT_NO_FATAL_FAILURE(open(businessRecord()));

@@ -6,14 +6,16 @@
 
 namespace {
 // The Flickable's contentY that shows `box` (in the Flickable's own coordinates) whole, or
-// as much of its top as fits, within the scrollable range.
+// as much of its top as fits, within the scrollable range. A form that keeps room at its
+// foot for a button floating over it ("bottomRoom") shows the box above that room.
 qreal contentYShowing(const QQuickItem *flickable, const QRectF &box)
 {
     const qreal contentY = flickable->property("contentY").toReal();
     const qreal height = flickable->height();
+    const qreal below = std::max(KeyboardFocus::margin, flickable->property("bottomRoom").toReal());
     qreal shift = 0;
-    if (box.bottom() + KeyboardFocus::margin > height)
-        shift = box.bottom() + KeyboardFocus::margin - height;
+    if (box.bottom() + below > height)
+        shift = box.bottom() + below - height;
     if (box.top() - KeyboardFocus::margin < shift) // above the top, or taller than the view
         shift = box.top() - KeyboardFocus::margin;
     const qreal wanted = contentY + shift;
