@@ -136,7 +136,11 @@ void watchLimits(QNetworkReply *reply, const std::shared_ptr<Limits> &limits)
                      });
 }
 
-QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray sentWithToken, Limits limits)
+// How a 2xx answer's body is read: whole, or as a list answer (answerBody.h).
+enum class AnswerReading { whole, list };
+
+QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray sentWithToken, Limits limits,
+                                 AnswerReading reading)
 {
     const QString path = reply.url().path();
     if (limits.deadlinePassed) {
@@ -161,6 +165,8 @@ QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray sentWithToken,
     if (status < 200 || status > 299)
         co_return failWithBanner(errorMessageFromAnswer(body), sentWithToken);
 
+    if (reading == AnswerReading::list)
+        co_return co_await readListAnswerBodyAside(path, body);
     co_return co_await readAnswerBodyAside(path, body);
 }
 
@@ -226,7 +232,8 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 // Redirects are followed here: same origin only (the bearer token never reaches another
 // host), at most five; 307 and 308 keep the method and body, the others continue as GET.
 QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByteArray body,
-                                UploadProgress progress)
+                                UploadProgress progress,
+                                AnswerReading reading = AnswerReading::whole)
 {
     // A refused KOVANTA_SERVER_URL names no server: nothing goes anywhere.
     if (const QString refusal = serverAddressRefusal(); !refusal.isEmpty())
@@ -267,7 +274,7 @@ QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByt
                                                ? std::nullopt
                                                : redirectTarget(*reply);
         if (!target)
-            co_return co_await readReply(*reply, sentWithToken, *limits);
+            co_return co_await readReply(*reply, sentWithToken, *limits, reading);
         if (!sameOrigin(*target, origin) || redirects == maxRedirects) {
             qCInfo(lcApi).noquote() << origin.path() << "redirect not followed:"
                                     << (redirects == maxRedirects ? "too many" : "other origin");
@@ -322,8 +329,9 @@ QCoro::Task<bool> BasicApiProvider::serverAnswers()
     co_return !limits->deadlinePassed && answerArrived(*reply) && !gatewayOnly;
 }
 
-QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
-                                                 nlohmann::ordered_json body, bool useToken)
+namespace {
+QCoro::Task<ApiResult> jsonExchange(QString path, QString method, nlohmann::ordered_json body,
+                                    bool useToken, AnswerReading reading)
 {
     QByteArray encoded;
     try {
@@ -341,7 +349,23 @@ QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
     } else {
         request.setRawHeader("content-type", "application/json; charset=utf-8");
     }
-    co_return co_await exchange(std::move(request), method.toLatin1(), std::move(encoded), {});
+    co_return co_await exchange(std::move(request), method.toLatin1(), std::move(encoded), {},
+                                reading);
+}
+} // namespace
+
+QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
+                                                 nlohmann::ordered_json body, bool useToken)
+{
+    co_return co_await jsonExchange(std::move(path), std::move(method), std::move(body), useToken,
+                                    AnswerReading::whole);
+}
+
+QCoro::Task<ApiResult> BasicApiProvider::listApi(QString path, QString method,
+                                                 nlohmann::ordered_json body, bool useToken)
+{
+    co_return co_await jsonExchange(std::move(path), std::move(method), std::move(body), useToken,
+                                    AnswerReading::list);
 }
 
 QCoro::Task<ApiResult> BasicApiProvider::formApi(QString path, QByteArray bytes,

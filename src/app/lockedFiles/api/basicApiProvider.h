@@ -33,6 +33,10 @@ public:
     // (every command but the sign-in, sign-up, OTP, password-reset and version commands).
     static QCoro::Task<ApiResult> jsonApi(QString path, QString method, nlohmann::ordered_json body,
                                           bool useToken);
+    // The same for a list query: the answer's "data" -> "docs" elements come unparsed, as
+    // their texts (ApiResult::docsText), for the list's reader to read aside.
+    static QCoro::Task<ApiResult> listApi(QString path, QString method, nlohmann::ordered_json body,
+                                          bool useToken);
 
     // Uploads bytes as one multipart part "mediaFile" named "picture.jpg" to path
     // ("common/media/" + folder), with the token. progress (may be empty) follows the
