@@ -4,6 +4,7 @@
 #include "app/lockedFiles/api/answerBody.h"
 #include "app/lockedFiles/listPage/listPageController.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/utils/runAside.h"
 #include "app/modules/loginControls/controllers/loginControlsController.h"
 #include "app/routes/navigator.h"
 #include "support/signedInApp.h"
@@ -112,7 +113,8 @@ std::optional<Timing> answerToRows(SaleListController &controller, const QByteAr
     const double wall = wallMs();
     const double cpu = processCpuMs();
     const auto toRows = [&]() -> QCoro::Task<bool> {
-        ApiResult answer = co_await readAnswerBodyAside(listPath, bytes);
+        // As the server client reads a list query's answer (BasicApiProvider::listApi).
+        ApiResult answer = co_await readListAnswerBodyAside(listPath, bytes);
         if (!answer)
             co_return false;
         const QPointer<ListPageController> tabs(&controller);
@@ -202,13 +204,17 @@ int main(int argc, char *argv[])
     std::printf("rows  median: %7.2f ms (CPU of all threads %7.2f ms)\nparse median: %7.2f ms\n",
                 realMedian, benchQuick::median(realCpuMs), bareMedian);
 
-    // What the filled model keeps: measured empty and filled, the answer itself gone.
+    // What the filled model keeps: measured empty (the rows of before gone and freed) and
+    // filled, the answer itself gone.
     preparePageVariables(sales, 0);
+    sales.tab1()->data()->clear();
+    waitForAsideWork();
     malloc_trim(0);
     const long long emptyResident = residentBytes();
     const long long emptyHeap = heapInUseBytes();
     if (!answerToRows(sales, bytes))
         return 1;
+    waitForAsideWork();
     malloc_trim(0);
     std::printf("filled model: %.0f bytes resident per record, %.0f bytes of heap per record\n",
                 double(residentBytes() - emptyResident) / recordCount,

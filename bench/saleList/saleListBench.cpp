@@ -2,17 +2,22 @@
 #include "../common/benchQuick.h"
 #include "app/lockedFiles/api/answerBody.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
+#include "app/lockedFiles/utils/runAside.h"
 #include "app/modules/allSale/controllers/allSaleController.h"
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -20,22 +25,33 @@
 // The sale list on its controller's own path.
 //
 // From answer to rows: one answer page of 1000 sale bills, from its bytes as the network
-// layer hands them over to rows in both tabs ("Sale Records" and "Sale Details": the answer
-// parsed aside, the page read aside with the drawer's filters, appended to both tabs, paging
-// and loading ended), against the bare single-thread ordered_json parse of the same bytes,
-// alternating; wall time, with the CPU time of every thread beside it.
+// layer hands them over to rows in both tabs ("Sale Records" and "Sale Details"): the list
+// answer split as the server client reads it for a list (readListAnswerBodyAside, the end of
+// BasicApiProvider::listApi), then the controller's own answer step (the page read aside with
+// the drawer's filters, appended once to the rows both tabs show, paging and loading ended).
+// Against the bare single-thread ordered_json parse of the same bytes, alternating; wall
+// time, with the CPU time of every thread and the longest stall of the window's thread (the
+// longest it went without turning its event loop) beside it.
 //
-// Memory: the heap in use (every arena, mapped blocks included) that the filled list keeps
-// per bill, the answer itself gone and a screenful of rows shown, against the bill's compact
-// JSON bytes, at 100, 1000 and 10000 bills.
+// Round trip: the controller's whole load of the same page, from the drawer's filter to the
+// rows (the request built and sent, the loopback server's answer, uncompressed, received and
+// read), against the same bare parse: the network layer's cost beside the figure above.
 //
-// The last lines are "memory ratio: M" (the largest per-bill heap / JSON bytes) and
-// "ratio: R" (answer-to-rows median / parse median).
+// Memory: the heap in use (every arena, mapped blocks included) that the filled list keeps per
+// bill, the answer itself gone and the rows of the load before freed, against the bill's
+// compact JSON bytes, at 100, 1000 and 10000 bills, the sizes taken in turn: once the rows are
+// listed, and again with a screenful of them shown in both tabs (a cost of its own, whatever
+// the number of bills).
+//
+// Each figure gives min, median and max over the runs. The last lines are "memory ratio: M"
+// (the largest median heap per bill / JSON bytes) and "ratio: R" (answer-to-rows median /
+// parse median).
 namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int recordCount = 1000;
 constexpr int screenfulRows = 20;
+constexpr int fillTimeoutMs = 60000;
 const QString listPath = QStringLiteral("/kovanta/_api/common/getAll");
 
 double clockMs(clockid_t clock)
@@ -49,6 +65,30 @@ struct Timing
 {
     double wall = 0;
     double cpu = 0;
+    double stall = 0; // the longest the window's thread went without turning its event loop
+};
+
+// Watches the window's thread: the longest gap between two turns of its event loop.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, clockMs(CLOCK_MONOTONIC) - m_last);
+            m_last = clockMs(CLOCK_MONOTONIC);
+        });
+        m_last = clockMs(CLOCK_MONOTONIC);
+        m_timer.start();
+    }
+    double longestMs() const { return std::max(m_longest, clockMs(CLOCK_MONOTONIC) - m_last); }
+
+private:
+    QTimer m_timer;
+    double m_last = 0;
+    double m_longest = 0;
 };
 
 // Every arena's chunks in use and the blocks mapped on their own.
@@ -69,6 +109,13 @@ public:
         preparePageVariables(*this, 0);
         preparePageVariables(*this, 1);
     }
+    // No rows at all, and what the rows held freed.
+    void empty()
+    {
+        reset();
+        tab(0)->data()->clear();
+        waitForAsideWork();
+    }
     bool filled(int bills) const
     {
         return tab(0)->data()->count() == bills && tab(1)->data()->count() == bills &&
@@ -79,10 +126,11 @@ public:
 std::optional<Timing> answerToRows(BenchSale &sale, const QByteArray &bytes, int bills)
 {
     sale.reset();
+    const StallWatch watch;
     const double wall = clockMs(CLOCK_MONOTONIC);
     const double cpu = clockMs(CLOCK_PROCESS_CPUTIME_ID);
     const auto toRows = [&]() -> QCoro::Task<bool> {
-        ApiResult answer = co_await readAnswerBodyAside(listPath, bytes);
+        ApiResult answer = co_await readListAnswerBodyAside(listPath, bytes);
         if (!answer)
             co_return false;
         const int records = sale.tab(0)->generation();
@@ -91,10 +139,24 @@ std::optional<Timing> answerToRows(BenchSale &sale, const QByteArray &bytes, int
         co_return true;
     };
     const std::optional<bool> taken = waitForTask(toRows());
-    const Timing timing{clockMs(CLOCK_MONOTONIC) - wall, clockMs(CLOCK_PROCESS_CPUTIME_ID) - cpu};
+    const Timing timing{clockMs(CLOCK_MONOTONIC) - wall, clockMs(CLOCK_PROCESS_CPUTIME_ID) - cpu,
+                        watch.longestMs()};
     if (!taken || !*taken || !sale.filled(bills))
         return std::nullopt;
     return timing;
+}
+
+// The drawer's filter chosen: the controller's own request, answered by the loopback server.
+std::optional<Timing> roundTrip(BenchSale &sale, int bills)
+{
+    const StallWatch watch;
+    const double wall = clockMs(CLOCK_MONOTONIC);
+    const double cpu = clockMs(CLOCK_PROCESS_CPUTIME_ID);
+    sale.filterHelper(QString());
+    if (!QTest::qWaitFor([&] { return sale.filled(bills); }, fillTimeoutMs))
+        return std::nullopt;
+    return Timing{clockMs(CLOCK_MONOTONIC) - wall, clockMs(CLOCK_PROCESS_CPUTIME_ID) - cpu,
+                  watch.longestMs()};
 }
 
 Timing bareParse(const QByteArray &bytes)
@@ -125,11 +187,53 @@ Page answerPage(const std::string &fixture, int bills)
             double(billBytes) / bills};
 }
 
-void printSeries(const char *what, std::vector<double> values)
+struct Series
+{
+    double min = 0, median = 0, max = 0;
+};
+
+Series seriesOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    std::printf("%s: min %7.2f  median %7.2f  max %7.2f ms\n", what, values.front(),
-                benchQuick::median(values), values.back());
+    return {values.front(), benchQuick::median(values), values.back()};
+}
+
+void printSeries(const char *what, const std::vector<double> &values, const char *unit = "ms")
+{
+    const Series s = seriesOf(values);
+    std::printf("%-34s min %8.2f  median %8.2f  max %8.2f %s\n", what, s.min, s.median, s.max,
+                unit);
+}
+
+// One timed figure against the bare parse, runs alternating (one untimed run of each first).
+template <class Run>
+std::optional<double> timedAgainstParse(const char *name, int runs, const QByteArray &bytes,
+                                        Run run)
+{
+    std::vector<double> wallMs, cpuMs, stallMs, parseMs, ratios;
+    for (int i = 0; i <= runs; ++i) {
+        const std::optional<Timing> timed = run();
+        const Timing parse = bareParse(bytes);
+        if (!timed) {
+            std::fprintf(stderr, "%s: the page was not taken\n", name);
+            return std::nullopt;
+        }
+        if (i == 0)
+            continue;
+        wallMs.push_back(timed->wall);
+        cpuMs.push_back(timed->cpu);
+        stallMs.push_back(timed->stall);
+        parseMs.push_back(parse.wall);
+        ratios.push_back(timed->wall / parse.wall);
+        std::printf("%s run %2d: %7.2f ms (CPU %7.2f ms), parse %7.2f ms\n", name, i, timed->wall,
+                    timed->cpu, parse.wall);
+    }
+    printSeries((std::string(name) + " wall").c_str(), wallMs);
+    printSeries((std::string(name) + " CPU of all threads").c_str(), cpuMs);
+    printSeries((std::string(name) + " longest GUI-thread stall").c_str(), stallMs);
+    printSeries("bare parse", parseMs);
+    printSeries((std::string(name) + " / parse, run by run").c_str(), ratios, "x");
+    return seriesOf(wallMs).median / seriesOf(parseMs).median;
 }
 } // namespace
 
@@ -145,7 +249,7 @@ int main(int argc, char *argv[])
                        "heap it keeps per bill."));
     parser.addHelpOption();
     const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Timed runs of each side (11)."),
+                                        QStringLiteral("Timed runs of each figure (11)."),
                                         QStringLiteral("n"), QStringLiteral("11"));
     parser.addOption(runsOption);
     parser.process(app);
@@ -155,55 +259,68 @@ int main(int argc, char *argv[])
     const std::string fixture = std::string(KOVANTA_RECORD_FIXTURES) + "/saleInvoice.json";
     BenchSale sale;
 
-    // Answer to rows. One untimed run of each warms the caches; then they alternate.
     const Page page = answerPage(fixture, recordCount);
     std::printf("sale-bill answer: %d bills, %lld bytes, %.0f JSON bytes per bill\n", recordCount,
                 static_cast<long long>(page.bytes.size()), page.jsonBytesPerBill);
-    std::vector<double> rowsMs;
-    std::vector<double> rowsCpuMs;
-    std::vector<double> parseMs;
-    for (int run = 0; run <= runs; ++run) {
-        const std::optional<Timing> rows = answerToRows(sale, page.bytes, recordCount);
-        const Timing parse = bareParse(page.bytes);
-        if (!rows) {
-            std::fprintf(stderr, "the page was not taken\n");
-            return 1;
-        }
-        if (run == 0)
-            continue;
-        rowsMs.push_back(rows->wall);
-        rowsCpuMs.push_back(rows->cpu);
-        parseMs.push_back(parse.wall);
-        std::printf("rows run %2d: %7.2f ms (CPU %7.2f ms), parse %7.2f ms\n", run, rows->wall,
-                    rows->cpu, parse.wall);
-    }
-    printSeries("rows ", rowsMs);
-    printSeries("rows CPU of all threads", rowsCpuMs);
-    printSeries("parse", parseMs);
+    const std::optional<double> ratio = timedAgainstParse(
+        "rows", runs, page.bytes, [&] { return answerToRows(sale, page.bytes, recordCount); });
+    if (!ratio)
+        return 1;
 
-    // The heap the filled list keeps per bill, the answer gone.
-    double worstMemory = 0;
-    for (int bills : {100, 1000, 10000}) {
-        const Page sized = answerPage(fixture, bills);
-        sale.reset();
-        malloc_trim(0);
-        const long long empty = heapInUseBytes();
-        if (!answerToRows(sale, sized.bytes, bills)) {
-            std::fprintf(stderr, "the page of %d bills was not taken\n", bills);
-            return 1;
+    session.server.answer("common/getAll",
+                          benchPages::uncompressed(ScriptedAnswer::json(page.bytes.toStdString())));
+    const std::optional<double> tripRatio = timedAgainstParse(
+        "round trip", runs, page.bytes, [&] { return roundTrip(sale, recordCount); });
+    if (!tripRatio)
+        return 1;
+
+    // The heap the filled list keeps per bill, the sizes in turn.
+    const std::vector<int> sizes{100, 1000, 10000};
+    std::map<int, Page> pages;
+    for (int bills : sizes)
+        pages.emplace(bills, answerPage(fixture, bills));
+    std::map<int, std::vector<double>> perBill;
+    std::map<int, std::vector<double>> listedPerBill; // before any row is shown
+    for (int run = 0; run < runs; ++run) {
+        for (int bills : sizes) {
+            const Page &sized = pages.at(bills);
+            sale.empty();
+            malloc_trim(0);
+            const long long before = heapInUseBytes();
+            if (!answerToRows(sale, sized.bytes, bills)) {
+                std::fprintf(stderr, "the page of %d bills was not taken\n", bills);
+                return 1;
+            }
+            waitForAsideWork();
+            malloc_trim(0);
+            listedPerBill[bills].push_back(double(heapInUseBytes() - before) / bills);
+            const RecordListModel *rows = sale.tab(0)->data();
+            for (int row = 0; row < screenfulRows; ++row) {
+                rows->data(rows->index(row), rows->textsRole());
+                sale.tab(1)->data()->data(rows->index(row), rows->textsRole());
+            }
+            waitForAsideWork();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            malloc_trim(0);
+            perBill[bills].push_back(double(heapInUseBytes() - before) / bills);
         }
-        const RecordListModel *rows = sale.tab(0)->data();
-        for (int row = 0; row < screenfulRows; ++row)
-            rows->data(rows->index(row), rows->textsRole());
-        malloc_trim(0);
-        const double perBill = double(heapInUseBytes() - empty) / bills;
-        const double ratio = perBill / sized.jsonBytesPerBill;
-        worstMemory = std::max(worstMemory, ratio);
-        std::printf("%5d bills: %7.0f heap bytes per bill, %.2fx its %.0f JSON bytes\n", bills,
-                    perBill, ratio, sized.jsonBytesPerBill);
     }
-    sale.reset();
+    double worstMemory = 0;
+    for (int bills : sizes) {
+        const double json = pages.at(bills).jsonBytesPerBill;
+        const Series listed = seriesOf(listedPerBill[bills]);
+        const Series heap = seriesOf(perBill[bills]);
+        worstMemory = std::max(worstMemory, heap.median / json);
+        std::printf("%5d bills, listed:        heap per bill min %7.0f  median %7.0f  max %7.0f "
+                    "bytes; median %.2fx its %.0f JSON bytes\n",
+                    bills, listed.min, listed.median, listed.max, listed.median / json, json);
+        std::printf("%5d bills, a screenful shown: heap per bill min %7.0f  median %7.0f  max "
+                    "%7.0f bytes; median %.2fx\n",
+                    bills, heap.min, heap.median, heap.max, heap.median / json);
+    }
+    sale.empty();
+    std::printf("round trip ratio: %.2f\n", *tripRatio);
     std::printf("memory ratio: %.2f\n", worstMemory);
-    std::printf("ratio: %.2f\n", benchQuick::median(rowsMs) / benchQuick::median(parseMs));
+    std::printf("ratio: %.2f\n", *ratio);
     return 0;
 }

@@ -143,6 +143,39 @@ TEST(RecordList, OneBadElementRefusesAll)
     EXPECT_EQ(result.error().reason, "missing");
 }
 
+// A tree read for one record alone gives the record a copy of it gives, and refuses as it
+// does; each key is written alone as toJson writes it, keys it leaves out not at all.
+TEST(RecordTree, ReadFromItsOwnTreeAndWrittenKeyByKey)
+{
+    using sample::SampleRecord;
+    const Json good = Json::parse(readFixture("sampleRecord.json"));
+    const auto copied = SampleRecord::fromJson(good);
+    ASSERT_TRUE(copied) << copied.error().describe();
+    const auto moved = SampleRecord::fromJson(Json(good));
+    ASSERT_TRUE(moved) << moved.error().describe();
+    EXPECT_EQ(moved->toJson().dump(), copied->toJson().dump());
+    Json bad = good;
+    bad["parts"][0]["size"] = 3.0;
+    const auto refusedCopy = SampleRecord::fromJson(bad);
+    const auto refused = SampleRecord::fromJson(std::move(bad));
+    ASSERT_FALSE(refused);
+    ASSERT_FALSE(refusedCopy);
+    EXPECT_EQ(refused.error().path, "parts[0].size");
+    EXPECT_EQ(refused.error().describe(), refusedCopy.error().describe());
+
+    const Json written = copied->toJson();
+    for (const auto &item : written.items()) {
+        Json one;
+        ASSERT_TRUE(copied->fieldJson(item.key(), one)) << item.key();
+        EXPECT_EQ(one.dump(), item.value().dump()) << item.key();
+    }
+    Json none;
+    EXPECT_FALSE(copied->fieldJson("hint", none)) << "an absent key left out";
+    EXPECT_FALSE(copied->fieldJson("unknown", none));
+    EXPECT_TRUE(copied->fieldJson("extra", none));
+    EXPECT_TRUE(none.is_null()) << "an absent key written as null";
+}
+
 TEST(RecordList, KeysInAnyOrderAreFound)
 {
     Json shuffled = Json::object();

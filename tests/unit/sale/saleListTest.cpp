@@ -5,6 +5,7 @@
 #include "app/lockedFiles/utils/appClock.h"
 #include "saleFixture.h"
 #include "support/billingRecords.h"
+#include "support/catalogueRecords.h"
 #include "support/sheetTexts.h"
 #include "support/shownRowTexts.h"
 
@@ -217,6 +218,100 @@ TEST_F(SaleListTest, StaleFailedAndUnreadableLoads)
         5000));
     EXPECT_EQ(support::shownRowTexts(sale->tab(0), 0)["billId"], "b2");
     EXPECT_FALSE(sale->tab1()->showsFailure());
+}
+
+// Both tabs show one list of rows: each bill read and kept once, as its typed record (its JSON
+// never goes back to the server). A next page, a reload in another order and a filter reach
+// both alike, and a print or an edit from a row of either tab acts on that row's own bill.
+TEST_F(SaleListTest, BothTabsShowOneCopyOfEachBill)
+{
+    ASSERT_NO_FATAL_FAILURE(grantRights({{"edit_data", true}}));
+    Json one = bill("b1", "RM1", {samsung});
+    one["isGstBilling"] = false;
+    Json two = bill("b2", "RM2", {apple()}, "fc1");
+    two["memberId"]["memberName"] = "Ravi Kumar";
+    two["memberId"]["memberEmail"] = "ravi@example.com";
+    ASSERT_NO_FATAL_FAILURE(loadBills({one, two}, true));
+    EXPECT_EQ(sale->tab(0)->data(), sale->tab(1)->data()) << "one list of rows, no copy per tab";
+    EXPECT_FALSE(sale->tab(0)->data()->keepsReceivedJson());
+    using Ids = std::vector<std::string>;
+    const auto shown = [this](int tabIndex) {
+        Ids ids;
+        for (int row = 0; row < rows(tabIndex); ++row)
+            ids.push_back(support::shownRowTexts(sale->tab(tabIndex), row)["billId"]
+                              .toString()
+                              .toStdString());
+        return ids;
+    };
+    EXPECT_EQ(shown(0), (Ids{"b1", "b2"}));
+    EXPECT_EQ(shown(1), shown(0));
+    EXPECT_EQ(support::shownRowTexts(sale->tab(1), 1)["name"], "Ravi Kumar");
+
+    server.answerOnce("common/getAll", support::listAnswer({bill("b3", "RM3", {samsung})}));
+    sale->fetchDataTab1(QStringLiteral("scroll"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rows(1) == 3; }, 3000));
+    EXPECT_EQ(shown(1), (Ids{"b1", "b2", "b3"}));
+
+    // A print from the details' second row prints that bill, to its party's address.
+    sale->openPrint(QString::fromStdString(shown(1)[1]));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("share/getPdf").empty(); }, 3000));
+    const Json pdf = server.requestsTo("share/getPdf").back().json();
+    EXPECT_EQ(pdf["selectedId"], "b2");
+    EXPECT_EQ(pdf["useEmail"], "ravi@example.com");
+    navigator.back();
+
+    // A reload in another order replaces the rows of both at once.
+    server.answerOnce("common/getAll", support::listAnswer({two, one}));
+    sale->filterHelper(QString());
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !sale->tab1()->isLoading() && rows(0) == 2; }, 3000));
+    EXPECT_EQ(shown(0), (Ids{"b2", "b1"}));
+    EXPECT_EQ(shown(1), shown(0));
+    // The edit from the details' first row starts from that bill.
+    sale->myFormInvoice(QString::fromStdString(shown(1)[0]));
+    ASSERT_NE(sale->currentForm(), nullptr);
+    EXPECT_EQ(sale->formEditReference(), "b2");
+    EXPECT_EQ(sale->currentForm()->field(QStringLiteral("financeCompany"))->value(), "fc1");
+    EXPECT_EQ(sale->currentForm()->field(QStringLiteral("isGstBilling"))->value(), true);
+    navigator.back();
+    sale->myFormInvoice(QString::fromStdString(shown(1)[1]));
+    ASSERT_NE(sale->currentForm(), nullptr);
+    EXPECT_EQ(sale->formEditReference(), "b1");
+    EXPECT_EQ(sale->currentForm()->field(QStringLiteral("isGstBilling"))->value(), false);
+}
+
+// The spreadsheet is made when asked for, from the bills listed: the same rows each time,
+// every loaded page in them, in the layout and with the payment methods of the last load.
+TEST_F(SaleListTest, TheSpreadsheetIsMadeFromTheListedBillsWhenAskedFor)
+{
+    ASSERT_NO_FATAL_FAILURE(loadBills({bill("b1", "RM1", {samsung})}, true));
+    server.answerOnce("common/getAll", support::listAnswer({bill("b2", "RM2", {apple()})}));
+    sale->fetchDataTab1(QStringLiteral("scroll"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return rows(0) == 2 && !sale->tab1()->isLoading(); }, 3000));
+    const std::vector<std::string> sheet = support::sheetLines(sale->excelRows());
+    ASSERT_EQ(sheet.size(), 6u);
+    EXPECT_EQ(sheet[1], "Bill Date|Invoice #|Finance|Name|Contact|GST Billing|Quantity|Taxable "
+                        "Amount|SGST|CGST|IGST|UGST|Discount|Net. Amount|Round Off|Cash|UPI|"
+                        "Second Adjustment|Credit");
+    EXPECT_EQ(rowTexts(sale->excelRows()[2])[1], "RM1");
+    EXPECT_EQ(rowTexts(sale->excelRows()[3])[1], "RM2");
+    EXPECT_EQ(support::sheetLines(sale->excelRows()), sheet) << "made again, the same";
+
+    // Payment methods that change after the load leave its sheet as it was.
+    server.answerOnce("common/getMultipleAll",
+                      support::catalogueListsAnswer(
+                          {.brands = {support::shopValueRecord("sv5", "brand", "Samsung"),
+                                      support::shopValueRecord("sv6", "brand", "Apple")},
+                           .paymentMethods = {support::shopPaymentMethodRecord("pm3", "Card")}}));
+    waitForTask(global->fetchRecords());
+    ASSERT_EQ(global->paymentMethods().size(), 1u);
+    EXPECT_EQ(support::sheetLines(sale->excelRows()), sheet);
+    // The next load takes them.
+    ASSERT_NO_FATAL_FAILURE(loadBills({bill("b1", "RM1", {samsung})}));
+    EXPECT_NE(support::sheetLines(sale->excelRows())[1].find("Round Off|Card|Second"),
+              std::string::npos);
 }
 
 // "All Sale": the tax split by GST type, payments per method (a text that is no number

@@ -88,7 +88,11 @@ constexpr Field<Owner, Member> field(std::string_view key, Member Owner::*member
 template <class T> struct Record
 {
     static RecordResult<T> fromJson(const nlohmann::ordered_json &json);
+    // The same from a tree read for this record alone: its texts and subtrees are moved out.
+    static RecordResult<T> fromJson(nlohmann::ordered_json &&json);
     nlohmann::ordered_json toJson() const;
+    // One key as toJson writes it, into out; false for a key it does not write.
+    bool fieldJson(std::string_view key, nlohmann::ordered_json &out) const;
 };
 
 // What a list reader does with the JSON literal null as its whole text.

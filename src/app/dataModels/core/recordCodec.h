@@ -366,9 +366,52 @@ template <class T> RecordResult<T> Record<T>::fromJson(const nlohmann::ordered_j
     return record;
 }
 
+template <class T> RecordResult<T> Record<T>::fromJson(nlohmann::ordered_json &&json)
+{
+    T record;
+    codec::Failure failure;
+    if (!codec::readRecord<true>(json, record, failure)) {
+        return codec::toError(std::move(failure));
+    }
+    return record;
+}
+
 template <class T> nlohmann::ordered_json Record<T>::toJson() const
 {
     return codec::writeRecord(static_cast<const T &>(*this));
+}
+
+template <class T>
+bool Record<T>::fieldJson(std::string_view key, nlohmann::ordered_json &out) const
+{
+    const T &record = static_cast<const T &>(*this);
+    bool written = false;
+    std::apply(
+        [&](const auto &...field) {
+            (
+                [&] {
+                    if (written || field.key != key) {
+                        return;
+                    }
+                    const auto &member = record.*field.member;
+                    using M = std::remove_cvref_t<decltype(member)>;
+                    if constexpr (codec::IsOptional<M>::value) {
+                        if (member) {
+                            out = codec::writeValue(*member);
+                            written = true;
+                        } else if (field.whenAbsent == WhenAbsent::writtenAsNull) {
+                            out = nullptr;
+                            written = true;
+                        }
+                    } else {
+                        out = codec::writeValue(member);
+                        written = true;
+                    }
+                }(),
+                ...);
+        },
+        T::fields());
+    return written;
 }
 
 template <class T>

@@ -17,6 +17,13 @@ ApiResult readAnswerBody(const QString &path, const QByteArray &body);
 QCoro::Task<ApiResult> readAnswerBodyAside(QString path, QByteArray body,
                                            AnswerTextReader readText = {});
 
+// The same for a list answer: its "data" -> "docs" elements are not parsed but handed over as
+// their texts (ApiResult::docsText), for the list's reader to read aside; the rest of the
+// answer is parsed and checked as above. An answer of another shape is parsed whole. Large
+// bodies are split aside.
+ApiResult readListAnswerBody(const QString &path, const QByteArray &body);
+QCoro::Task<ApiResult> readListAnswerBodyAside(QString path, QByteArray body);
+
 // Bodies from this size on are parsed aside.
 inline constexpr qsizetype answerParsedAsideFromBytes = qsizetype(256) << 10;
 

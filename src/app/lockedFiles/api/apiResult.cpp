@@ -1,5 +1,7 @@
 #include "apiResult.h"
 
+#include "listDocsText.h"
+
 #include <nlohmann/json.hpp>
 
 ApiResult::ApiResult() = default;
@@ -8,6 +10,14 @@ ApiResult ApiResult::success(nlohmann::ordered_json answer)
 {
     ApiResult result;
     result.m_answer = std::make_shared<const nlohmann::ordered_json>(std::move(answer));
+    return result;
+}
+
+ApiResult ApiResult::successWithDocs(nlohmann::ordered_json outline,
+                                     std::shared_ptr<const ListDocsText> docs)
+{
+    ApiResult result = success(std::move(outline));
+    result.m_docsText = std::move(docs);
     return result;
 }
 

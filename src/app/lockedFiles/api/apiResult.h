@@ -6,6 +6,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
+struct ListDocsText;
+
 // The outcome of one server request: the decoded answer, or a failure text.
 // Failures have already been shown to the user (error banner) where that applies;
 // callers only reset their busy state.
@@ -15,6 +17,10 @@ public:
     ApiResult(); // a failure with no text (needed by QCoro::waitFor and containers)
 
     static ApiResult success(nlohmann::ordered_json answer);
+    // A list answer read for its list: the answer with an empty "data" -> "docs", whose
+    // elements come as their texts.
+    static ApiResult successWithDocs(nlohmann::ordered_json outline,
+                                     std::shared_ptr<const ListDocsText> docs);
     static ApiResult failure(QString text, bool startedSignOut = false);
 
     bool ok() const { return m_answer != nullptr; }
@@ -24,6 +30,8 @@ public:
     const nlohmann::ordered_json &answer() const;
     // The same answer, shared: what points into it can keep it alive (null on failure).
     const std::shared_ptr<const nlohmann::ordered_json> &sharedAnswer() const { return m_answer; }
+    // The elements of "data" -> "docs", when they came as texts (see successWithDocs).
+    const std::shared_ptr<const ListDocsText> &docsText() const { return m_docsText; }
     // On failure, the message shown to the user (or the reason, when nothing was shown).
     const QString &errorText() const { return m_errorText; }
     // True when this failure already started the local sign-out ("Invalid Login!",
@@ -32,6 +40,7 @@ public:
 
 private:
     std::shared_ptr<const nlohmann::ordered_json> m_answer;
+    std::shared_ptr<const ListDocsText> m_docsText;
     QString m_errorText;
     bool m_startedSignOut = false;
 };

@@ -150,8 +150,16 @@ void gatherBody(QNetworkReply *reply, const std::shared_ptr<QByteArray> &body)
 }
 
 // body: what gatherBody gathered.
+// How a 2xx answer's body is read: whole, its text first offered to readText when one is
+// given, or as a list answer (answerBody.h).
+struct AnswerReading
+{
+    bool listDocs = false;
+    AnswerTextReader readText;
+};
+
 QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray body, QByteArray sentWithToken,
-                                 Limits limits, AnswerTextReader readText)
+                                 Limits limits, AnswerReading reading)
 {
     const QString path = reply.url().path();
     if (limits.deadlinePassed) {
@@ -176,7 +184,9 @@ QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray body, QByteArr
     if (status < 200 || status > 299)
         co_return failWithBanner(errorMessageFromAnswer(body), sentWithToken);
 
-    co_return co_await readAnswerBodyAside(path, body, std::move(readText));
+    if (reading.listDocs)
+        co_return co_await readListAnswerBodyAside(path, body);
+    co_return co_await readAnswerBodyAside(path, body, std::move(reading.readText));
 }
 
 QByteArray utf8JsonText(const nlohmann::ordered_json &body)
@@ -241,7 +251,7 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 // Redirects are followed here: same origin only (the bearer token never reaches another
 // host), at most five; 307 and 308 keep the method and body, the others continue as GET.
 QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByteArray body,
-                                UploadProgress progress, AnswerTextReader readText = {})
+                                UploadProgress progress, AnswerReading reading = {})
 {
     // A refused KOVANTA_SERVER_URL names no server: nothing goes anywhere.
     if (const QString refusal = serverAddressRefusal(); !refusal.isEmpty())
@@ -285,7 +295,7 @@ QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByt
                                                : redirectTarget(*reply);
         if (!target)
             co_return co_await readReply(*reply, std::move(*received), sentWithToken, *limits,
-                                         std::move(readText));
+                                         std::move(reading));
         if (!sameOrigin(*target, origin) || redirects == maxRedirects) {
             qCInfo(lcApi).noquote() << origin.path() << "redirect not followed:"
                                     << (redirects == maxRedirects ? "too many" : "other origin");
@@ -340,15 +350,9 @@ QCoro::Task<bool> BasicApiProvider::serverAnswers()
     co_return !limits->deadlinePassed && answerArrived(*reply) && !gatewayOnly;
 }
 
-QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
-                                                 nlohmann::ordered_json body, bool useToken)
-{
-    co_return co_await jsonApi(std::move(path), std::move(method), std::move(body), useToken, {});
-}
-
-QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
-                                                 nlohmann::ordered_json body, bool useToken,
-                                                 AnswerTextReader readText)
+namespace {
+QCoro::Task<ApiResult> jsonExchange(QString path, QString method, nlohmann::ordered_json body,
+                                    bool useToken, AnswerReading reading)
 {
     QByteArray encoded;
     try {
@@ -367,7 +371,30 @@ QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
         request.setRawHeader("content-type", "application/json; charset=utf-8");
     }
     co_return co_await exchange(std::move(request), method.toLatin1(), std::move(encoded), {},
-                                std::move(readText));
+                                std::move(reading));
+}
+} // namespace
+
+QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
+                                                 nlohmann::ordered_json body, bool useToken)
+{
+    co_return co_await jsonExchange(std::move(path), std::move(method), std::move(body), useToken,
+                                    {});
+}
+
+QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
+                                                 nlohmann::ordered_json body, bool useToken,
+                                                 AnswerTextReader readText)
+{
+    co_return co_await jsonExchange(std::move(path), std::move(method), std::move(body), useToken,
+                                    {.readText = std::move(readText)});
+}
+
+QCoro::Task<ApiResult> BasicApiProvider::listApi(QString path, QString method,
+                                                 nlohmann::ordered_json body, bool useToken)
+{
+    co_return co_await jsonExchange(std::move(path), std::move(method), std::move(body), useToken,
+                                    {.listDocs = true});
 }
 
 QCoro::Task<ApiResult> BasicApiProvider::formApi(QString path, QByteArray bytes,

@@ -37,6 +37,10 @@ public:
     // answer that it reads whole is never parsed into a tree.
     static QCoro::Task<ApiResult> jsonApi(QString path, QString method, nlohmann::ordered_json body,
                                           bool useToken, AnswerTextReader readText);
+    // As the first, for a list query: the answer's "data" -> "docs" elements come unparsed, as
+    // their texts (ApiResult::docsText), for the list's reader to read aside.
+    static QCoro::Task<ApiResult> listApi(QString path, QString method, nlohmann::ordered_json body,
+                                          bool useToken);
 
     // Uploads bytes as one multipart part "mediaFile" named "picture.jpg" to path
     // ("common/media/" + folder), with the token. progress (may be empty) follows the

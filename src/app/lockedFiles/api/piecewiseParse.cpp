@@ -124,12 +124,7 @@ bool takeOnlyKey(Scanner &scan, std::string_view name, TakeValue takeValue)
     return walked && found;
 }
 
-struct Split
-{
-    std::size_t open = 0;  // the docs array's "["
-    std::size_t close = 0; // its "]"
-    std::vector<std::string_view> elements;
-};
+using Split = AnswerDocsSplit;
 
 // The elements of the array starting here; false when there are none.
 bool splitArray(Scanner &scan, std::string_view text, Split &split)
@@ -159,24 +154,6 @@ bool splitArray(Scanner &scan, std::string_view text, Split &split)
     return true;
 }
 
-// The text's "data" -> "docs" array and its elements' texts, when the text has that shape.
-// One walk over the text: the docs are split while the answer around them is checked.
-std::optional<Split> splitDocs(std::string_view text)
-{
-    Scanner scan(text);
-    Split split;
-    const bool shaped = takeOnlyKey(scan, "data", [&] {
-        return takeOnlyKey(scan, "docs", [&] { return splitArray(scan, text, split); });
-    });
-    if (!shaped || split.elements.size() < leastSplitElements)
-        return std::nullopt;
-    // The parser takes a NUL byte for the end of the text: the whole answer ends at one among
-    // its docs, while the element holding it would read as though the rest were not there.
-    if (std::memchr(text.data() + split.open, '\0', split.close - split.open) != nullptr)
-        return std::nullopt;
-    return split;
-}
-
 std::vector<std::pair<std::size_t, std::size_t>> pieceRanges(const Split &split)
 {
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
@@ -194,10 +171,35 @@ std::vector<std::pair<std::size_t, std::size_t>> pieceRanges(const Split &split)
 }
 } // namespace
 
+// One walk over the text: the docs are split while the answer around them is checked.
+std::optional<AnswerDocsSplit> splitAnswerDocs(std::string_view text)
+{
+    Scanner scan(text);
+    Split split;
+    const bool shaped = takeOnlyKey(scan, "data", [&] {
+        return takeOnlyKey(scan, "docs", [&] { return splitArray(scan, text, split); });
+    });
+    if (!shaped)
+        return std::nullopt;
+    // The parser takes a NUL byte for the end of the text: the whole answer ends at one among
+    // its docs, while the element holding it would read as though the rest were not there.
+    if (std::memchr(text.data() + split.open, '\0', split.close - split.open) != nullptr)
+        return std::nullopt;
+    return split;
+}
+
+std::string answerOutline(std::string_view text, const AnswerDocsSplit &split)
+{
+    std::string outline;
+    outline.reserve(text.size() - (split.close - split.open) + 2);
+    outline.append(text.substr(0, split.open + 1)).append(text.substr(split.close));
+    return outline;
+}
+
 Json parseAnswerPiecewise(std::string_view text)
 {
-    std::optional<Split> split = splitDocs(text);
-    if (!split)
+    std::optional<Split> split = splitAnswerDocs(text);
+    if (!split || split->elements.size() < leastSplitElements)
         return parseJsonText(text); // the plain reader where it can, as for the pieces
 
     const std::vector<std::pair<std::size_t, std::size_t>> ranges = pieceRanges(*split);
@@ -210,10 +212,7 @@ Json parseAnswerPiecewise(std::string_view text)
         if (part == ranges.size()) {
             // The rest of the answer, with an empty docs array in place of the elements: the
             // text is valid exactly when it and every element are.
-            std::string outline;
-            outline.reserve(text.size() - (split->close - split->open) + 2);
-            outline.append(text.substr(0, split->open + 1)).append(text.substr(split->close));
-            answer = Json::parse(outline, nullptr, /*allow_exceptions=*/false);
+            answer = Json::parse(answerOutline(text, *split), nullptr, /*allow_exceptions=*/false);
             return;
         }
         for (std::size_t i = ranges[part].first; i < ranges[part].second && !failed; ++i) {

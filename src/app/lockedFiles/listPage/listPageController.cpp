@@ -9,6 +9,8 @@
 #include "listPageRoutines.h"
 #include "serverWatch.h"
 
+#include <algorithm>
+
 ListPageController::ListPageController(QObject *parent)
     : QObject(parent)
 {
@@ -26,11 +28,16 @@ ListPageController::ListPageController(QObject *parent)
         catalogue->onCatalogueChanged(this, [this] {
             // The rows' texts are made again, then a layout change that names no rows: the
             // views make every row anew.
-            for (ListTab *t : m_tabs) {
-                t->data()->refreshTexts();
-                if (t->data()->count() > 0) {
-                    emit t->data()->layoutAboutToBeChanged();
-                    emit t->data()->layoutChanged();
+            for (std::size_t i = 0; i < m_tabs.size(); ++i) {
+                RecordListModel *rows = m_tabs[i]->data();
+                const bool seen = std::any_of(m_tabs.begin(), m_tabs.begin() + std::ptrdiff_t(i),
+                                              [rows](ListTab *t) { return t->data() == rows; });
+                if (seen)
+                    continue; // rows shared with an earlier tab
+                rows->refreshTexts();
+                if (rows->count() > 0) {
+                    emit rows->layoutAboutToBeChanged();
+                    emit rows->layoutChanged();
                 }
             }
         });
@@ -70,9 +77,23 @@ int ListPageController::connectionStatus() const
 ListTab &ListPageController::addTabWithModel(TabSpec fieldSpec,
                                              std::unique_ptr<RecordListModel> model)
 {
+    ListTab &made = addTabOn(std::move(fieldSpec), model.get());
+    model.release()->setParent(&made);
+    return made;
+}
+
+ListTab &ListPageController::addTabSharingRows(TabSpec fieldSpec, int rowsOfTab)
+{
+    ListTab *shown = tab(rowsOfTab);
+    Q_ASSERT(shown);
+    return addTabOn(std::move(fieldSpec), shown->data());
+}
+
+ListTab &ListPageController::addTabOn(TabSpec fieldSpec, RecordListModel *model)
+{
     const int index = int(m_tabs.size());
     auto *tab =
-        new ListTab(index, std::move(model),
+        new ListTab(index, model,
                     listQuery::base(fieldSpec.model, fieldSpec.sort, fieldSpec.pageSize,
                                     fieldSpec.message, fieldSpec.paged),
                     fieldSpec.pageSize, fieldSpec.searchFields, fieldSpec.statusFilter, this);

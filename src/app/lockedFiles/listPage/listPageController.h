@@ -193,6 +193,11 @@ protected:
         }
     }
     ListTab &addTabWithModel(TabSpec fieldSpec, std::unique_ptr<RecordListModel> model);
+    // A tab that shows the rows of an earlier tab in a way of its own: one model, so each
+    // record is read and kept once for both. Its title, queries, paging, loading and search
+    // are its own; emptying or filling either tab's rows does it for both, so the page fills
+    // them as one list.
+    ListTab &addTabSharingRows(TabSpec fieldSpec, int rowsOfTab);
 
     // The search filter of a tab's search text over its search fields (null while empty).
     nlohmann::ordered_json searchFilterOf(int tabIndex) const;
@@ -229,6 +234,8 @@ private:
     // The server answers again, or the network is back: the shown tab, when its last fetch
     // got no answer, loads again by itself.
     void reloadWaitingTab();
+    // A new tab on these rows.
+    ListTab &addTabOn(TabSpec fieldSpec, RecordListModel *model);
 
     std::vector<ListTab *> m_tabs;
     QPointer<FormModel> m_currentForm;

@@ -27,23 +27,6 @@ void reportUnreadable(const ListTab &tab, const QString &why)
 // Pages of fewer records are read at once: a worker thread would cost more than the reading.
 constexpr std::size_t readAsideFromRecords = 64;
 
-// A page read by its reader, on a worker thread when it is long.
-QCoro::Task<std::unique_ptr<RecordListModel::ReadPage>> readPage(RecordListModel::PageReader reader,
-                                                                 RecordListModel::SharedJson answer,
-                                                                 const nlohmann::ordered_json *docs)
-{
-    if (!docs->is_array() || docs->size() < readAsideFromRecords)
-        co_return reader(std::move(answer), docs);
-    auto read = std::make_shared<std::unique_ptr<RecordListModel::ReadPage>>();
-    // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
-    const QFuture<void> done =
-        runAside([read, reader = std::move(reader), answer = std::move(answer), docs] {
-            *read = reader(answer, docs);
-        });
-    co_await done;
-    co_return std::move(*read);
-}
-
 // The busy flag while it is installed (null once its owner is gone).
 struct BusyGuard
 {
@@ -178,7 +161,7 @@ QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabInde
     tab->setLastQuery(query);
     tab->setFetchingGeneration(generation);
 
-    const ApiResult result = co_await BasicApiProvider::jsonApi(useApi, post, query, true);
+    const ApiResult result = co_await BasicApiProvider::listApi(useApi, post, query, true);
     if (!controller || tab->generation() != generation)
         co_return; // the page is gone, or a reset has started a newer fetch
     // The fetch stays marked as running while its page is read: a scroll meanwhile asks for
@@ -231,6 +214,38 @@ std::optional<ListAnswerPage> readListAnswerPage(const nlohmann::ordered_json &a
     return page;
 }
 
+RecordListModel::PageDocs pageDocsOf(const ApiResult &answer, const ListAnswerPage &page)
+{
+    RecordListModel::PageDocs docs;
+    docs.answer = answer.sharedAnswer();
+    if (answer.docsText())
+        docs.texts = answer.docsText();
+    else
+        docs.docs = page.docs;
+    return docs;
+}
+
+QCoro::Task<std::unique_ptr<RecordListModel::ReadPage>>
+readPageAside(RecordListModel::PageReader reader, RecordListModel::PageDocs docs)
+{
+    if (docs.size() < readAsideFromRecords)
+        co_return reader(std::move(docs));
+    auto read = std::make_shared<std::unique_ptr<RecordListModel::ReadPage>>();
+    // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+    const QFuture<void> done = runAside(
+        [read, reader = std::move(reader), docs = std::move(docs)] { *read = reader(docs); });
+    co_await done;
+    co_return std::move(*read);
+}
+
+QString docsRefusal(const kovanta::records::RecordError &refused)
+{
+    const std::string where = refused.path.empty()            ? ": " + refused.reason
+                              : refused.path.starts_with('[') ? refused.describe()
+                                                              : "." + refused.describe();
+    return QString::fromStdString("data.docs" + where);
+}
+
 void reportUnreadableList(const QString &what, const QString &why)
 {
     qCWarning(lcLists).noquote() << "list answer of" << what << "refused:" << why;
@@ -253,16 +268,13 @@ QCoro::Task<bool> preparePageData(QPointer<ListPageController> controller, int t
     }
     // Named arguments: g++ 12 destroys temporaries of a co_await expression twice.
     RecordListModel::PageReader reader = tab->data()->pageReader();
-    RecordListModel::SharedJson shared = answer.sharedAnswer();
+    RecordListModel::PageDocs docs = pageDocsOf(answer, *page);
     std::unique_ptr<RecordListModel::ReadPage> read =
-        co_await readPage(std::move(reader), std::move(shared), page->docs);
+        co_await readPageAside(std::move(reader), std::move(docs));
     if (!controller || tab->generation() != generation)
         co_return false;
     if (auto refused = tab->data()->appendRead(std::move(read))) {
-        const std::string where = refused->path.empty()            ? ": " + refused->reason
-                                  : refused->path.starts_with('[') ? refused->describe()
-                                                                   : "." + refused->describe();
-        reportUnreadable(*tab, QString::fromStdString("data.docs" + where));
+        reportUnreadable(*tab, docsRefusal(*refused));
         tab->setLoading(false);
         co_return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/lockedFiles/api/apiResult.h"
+#include "recordListModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -41,8 +42,16 @@ std::optional<ListAnswerPage> readListAnswerPage(const nlohmann::ordered_json &a
                                                  QString &refusal);
 // The banner and log line of a list answer that could not be read.
 void reportUnreadableList(const QString &what, const QString &why);
-// Appends one answer page ("data" -> "docs" handed to the tab's reader as JSON; a long page is
-// read on worker threads, the window drawing meanwhile). A page the reader refuses, or
+// The docs of an answer's page, for a page reader: their elements' texts when the answer came
+// so (BasicApiProvider::listApi), else the docs parsed with it.
+RecordListModel::PageDocs pageDocsOf(const ApiResult &answer, const ListAnswerPage &page);
+// A page read by its reader, on a worker thread when it is long (the window drawing meanwhile).
+QCoro::Task<std::unique_ptr<RecordListModel::ReadPage>>
+readPageAside(RecordListModel::PageReader reader, RecordListModel::PageDocs docs);
+// A reader's refusal of a page, as the log names it ("data.docs[2].staffName: missing").
+QString docsRefusal(const kovanta::records::RecordError &refused);
+// Appends one answer page ("data" -> "docs" handed to the tab's reader, as texts or parsed; a
+// long page is read on worker threads, the window drawing meanwhile). A page the reader refuses, or
 // without a true/false "hasNextPage" (or a whole "nextPage" when there is one), changes
 // nothing and shows the error banner. A page whose tab was reset while it was read, or whose
 // controller is gone, is dropped. True when it was appended.

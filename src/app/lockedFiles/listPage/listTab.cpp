@@ -4,19 +4,18 @@ namespace {
 constexpr qreal loadMoreDistance = 100;
 } // namespace
 
-ListTab::ListTab(int tabIndex, std::unique_ptr<RecordListModel> data,
-                 nlohmann::ordered_json baseQuery, int pageSize, QStringList searchFields,
-                 nlohmann::ordered_json statusFilter, QObject *parent)
+ListTab::ListTab(int tabIndex, RecordListModel *data, nlohmann::ordered_json baseQuery,
+                 int pageSize, QStringList searchFields, nlohmann::ordered_json statusFilter,
+                 QObject *parent)
     : QObject(parent)
     , m_tabIndex(tabIndex)
-    , m_data(data.release())
+    , m_data(data)
     , m_baseQuery(baseQuery)
     , m_lastQuery(std::move(baseQuery))
     , m_pageSize(pageSize)
     , m_searchFields(std::move(searchFields))
     , m_statusFilter(std::move(statusFilter))
 {
-    m_data->setParent(this);
     connect(m_data, &RecordListModel::countChanged, this, &ListTab::shownPartsChanged);
 }
 

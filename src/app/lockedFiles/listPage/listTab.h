@@ -42,9 +42,10 @@ class ListTab : public QObject
     Q_PROPERTY(bool waitsForServer READ waitsForServer NOTIFY shownPartsChanged)
 
 public:
-    ListTab(int tabIndex, std::unique_ptr<RecordListModel> data, nlohmann::ordered_json baseQuery,
-            int pageSize, QStringList searchFields, nlohmann::ordered_json statusFilter,
-            QObject *parent);
+    // data: the tab's rows, owned by whoever made them (the tab itself, or the tab whose rows
+    // this one shares).
+    ListTab(int tabIndex, RecordListModel *data, nlohmann::ordered_json baseQuery, int pageSize,
+            QStringList searchFields, nlohmann::ordered_json statusFilter, QObject *parent);
     ~ListTab() override;
 
     int tabIndex() const { return m_tabIndex; }
@@ -131,7 +132,7 @@ signals:
 
 private:
     int m_tabIndex;
-    RecordListModel *m_data; // owned (child)
+    RecordListModel *m_data;
     nlohmann::ordered_json m_baseQuery;
     nlohmann::ordered_json m_lastQuery;
     int m_pageSize;

@@ -1,8 +1,11 @@
 #include "recordListModel.h"
 
+#include "app/lockedFiles/api/plainJsonReader.h"
+#include "app/lockedFiles/utils/runAside.h"
 #include "jsonVariant.h"
 
 #include <QString>
+#include <atomic>
 
 RecordListModel::RecordListModel(QByteArrayList keys, QObject *parent)
     : QAbstractListModel(parent)
@@ -19,18 +22,53 @@ QVariant RecordListModel::data(const QModelIndex &index, int role) const
     const int column = role - Qt::UserRole;
     if (!index.isValid() || index.row() >= count() || column < 0 || column > m_keys.size())
         return {};
-    return rowAt(std::size_t(index.row()))[column];
+    return valueAt(std::size_t(index.row()), column);
 }
 
-const QVariantList &RecordListModel::rowAt(std::size_t row) const
+namespace {
+// A role value not made yet.
+struct NotMade
+{};
+
+const QVariant &notMade()
+{
+    static const QVariant none = QVariant::fromValue(NotMade{});
+    return none;
+}
+
+bool isMade(const QVariant &value)
+{
+    return value.metaType() != QMetaType::fromType<NotMade>();
+}
+} // namespace
+
+const QVariant &RecordListModel::valueAt(std::size_t row, int column) const
 {
     QVariantList &values = m_rows[row];
-    if (values.isEmpty()) {
-        if (!m_keys.isEmpty())
-            values = rowValues(writtenRecord(row));
-        values.append(rowTexts(row));
+    if (values.isEmpty())
+        values = QVariantList(m_keys.size() + 1, notMade());
+    QVariant &value = values[column];
+    if (!isMade(value)) {
+        if (column == m_keys.size()) {
+            value = rowTexts(row);
+        } else {
+            nlohmann::ordered_json written;
+            value =
+                writtenField(row, m_keys[column], written) ? jsonToVariant(written) : QVariant();
+        }
     }
-    return values;
+    return value;
+}
+
+bool RecordListModel::writtenField(std::size_t row, const QByteArray &key,
+                                   nlohmann::ordered_json &out) const
+{
+    const nlohmann::ordered_json record = writtenRecord(row);
+    const auto found = record.find(key.toStdString());
+    if (found == record.end())
+        return false;
+    out = *found;
+    return true;
 }
 
 QVariantMap RecordListModel::rowTexts(std::size_t) const
@@ -42,7 +80,7 @@ QVariantMap RecordListModel::textsOf(int row) const
 {
     if (row < 0 || row >= count())
         return {};
-    return rowAt(std::size_t(row)).constLast().toMap();
+    return valueAt(std::size_t(row), int(m_keys.size())).toMap();
 }
 
 void RecordListModel::refreshTexts()
@@ -69,24 +107,54 @@ void RecordListModel::clear()
     if (m_rows.empty())
         return;
     beginResetModel();
-    m_rows.clear();
-    m_received.clear();
-    m_kept.clear();
-    clearRecords();
+    dropRows();
     endResetModel();
     emit countChanged();
+}
+
+namespace {
+// Fewer rows than this are freed on the spot: a worker thread would cost more.
+constexpr std::size_t freedAsideFromRows = 256;
+} // namespace
+
+void RecordListModel::freeRows(std::size_t rows, std::function<void()> holder)
+{
+    if (rows < freedAsideFromRows)
+        return; // the holder goes here, and with it what it holds
+    // What the holder holds goes with the work, on the worker thread.
+    runAside(std::move(holder));
+}
+
+void RecordListModel::dropRows()
+{
+    const std::size_t rows = m_rows.size();
+    freeRows(rows, [values = std::make_shared<std::vector<QVariantList>>(std::move(m_rows)),
+                    json = std::make_shared<KeptJson>(std::move(m_json))] {});
+    m_rows = {};
+    m_json = {};
+    clearRecords();
+}
+
+const std::string *RecordListModel::recordId(std::size_t) const
+{
+    return nullptr;
 }
 
 int RecordListModel::indexOfId(const QString &id) const
 {
     if (!m_keys.contains(QByteArrayLiteral("_id")) || id.isEmpty())
         return -1;
-    // From the JSON received: it holds the "_id" the reader read, and the rows' values need
-    // not be made for every row.
+    // From the typed records where they hold it: the rows' values need not be made for every
+    // row, nor their JSON parsed.
     const std::string wanted = id.toStdString();
-    for (std::size_t row = 0; row < m_received.size(); ++row) {
-        const nlohmann::ordered_json &record = *m_received[row];
-        const auto found = record.find("_id");
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (const std::string *own = recordId(row)) {
+            if (*own == wanted)
+                return int(row);
+            continue;
+        }
+        const nlohmann::ordered_json record = recordJson(int(row));
+        const auto found = record.is_object() ? record.find("_id") : record.end();
         if (found == record.end())
             continue;
         if (found->is_string() ? found->get_ref<const std::string &>() == wanted
@@ -101,9 +169,8 @@ QVariantMap RecordListModel::get(int row) const
     QVariantMap values;
     if (row < 0 || row >= count())
         return values;
-    const QVariantList &rowValues = rowAt(std::size_t(row));
     for (int i = 0; i < m_keys.size(); ++i)
-        values.insert(QString::fromUtf8(m_keys[i]), rowValues[i]);
+        values.insert(QString::fromUtf8(m_keys[i]), valueAt(std::size_t(row), i));
     return values;
 }
 
@@ -115,59 +182,39 @@ bool RecordListModel::isSecretKey(std::string_view key)
            name.compare(QLatin1String("appKey"), Qt::CaseInsensitive) == 0;
 }
 
-QVariantList RecordListModel::rowValues(const nlohmann::ordered_json &record) const
-{
-    QVariantList values;
-    values.reserve(m_keys.size());
-    for (const QByteArray &key : m_keys) {
-        const auto found = record.find(key.toStdString());
-        values.append(found == record.end() ? QVariant() : jsonToVariant(*found));
-    }
-    return values;
-}
-
-void RecordListModel::appendRows(SharedJson kept,
-                                 std::vector<const nlohmann::ordered_json *> received,
+void RecordListModel::appendRows(std::size_t count, KeptJson texts,
                                  const std::function<void()> &storeRecords)
 {
+    if (texts.rows.size() != count)
+        texts.rows.assign(count, std::string_view());
     if (m_replaceOnAppend && !m_rows.empty()) {
         // One reset: a view never shows the list empty in between.
         m_replaceOnAppend = false;
         beginResetModel();
-        m_rows.assign(received.size(), {});
-        m_received = std::move(received);
-        m_kept.clear();
-        m_kept.push_back(std::move(kept));
-        clearRecords();
+        dropRows();
+        m_rows.resize(count);
+        m_json = std::move(texts);
         storeRecords();
         endResetModel();
         emit countChanged();
         return;
     }
     m_replaceOnAppend = false;
-    if (received.empty())
+    if (count == 0)
         return;
-    const int first = count();
-    beginInsertRows({}, first, first + int(received.size()) - 1);
-    m_rows.resize(m_rows.size() + received.size());
-    if (m_received.empty())
-        m_received = std::move(received);
-    else
-        m_received.insert(m_received.end(), received.begin(), received.end());
-    m_kept.push_back(std::move(kept));
+    const int first = this->count();
+    beginInsertRows({}, first, first + int(count) - 1);
+    m_rows.resize(m_rows.size() + count);
+    if (m_json.rows.empty()) {
+        m_json = std::move(texts);
+    } else {
+        m_json.rows.insert(m_json.rows.end(), texts.rows.begin(), texts.rows.end());
+        m_json.chunks.insert(m_json.chunks.end(), std::make_move_iterator(texts.chunks.begin()),
+                             std::make_move_iterator(texts.chunks.end()));
+    }
     storeRecords();
     endInsertRows();
     emit countChanged();
-}
-
-void RecordListModel::appendRows(std::vector<nlohmann::ordered_json> received,
-                                 const std::function<void()> &storeRecords)
-{
-    auto kept = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::array());
-    auto &items = *kept->get_ptr<nlohmann::ordered_json::array_t *>();
-    items = std::move(received);
-    std::vector<const nlohmann::ordered_json *> rows = elementsOf(*kept);
-    appendRows(std::move(kept), std::move(rows), storeRecords);
 }
 
 std::vector<const nlohmann::ordered_json *>
@@ -182,6 +229,177 @@ RecordListModel::elementsOf(const nlohmann::ordered_json &array)
     return elements;
 }
 
+namespace {
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Appends a JSON text without the blanks between its tokens; strings are copied as they
+// stand. The text parses to the same value as before.
+void appendCompact(std::string &out, std::string_view text)
+{
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    while (at < end) {
+        const char c = *at;
+        if (isBlank(c)) {
+            ++at;
+            continue;
+        }
+        if (c != '"') {
+            out.push_back(c);
+            ++at;
+            continue;
+        }
+        // A string, to its closing quote: an escaped character is taken with its backslash.
+        const char *close = at + 1;
+        while (close < end && *close != '"')
+            close += *close == '\\' ? 2 : 1;
+        close = std::min(close + 1, end);
+        out.append(at, std::size_t(close - at));
+        at = close;
+    }
+}
+
+// Parts of this many values are written out together.
+constexpr std::size_t compactPartValues = 64;
+} // namespace
+
+RecordListModel::KeptJson
+RecordListModel::compactTexts(const std::vector<const nlohmann::ordered_json *> &values)
+{
+    const std::size_t parts = (values.size() + compactPartValues - 1) / compactPartValues;
+    std::vector<std::string> written(parts);
+    std::vector<std::vector<std::size_t>> ends(parts);
+    runPartsInParallel(parts, [&](std::size_t part) {
+        const std::size_t first = part * compactPartValues;
+        const std::size_t last = std::min(values.size(), first + compactPartValues);
+        for (std::size_t i = first; i < last; ++i) {
+            written[part] += values[i]->dump();
+            ends[part].push_back(written[part].size());
+        }
+        written[part].shrink_to_fit();
+    });
+    KeptJson kept;
+    kept.rows.reserve(values.size());
+    for (std::size_t part = 0; part < parts; ++part) {
+        auto chunk = std::make_shared<const std::string>(std::move(written[part]));
+        std::size_t start = 0;
+        for (std::size_t end : ends[part]) {
+            kept.rows.emplace_back(chunk->data() + start, end - start);
+            start = end;
+        }
+        kept.chunks.push_back(std::move(chunk));
+    }
+    return kept;
+}
+
+RecordListModel::ReadTexts
+RecordListModel::readElements(const std::vector<std::string_view> &elements, bool keepTexts,
+                              const TakeElement &take)
+{
+    const std::size_t parts = textParts(elements.size());
+    struct Part
+    {
+        std::string texts;
+        std::vector<std::size_t> ends; // of each kept element's text
+        std::optional<kovanta::records::RecordError> refusal;
+    };
+    std::vector<Part> read(parts);
+    // The first part that refused an element: the parts after it need not be read.
+    std::atomic<std::size_t> firstRefused{parts};
+    runPartsInParallel(parts, [&](std::size_t part) {
+        Part &into = read[part];
+        const std::size_t first = part * textPartElements;
+        const std::size_t last = std::min(elements.size(), first + textPartElements);
+        if (keepTexts) {
+            std::size_t bytes = 0;
+            for (std::size_t i = first; i < last; ++i)
+                bytes += elements[i].size();
+            into.texts.reserve(bytes);
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            if (firstRefused.load(std::memory_order_relaxed) < part)
+                return;
+            nlohmann::ordered_json element = parseJsonText(elements[i]);
+            kovanta::records::RecordError error;
+            const Taken taken = element.is_discarded()
+                                    ? (error = {"", "not valid JSON"}, Taken::refused)
+                                    : take(part, std::move(element), error);
+            if (taken == Taken::refused) {
+                into.refusal = atIndex(i, error);
+                std::size_t seen = firstRefused.load();
+                while (part < seen && !firstRefused.compare_exchange_weak(seen, part)) {
+                }
+                return;
+            }
+            if (taken == Taken::kept && keepTexts) {
+                appendCompact(into.texts, elements[i]);
+                into.ends.push_back(into.texts.size());
+            }
+        }
+    });
+    ReadTexts done;
+    for (std::size_t part = 0; part < parts; ++part) {
+        if (read[part].refusal) {
+            done.refusal = std::move(read[part].refusal); // every part before it was read whole
+            return done;
+        }
+    }
+    if (!keepTexts)
+        return done;
+    std::size_t kept = 0;
+    for (const Part &part : read)
+        kept += part.ends.size();
+    done.texts.rows.reserve(kept);
+    for (Part &part : read) {
+        if (part.ends.empty())
+            continue;
+        part.texts.shrink_to_fit();
+        auto chunk = std::make_shared<const std::string>(std::move(part.texts));
+        std::size_t start = 0;
+        for (std::size_t end : part.ends) {
+            done.texts.rows.emplace_back(chunk->data() + start, end - start);
+            start = end;
+        }
+        done.texts.chunks.push_back(std::move(chunk));
+    }
+    return done;
+}
+
+kovanta::records::RecordResult<nlohmann::ordered_json>
+RecordListModel::parsedElements(const std::vector<std::string_view> &elements)
+{
+    std::vector<nlohmann::ordered_json> parsed(elements.size());
+    std::atomic<std::size_t> firstInvalid{elements.size()};
+    runPartsInParallel(textParts(elements.size()), [&](std::size_t part) {
+        const std::size_t first = part * textPartElements;
+        const std::size_t last = std::min(elements.size(), first + textPartElements);
+        for (std::size_t i = first; i < last; ++i) {
+            parsed[i] = parseJsonText(elements[i]);
+            if (parsed[i].is_discarded()) {
+                std::size_t seen = firstInvalid.load();
+                while (i < seen && !firstInvalid.compare_exchange_weak(seen, i)) {
+                }
+                return;
+            }
+        }
+    });
+    if (firstInvalid < elements.size())
+        return atIndex(firstInvalid, {"", "not valid JSON"});
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    *array.get_ptr<nlohmann::ordered_json::array_t *>() = std::move(parsed);
+    return array;
+}
+
+std::size_t RecordListModel::PageDocs::size() const
+{
+    if (texts)
+        return texts->elements.size();
+    return docs && docs->is_array() ? docs->size() : 0;
+}
+
 kovanta::records::RecordError RecordListModel::atIndex(std::size_t index,
                                                        const kovanta::records::RecordError &error)
 {
@@ -194,20 +412,30 @@ kovanta::records::RecordError RecordListModel::atIndex(std::size_t index,
 }
 
 namespace {
-// A page of a model that reads its docs itself, on its own thread.
+// A page of a model that reads its docs itself, on its own thread: the docs parsed.
 struct DocsPage final : RecordListModel::ReadPage
 {
     RecordListModel::SharedJson kept;
     const nlohmann::ordered_json *docs = nullptr;
+    nlohmann::ordered_json parsed; // from the elements' texts
 };
 } // namespace
 
 RecordListModel::PageReader RecordListModel::pageReader() const
 {
-    return [](SharedJson answer, const nlohmann::ordered_json *docs) {
+    return [](PageDocs docs) {
         auto page = std::make_unique<DocsPage>();
-        page->kept = std::move(answer);
-        page->docs = docs;
+        page->kept = std::move(docs.answer);
+        page->docs = docs.docs;
+        if (!page->docs && docs.texts) {
+            auto parsed = parsedElements(docs.texts->elements);
+            if (parsed) {
+                page->parsed = std::move(parsed).value();
+                page->docs = &page->parsed;
+            } else {
+                page->refusal = parsed.error();
+            }
+        }
         return std::unique_ptr<ReadPage>(std::move(page));
     };
 }
@@ -216,9 +444,12 @@ std::optional<kovanta::records::RecordError>
 RecordListModel::appendRead(std::unique_ptr<ReadPage> page)
 {
     const auto *docs = dynamic_cast<const DocsPage *>(page.get());
-    if (!docs || !docs->docs)
+    if (!docs)
         return kovanta::records::RecordError{"", "a page read for another list"};
-    return appendDocs(*docs->docs);
+    if (docs->refusal)
+        return docs->refusal;
+    static const nlohmann::ordered_json none;
+    return appendDocs(docs->docs ? *docs->docs : none);
 }
 
 std::optional<kovanta::records::RecordError> RecordListModel::appendPage(std::string_view docsText)
@@ -231,9 +462,12 @@ std::optional<kovanta::records::RecordError> RecordListModel::appendPage(std::st
 
 nlohmann::ordered_json RecordListModel::recordJson(int row) const
 {
-    if (row < 0 || row >= int(m_received.size()))
+    if (row < 0 || row >= count())
         return nullptr;
-    return *m_received[std::size_t(row)];
+    const std::string_view text = m_json.rows[std::size_t(row)];
+    if (text.empty())
+        return writtenRecord(std::size_t(row));
+    return parseJsonText(text);
 }
 
 const char *RecordListModel::kindName(const nlohmann::ordered_json &value)

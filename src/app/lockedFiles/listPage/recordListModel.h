@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/dataModels/core/record.h"
+#include "app/lockedFiles/api/listDocsText.h"
 #include "app/lockedFiles/utils/parallelParts.h"
 #include <algorithm>
 #include <functional>
@@ -15,20 +16,27 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 // The one list model of every list page: the records of a tab, in answer order. Its roles
 // are the keys of the record's field table, so a delegate reads `model.staffName` (nested
 // records as maps, lists as lists). Secret keys (passwords, OTP codes) are never exposed.
-// Each row keeps its record's JSON as the server sent it: what goes back to the server (a
-// row in a save body, a form filled from it) is unchanged by the reader's own writing. The
-// rows point into the answer itself, which the model keeps: nothing is copied.
+// Each row keeps its typed record and, unless the list keeps none, its record's JSON as the
+// server sent it, as compact text: what goes back to the server (a row in a save body, a form
+// filled from it) is unchanged by the reader's own writing, and it is parsed again only when
+// asked for. No answer is kept as a tree.
 //
 // An answer page is read in two steps: its page reader reads and checks the records without
-// touching the model, so a long page is read on worker threads; appendRead then takes the
-// records on the model's thread.
+// touching the model, so a long page is read on worker threads (from the texts of its elements
+// when the answer came so, see BasicApiProvider::listApi); appendRead then takes the records
+// on the model's thread. The rows a reload replaces are freed aside.
+//
+// One model may be the rows of several tabs (ListPageController::addTabSharingRows): each
+// record is then kept once, whatever the tabs that show it.
 //
 // A row's display texts (what a delegate shows beyond the raw fields) come from the model
 // too, as the role "texts": a reused delegate gets its row's own texts with its other roles,
@@ -44,6 +52,16 @@ class RecordListModel : public QAbstractListModel
 public:
     using SharedJson = std::shared_ptr<const nlohmann::ordered_json>;
 
+    // The "docs" of one answer page: parsed with the answer, or the texts of its elements.
+    struct PageDocs
+    {
+        SharedJson answer;                            // what docs lies in
+        const nlohmann::ordered_json *docs = nullptr; // parsed with the answer
+        std::shared_ptr<const ListDocsText> texts;    // or not parsed yet
+        // How many elements there are (0 when docs is no array).
+        std::size_t size() const;
+    };
+
     // One answer page read by a page reader, waiting to be appended.
     class ReadPage
     {
@@ -52,10 +70,9 @@ public:
         // Set when the reader refused the page: nothing of it is appended.
         std::optional<kovanta::records::RecordError> refusal;
     };
-    // Reads the "docs" of one answer page; docs lies inside answer, which the page keeps.
-    // It holds nothing of the model, so it may run on any thread and outlive the model.
-    using PageReader = std::function<std::unique_ptr<ReadPage>(SharedJson answer,
-                                                               const nlohmann::ordered_json *docs)>;
+    // Reads the "docs" of one answer page. It holds nothing of the model, so it may run on any
+    // thread and outlive the model.
+    using PageReader = std::function<std::unique_ptr<ReadPage>(PageDocs docs)>;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -72,8 +89,8 @@ public:
     virtual std::optional<kovanta::records::RecordError> appendRead(std::unique_ptr<ReadPage> page);
 
     // Decodes one answer page ("data" -> "docs") with the tab's reader and appends it, all on
-    // the calling thread (the docs are copied). When the reader refuses the page nothing is
-    // appended and its error returns.
+    // the calling thread. When the reader refuses the page nothing is appended and its error
+    // returns.
     virtual std::optional<kovanta::records::RecordError>
     appendDocs(const nlohmann::ordered_json &docs) = 0;
     // The same from the JSON text of the docs.
@@ -89,8 +106,13 @@ public:
     Q_INVOKABLE int indexOfId(const QString &id) const;
     // A row's values by key, as a delegate sees them; empty outside the rows.
     Q_INVOKABLE QVariantMap get(int row) const;
-    // A record's JSON as received, key order kept; null outside the rows.
+    // A record's JSON as received, key order kept (as its reader writes it when the list keeps
+    // no JSON); null outside the rows.
     nlohmann::ordered_json recordJson(int row) const;
+    // Whether the rows keep their records' JSON (the default), or only the typed records: for
+    // lists whose records' JSON never goes back to the server. Set before the first append.
+    void setKeepsReceivedJson(bool keeps) { m_keepsJson = keeps; }
+    bool keepsReceivedJson() const { return m_keepsJson; }
 
     static bool isSecretKey(std::string_view key);
     // The role that carries a row's display texts (a map), after the field roles.
@@ -107,39 +129,85 @@ signals:
 
 protected:
     RecordListModel(QByteArrayList keys, QObject *parent);
-    // Appends one row per record: received[i] is record i's JSON, inside `kept` (held as long
-    // as the rows); storeRecords keeps the typed records in the same step.
-    void appendRows(SharedJson kept, std::vector<const nlohmann::ordered_json *> received,
-                    const std::function<void()> &storeRecords);
-    // The same for JSON held nowhere else: it is kept as one array.
-    void appendRows(std::vector<nlohmann::ordered_json> received,
-                    const std::function<void()> &storeRecords);
+
+    // The compact JSON texts of rows: one per row (empty for a row that keeps none), lying in
+    // the chunks they hold.
+    struct KeptJson
+    {
+        std::vector<std::string_view> rows;
+        std::vector<std::shared_ptr<const std::string>> chunks;
+    };
+    // Appends `count` rows: texts.rows is empty or one per row; storeRecords keeps the typed
+    // records in the same step.
+    void appendRows(std::size_t count, KeptJson texts, const std::function<void()> &storeRecords);
     // The elements of a JSON array, in order.
     static std::vector<const nlohmann::ordered_json *>
     elementsOf(const nlohmann::ordered_json &array);
+    // The compact texts of these values (on several threads when they are many).
+    static KeptJson compactTexts(const std::vector<const nlohmann::ordered_json *> &values);
+
+    // What the reader of one element made of it.
+    enum class Taken { kept, left, refused };
+    // Elements read in parts of this many, on several threads.
+    static constexpr std::size_t textPartElements = 32;
+    static std::size_t textParts(std::size_t elements)
+    {
+        return (elements + textPartElements - 1) / textPartElements;
+    }
+    struct ReadTexts
+    {
+        KeptJson texts; // of the kept elements, in order (none unless asked for)
+        std::optional<kovanta::records::RecordError> refusal;
+    };
+    // Reads the elements in parts (element i is in part i / textPartElements), the parts on
+    // several threads: each element is parsed (text that is not valid JSON refuses it) and
+    // handed to take, which reads its record and keeps it, leaves it out or refuses it (saying
+    // why in `error`); with keepTexts the compact text of each kept element is kept. The
+    // refusal is that of the first refused element in list order, its index leading the path;
+    // every element before it was read.
+    using TakeElement = std::function<Taken(std::size_t part, nlohmann::ordered_json &&element,
+                                            kovanta::records::RecordError &error)>;
+    static ReadTexts readElements(const std::vector<std::string_view> &elements, bool keepTexts,
+                                  const TakeElement &take);
+    // The elements parsed into one array (on several threads when they are many), or the
+    // refusal of the first that is not valid JSON.
+    static kovanta::records::RecordResult<nlohmann::ordered_json>
+    parsedElements(const std::vector<std::string_view> &elements);
+    // Frees what the rows held: aside (off the model's thread) when there are many rows.
+    static void freeRows(std::size_t rows, std::function<void()> holder);
     // An element's refusal, as the whole list's: the index leads the path ("[2].staffName").
     static kovanta::records::RecordError atIndex(std::size_t index,
                                                  const kovanta::records::RecordError &error);
-    // A row's record as its reader writes it: the row's role values come from it, made the
-    // first time the row is asked for (a view asks only for the rows it shows).
+    // A row's record as its reader writes it: the row's role values come from it, each made
+    // the first time it is asked for (a view asks only for the rows it shows).
     virtual nlohmann::ordered_json writtenRecord(std::size_t row) const = 0;
+    // One key of it, as written there; false when the written record has no such key.
+    virtual bool writtenField(std::size_t row, const QByteArray &key,
+                              nlohmann::ordered_json &out) const;
     // A row's display texts; none unless the list was given a maker of texts.
     virtual QVariantMap rowTexts(std::size_t row) const;
+    // A row's "_id" as its typed record holds it; null when the record holds none (the row's
+    // JSON is then looked at).
+    virtual const std::string *recordId(std::size_t row) const;
     virtual void clearRecords() = 0;
 
     // The kind of a JSON value as the readers name it ("an object", "text"...).
     static const char *kindName(const nlohmann::ordered_json &value);
 
 private:
-    // One row of role values, from its record's written JSON.
-    QVariantList rowValues(const nlohmann::ordered_json &record) const;
-    const QVariantList &rowAt(std::size_t row) const;
+    // A row's value of a role (the field roles, then the texts), made the first time it is
+    // asked for: a delegate that shows only some roles makes only those.
+    const QVariant &valueAt(std::size_t row, int column) const;
+
+    // Every row gone in one step; what they held is freed (aside when there are many).
+    void dropRows();
 
     QByteArrayList m_keys;
-    // Empty until the row is first asked for; the field values, then the row's texts.
+    // Empty until the row is first asked for; the field values, then the row's texts, each
+    // made when first asked for.
     mutable std::vector<QVariantList> m_rows;
-    std::vector<const nlohmann::ordered_json *> m_received;
-    std::vector<SharedJson> m_kept; // what m_received points into
+    KeptJson m_json;
+    bool m_keepsJson = true;
     bool m_replaceOnAppend = false;
 };
 
@@ -166,6 +234,8 @@ template <class T> class RecordList final : public RecordListModel
 public:
     using Records = kovanta::records::RecordResult<std::vector<T>>;
     using Reader = std::function<Records(const nlohmann::ordered_json &docs)>;
+    // Which of the records read from a page are shown; every record is read and checked.
+    using Keep = std::function<bool(const T &record)>;
 
     // reader: the tab's reader of "docs"; none reads each element with T's table. It may run
     // on a worker thread, so it must keep no state of its own.
@@ -211,24 +281,18 @@ public:
         return records;
     }
 
-    PageReader pageReader() const override
+    PageReader pageReader() const override { return pageReader(Keep()); }
+    // The same, keeping only the records that `keep` passes (a page's own filters, read with
+    // it aside); none keeps them all.
+    PageReader pageReader(Keep keep) const
     {
-        return [reader = m_reader](SharedJson answer, const nlohmann::ordered_json *docs) {
+        return [reader = m_reader, keep = std::move(keep),
+                keepTexts = keepsReceivedJson()](PageDocs docs) {
             auto page = std::make_unique<TypedPage>();
-            auto read = reader ? reader(*docs) : readDocsInParallel(*docs);
-            if (!read) {
-                page->refusal = read.error();
-                return std::unique_ptr<ReadPage>(std::move(page));
-            }
-            page->records = std::move(read).value();
-            if (docs->is_array() && docs->size() == page->records.size()) {
-                page->kept = std::move(answer);
-                page->received = elementsOf(*docs);
-            } else {
-                // A reader of its own that left records out: they are kept as it writes them.
-                page->kept = writtenArray(page->records);
-                page->received = elementsOf(*page->kept);
-            }
+            if (docs.texts && !reader)
+                readTexts(docs.texts->elements, keep, keepTexts, *page);
+            else
+                readTree(reader, docs, keep, keepTexts, *page);
             return std::unique_ptr<ReadPage>(std::move(page));
         };
     }
@@ -240,40 +304,32 @@ public:
             return kovanta::records::RecordError{"", "a page read for another list"};
         if (typed->refusal)
             return typed->refusal;
-        appendRows(std::move(typed->kept), std::move(typed->received), [&] {
-            if (m_records.empty())
-                m_records = std::move(typed->records);
-            else
-                std::move(typed->records.begin(), typed->records.end(),
-                          std::back_inserter(m_records));
-        });
+        appendRows(typed->records.size(), std::move(typed->texts),
+                   [&] { takeRecords(std::move(typed->records)); });
         return std::nullopt;
     }
 
     std::optional<kovanta::records::RecordError>
     appendDocs(const nlohmann::ordered_json &docs) override
     {
-        auto copy = std::make_shared<const nlohmann::ordered_json>(docs);
-        const nlohmann::ordered_json *inside = copy.get();
-        return appendRead(pageReader()(std::move(copy), inside));
+        PageDocs page;
+        page.docs = &docs; // read at once: nothing keeps it
+        return appendRead(pageReader()(std::move(page)));
     }
 
-    // Appends records read elsewhere (one answer read once can fill two tabs). received:
-    // each record's JSON as the server sent it, in the same order; without it the records
-    // are kept as the reader writes them.
+    // Appends records read elsewhere. received: each record's JSON as the server sent it, in
+    // the same order; without it the records are kept as the reader writes them.
     void appendRecords(std::vector<T> records, std::vector<nlohmann::ordered_json> received = {})
     {
-        const auto storeRecords = [&] {
-            for (T &record : records)
-                m_records.push_back(std::move(record));
-        };
-        if (received.size() == records.size()) {
-            appendRows(std::move(received), storeRecords);
-            return;
+        KeptJson texts;
+        if (keepsReceivedJson() && received.size() == records.size()) {
+            std::vector<const nlohmann::ordered_json *> sent;
+            sent.reserve(received.size());
+            for (const nlohmann::ordered_json &json : received)
+                sent.push_back(&json);
+            texts = compactTexts(sent);
         }
-        SharedJson written = writtenArray(records);
-        std::vector<const nlohmann::ordered_json *> rows = elementsOf(*written);
-        appendRows(std::move(written), std::move(rows), storeRecords);
+        appendRows(records.size(), std::move(texts), [&] { takeRecords(std::move(records)); });
     }
 
     // What the role "texts" of a row holds, made from its record the first time the row is
@@ -298,13 +354,62 @@ protected:
     {
         return m_records[row].toJson();
     }
+    bool writtenField(std::size_t row, const QByteArray &key,
+                      nlohmann::ordered_json &out) const override
+    {
+        return m_records[row].fieldJson(std::string_view(key.constData(), std::size_t(key.size())),
+                                        out);
+    }
     QVariantMap rowTexts(std::size_t row) const override
     {
         return m_texts && row < m_records.size() ? m_texts(m_records[row], row) : QVariantMap();
     }
-    void clearRecords() override { m_records.clear(); }
+    const std::string *recordId(std::size_t row) const override
+    {
+        return row < m_records.size() ? idOf(m_records[row]) : nullptr;
+    }
+    void clearRecords() override
+    {
+        const std::size_t rows = m_records.size();
+        freeRows(rows, [gone = std::make_shared<std::vector<T>>(std::move(m_records))] {});
+        m_records = {};
+    }
 
 private:
+    struct TypedPage final : ReadPage
+    {
+        std::vector<T> records;
+        KeptJson texts;
+    };
+
+    // The "_id" member of T's table when it holds text, else null.
+    static const std::string *idOf(const T &record)
+    {
+        const std::string *id = nullptr;
+        std::apply(
+            [&](const auto &...fields) {
+                (
+                    [&](const auto &field) {
+                        using Member = std::remove_cvref_t<decltype(record.*(field.member))>;
+                        if constexpr (std::is_same_v<Member, std::string>) {
+                            if (!id && field.key == "_id")
+                                id = &(record.*(field.member));
+                        }
+                    }(fields),
+                    ...);
+            },
+            T::fields());
+        return id;
+    }
+
+    void takeRecords(std::vector<T> records)
+    {
+        if (m_records.empty())
+            m_records = std::move(records);
+        else
+            std::move(records.begin(), records.end(), std::back_inserter(m_records));
+    }
+
     // Reads docs[first, end) into `into`; the refusal of the first refused element.
     static std::optional<kovanta::records::RecordError>
     readRange(const nlohmann::ordered_json &docs, std::size_t first, std::size_t end,
@@ -320,23 +425,89 @@ private:
         return std::nullopt;
     }
 
-    // The records as T writes them, kept as one array.
-    static SharedJson writtenArray(const std::vector<T> &records)
+    // The elements' texts: each parsed and read with T's table on the spot, its tree gone
+    // as soon as its record is read.
+    static void readTexts(const std::vector<std::string_view> &elements, const Keep &keep,
+                          bool keepTexts, TypedPage &page)
     {
-        auto written = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::array());
-        auto &items = *written->get_ptr<nlohmann::ordered_json::array_t *>();
-        items.reserve(records.size());
-        for (const T &record : records)
-            items.push_back(record.toJson());
-        return written;
+        std::vector<std::vector<T>> read(textParts(elements.size()));
+        ReadTexts done = readElements(elements, keepTexts,
+                                      [&](std::size_t part, nlohmann::ordered_json &&element,
+                                          kovanta::records::RecordError &error) {
+                                          auto record = T::fromJson(std::move(element));
+                                          if (!record) {
+                                              error = record.error();
+                                              return Taken::refused;
+                                          }
+                                          if (keep && !keep(*record))
+                                              return Taken::left;
+                                          if (read[part].empty())
+                                              read[part].reserve(textPartElements);
+                                          read[part].push_back(std::move(record).value());
+                                          return Taken::kept;
+                                      });
+        if (done.refusal) {
+            page.refusal = std::move(done.refusal);
+            return;
+        }
+        std::size_t total = 0;
+        for (const auto &part : read)
+            total += part.size();
+        page.records.reserve(total);
+        for (auto &part : read)
+            std::move(part.begin(), part.end(), std::back_inserter(page.records));
+        page.texts = std::move(done.texts);
     }
 
-    struct TypedPage final : ReadPage
+    // Docs parsed already, or read by a reader of the tab's own (which takes them parsed).
+    static void readTree(const Reader &reader, const PageDocs &docs, const Keep &keep,
+                         bool keepTexts, TypedPage &page)
     {
-        std::vector<T> records;
-        SharedJson kept;
+        nlohmann::ordered_json parsed;
+        const nlohmann::ordered_json *tree = docs.docs;
+        if (!tree && docs.texts) {
+            auto elements = parsedElements(docs.texts->elements);
+            if (!elements) {
+                page.refusal = elements.error();
+                return;
+            }
+            parsed = std::move(elements).value();
+            tree = &parsed;
+        }
+        static const nlohmann::ordered_json none;
+        if (!tree)
+            tree = &none;
+        auto read = reader ? reader(*tree) : readDocsInParallel(*tree);
+        if (!read) {
+            page.refusal = read.error();
+            return;
+        }
+        std::vector<T> records = std::move(read).value();
+        // A reader of its own that left records out: they are kept as it writes them.
+        const bool asReceived = tree->is_array() && tree->size() == records.size();
         std::vector<const nlohmann::ordered_json *> received;
-    };
+        if (asReceived)
+            received = elementsOf(*tree);
+        if (keep) {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (!keep(records[i]))
+                    continue;
+                if (kept != i) {
+                    records[kept] = std::move(records[i]);
+                    if (asReceived)
+                        received[kept] = received[i];
+                }
+                ++kept;
+            }
+            records.erase(records.begin() + std::ptrdiff_t(kept), records.end());
+            if (asReceived)
+                received.resize(kept);
+        }
+        if (keepTexts && asReceived)
+            page.texts = compactTexts(received);
+        page.records = std::move(records);
+    }
 
     Reader m_reader;
     TextsMaker m_texts;

@@ -146,14 +146,18 @@ QCoro::Task<> AllPurchaseController::loadTab(int tabIndex)
 
 void AllPurchaseController::prepareExcel()
 {
-    m_excelRows = selectedTab() == 0 ? purchaseSheetRows(recordsOf<PurchaseInvoice>(0)->records(),
-                                                         m_fromDate, m_toDate)
-                                     : purchaseSheetRows(recordsOf<StockProduct>(1)->records());
+    if (selectedTab() != 0) {
+        m_sheet.note([this] { return purchaseSheetRows(recordsOf<StockProduct>(1)->records()); });
+        return;
+    }
+    m_sheet.note([this, from = m_fromDate, to = m_toDate] {
+        return purchaseSheetRows(recordsOf<PurchaseInvoice>(0)->records(), from, to);
+    });
 }
 
 void AllPurchaseController::downloadExcel()
 {
-    saveXlsx(m_excelRows, selectedTab() != 0 ? QStringLiteral("temporaryStock")
+    saveXlsx(excelRows(), selectedTab() != 0 ? QStringLiteral("temporaryStock")
                                              : QStringLiteral("purchaseBills"));
 }
 

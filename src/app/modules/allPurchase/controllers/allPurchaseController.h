@@ -3,7 +3,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include "app/lockedFiles/export/sheetRows.h"
+#include "app/lockedFiles/export/notedSheet.h"
 #include "app/lockedFiles/models/searchableDropDown.h"
 #include "app/modules/shopping/controllers/cartHostController.h"
 // moc cannot parse the records' C++20 headers; it needs none of their types.
@@ -104,7 +104,8 @@ public:
     QVariantList modelEntries() const { return m_modelEntries; }
     bool isModelsLoading() const { return m_isModelsLoading; }
     bool isColorsLoading() const { return m_isColorsLoading; }
-    const SheetRows &excelRows() const { return m_excelRows; }
+    // The spreadsheet rows of the tab shown at the last load; made when asked for.
+    SheetRows excelRows() const { return m_sheet.rows(); }
     const CartList<PurchaseCart> &cart() const { return m_baseCart; }
     const std::vector<kovanta::records::ProductModel> &typeModels() const { return m_typeModels; }
     const std::optional<kovanta::records::ProductModel> &chosenModel() const
@@ -160,7 +161,7 @@ private:
     FormModel *m_filtersForm;
     SpeedDialActions *m_actions;
     bool m_syncingFilters = false;
-    SheetRows m_excelRows;
+    NotedSheet m_sheet;
 
     CartList<PurchaseCart> m_baseCart;
     QString m_selectedTypeId;

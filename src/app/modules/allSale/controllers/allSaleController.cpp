@@ -11,13 +11,11 @@
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/stockLines/saleBillRows.h"
-#include "app/lockedFiles/utils/runAside.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/stdText.h"
 #include "app/routes/navigator.h"
 #include "saleSheet.h"
 
-#include <QCoro/QCoroFuture>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -27,37 +25,19 @@ using kovanta::records::SaleInvoice;
 const QString post = QStringLiteral("POST");
 constexpr int pageSize = 1500;
 
-// The bills of a page that the drawer's filters show, each with its JSON as received: of the
-// brand (any line) when one is chosen, with a finance company when "Finance" is. Reads no
-// state of the page: it runs aside.
-struct ShownBills
+// The bills that the drawer's filters show: of the brand (any line) when one is chosen, with a
+// finance company when "Finance" is. Reads no state of the page: it runs aside.
+RecordList<SaleInvoice>::Keep shownBills(std::string brand, bool financeOnly)
 {
-    std::vector<SaleInvoice> bills;
-    std::vector<Json> received;
-    std::optional<kovanta::records::RecordError> refusal;
-};
-
-ShownBills readShownBills(const Json &docs, const std::string &brand, bool financeOnly)
-{
-    ShownBills shown;
-    auto read = RecordList<SaleInvoice>::readDocsInParallel(docs);
-    if (!read) {
-        shown.refusal = read.error();
-        return shown;
-    }
-    std::vector<SaleInvoice> bills = std::move(read).value();
-    for (std::size_t i = 0; i < bills.size(); ++i) {
-        SaleInvoice &bill = bills[i];
+    if (brand.empty() && !financeOnly)
+        return {};
+    return [brand = std::move(brand), financeOnly](const SaleInvoice &bill) {
         const bool ofBrand = brand.empty() || std::any_of(bill.stock.begin(), bill.stock.end(),
                                                           [&](const auto &line) {
                                                               return line.product.brand.id == brand;
                                                           });
-        if (!ofBrand || (financeOnly && !bill.financeCompany))
-            continue;
-        shown.bills.push_back(std::move(bill));
-        shown.received.push_back(docs[i]);
-    }
-    return shown;
+        return ofBrand && (!financeOnly || bill.financeCompany);
+    };
 }
 } // namespace
 
@@ -81,14 +61,17 @@ AllSaleController::AllSaleController(QObject *parent)
                         .pageSize = pageSize,
                         .searchFields = {QStringLiteral("invNumberDisplay")}};
     addTab<SaleInvoice>(bills);
+    // The details show the same bills: the same rows, each bill kept once.
     TabSpec details = bills;
     details.title = QStringLiteral("Sale Details");
-    addTab<SaleInvoice>(details);
-    for (int tabIndex : {0, 1}) {
-        recordsOf<SaleInvoice>(tabIndex)->setRowTexts([](const SaleInvoice &bill, std::size_t) {
-            return saleBillRowMap(saleBillRowTexts(bill));
-        });
-    }
+    addTabSharingRows(details, 0);
+    RecordList<SaleInvoice> *rows = recordsOf<SaleInvoice>(0);
+    // A bill's JSON never goes back to the server: its edits, prints and sheets read the
+    // typed bill.
+    rows->setKeepsReceivedJson(false);
+    rows->setRowTexts([](const SaleInvoice &bill, std::size_t) {
+        return saleBillRowMap(saleBillRowTexts(bill));
+    });
 
     m_filters->addField(
         field(QStringLiteral("filter1Finance"), QStringLiteral("Type"), FieldKind::dropDown)
@@ -182,7 +165,7 @@ QCoro::Task<> AllSaleController::loadBills(int generation1, int generation2)
     records->setFetchingGeneration(generation1);
     QPointer<AllSaleController> self(this);
     ApiResult result =
-        co_await BasicApiProvider::jsonApi(QStringLiteral("common/getAll"), post, body, true);
+        co_await BasicApiProvider::listApi(QStringLiteral("common/getAll"), post, body, true);
     if (self)
         co_await takeBills(std::move(result), generation1, generation2);
 }
@@ -204,25 +187,20 @@ QCoro::Task<> AllSaleController::takeBills(ApiResult result, int generation1, in
         if (!page) {
             reportUnreadableList(records->message(), refusal);
         } else {
-            // The filters apply to the page that arrived, as it is read aside.
-            auto shown = std::make_shared<ShownBills>();
-            const Json *docs = page->docs;
-            const QFuture<void> done = runAside([shown, docs, answer = result.sharedAnswer(),
-                                                 brand = m_filterBrand.toStdString(),
-                                                 financeOnly = !m_filterType.isEmpty()] {
-                *shown = readShownBills(*docs, brand, financeOnly);
-            });
-            co_await done;
+            // The filters apply to the page that arrived, as it is read aside. Both tabs show
+            // these rows: they are appended once.
+            RecordList<SaleInvoice> *bills = recordsOf<SaleInvoice>(0);
+            // Named arguments: g++ 12 destroys temporaries of a co_await expression twice.
+            RecordListModel::PageReader reader =
+                bills->pageReader(shownBills(m_filterBrand.toStdString(), !m_filterType.isEmpty()));
+            RecordListModel::PageDocs docs = pageDocsOf(result, *page);
+            std::unique_ptr<RecordListModel::ReadPage> pageRead =
+                co_await readPageAside(std::move(reader), std::move(docs));
             if (!current())
                 co_return;
-            if (shown->refusal) {
-                reportUnreadableList(
-                    records->message(),
-                    QString::fromStdString("data.docs" + shown->refusal->describe()));
+            if (auto refused = bills->appendRead(std::move(pageRead))) {
+                reportUnreadableList(records->message(), docsRefusal(*refused));
             } else {
-                recordsOf<SaleInvoice>(1)->appendRecords(shown->bills, shown->received);
-                recordsOf<SaleInvoice>(0)->appendRecords(std::move(shown->bills),
-                                                         std::move(shown->received));
                 for (ListTab *t : {records, details}) {
                     t->setMoreData(page->hasNextPage);
                     if (page->hasNextPage)
@@ -249,19 +227,21 @@ void AllSaleController::endLoading()
 
 void AllSaleController::prepareExcel()
 {
-    m_sheet = SheetChoice{selectedTab() != 0, m_startDate, m_endDate};
+    // The payment methods of the load's moment: their columns are the load's.
+    std::vector<kovanta::records::PaymentMethods> methods;
+    if (m_global)
+        methods = m_global->paymentMethods();
+    m_sheet.note([this, details = selectedTab() != 0, start = m_startDate, end = m_endDate,
+                  methods = std::move(methods)] {
+        const auto &bills = recordsOf<SaleInvoice>(0)->records();
+        return details ? allSaleDetailsSheet(bills, start, end)
+                       : allSaleSheet(bills, methods, start, end);
+    });
 }
 
 SheetRows AllSaleController::excelRows() const
 {
-    if (!m_sheet)
-        return {};
-    const auto &bills = recordsOf<SaleInvoice>(0)->records();
-    if (m_sheet->details)
-        return allSaleDetailsSheet(bills, m_sheet->startDate, m_sheet->endDate);
-    static const std::vector<kovanta::records::PaymentMethods> noMethods;
-    return allSaleSheet(bills, m_global ? m_global->paymentMethods() : noMethods,
-                        m_sheet->startDate, m_sheet->endDate);
+    return m_sheet.rows();
 }
 
 void AllSaleController::downloadExcel()
@@ -277,8 +257,6 @@ void AllSaleController::syncFilters()
 void AllSaleController::openPrint(const QString &billId)
 {
     const SaleInvoice *bill = recordsOf<SaleInvoice>(0)->findById(billId);
-    if (!bill)
-        bill = recordsOf<SaleInvoice>(1)->findById(billId);
     if (!bill || !Navigator::instance())
         return;
     Navigator::instance()->push(QStringLiteral("/print"),

@@ -3,7 +3,7 @@
 #include <QVariantMap>
 
 #include "app/lockedFiles/api/apiResult.h"
-#include "app/lockedFiles/export/sheetRows.h"
+#include "app/lockedFiles/export/notedSheet.h"
 #include "app/modules/shopping/controllers/cartHostController.h"
 // moc cannot parse the records' C++20 headers; it needs none of their types.
 #ifndef Q_MOC_RUN
@@ -19,8 +19,9 @@ class DateBrandFilters;
 class FormModel;
 
 // The sale page: the saved sale bills of an invoice-date range in two tabs ("Sale Records",
-// "Sale Details") filled by one request, and the host of the sale
-// cart, which bills a sale, a hold or an exchange out through "custom/saveSale".
+// "Sale Details") that show the same rows, filled by one request (each bill read and kept
+// once, as its typed record), and the host of the sale cart, which bills a sale, a hold or an
+// exchange out through "custom/saveSale".
 class AllSaleController : public CartHostController
 {
     Q_OBJECT
@@ -106,13 +107,14 @@ signals:
 
 protected:
     // The answer of a load of both tabs' generations: its page read aside (the drawer's
-    // filters applied as it is read) and appended to both tabs, their paging and loading
-    // ended. An answer overtaken by a newer load is dropped.
+    // filters applied as it is read) and appended once to the rows both tabs show, their
+    // paging and loading ended. An answer overtaken by a newer load is dropped.
     QCoro::Task<> takeBills(ApiResult result, int generation1, int generation2);
 
 private:
     QCoro::Task<> loadBills(int generation1, int generation2);
-    // The layout and range of the spreadsheet rows, noted at the end of a load.
+    // The layout and range of the spreadsheet rows, noted at the end of a load; the rows are
+    // made when asked for.
     void prepareExcel();
     void endLoading();
     void syncFilters();
@@ -135,13 +137,7 @@ private:
     QString m_filterType;
     FormModel *m_filtersForm;
     std::unique_ptr<DateBrandFilters> m_filters;
-    struct SheetChoice
-    {
-        bool details = false; // "All Sale Details"
-        QString startDate;
-        QString endDate;
-    };
-    std::optional<SheetChoice> m_sheet;
+    NotedSheet m_sheet;
     QString m_selectedInvoice;
 
     CartList<SaleCart> m_baseCart;

@@ -15,18 +15,15 @@ SaleBrandWiseList::appendDocs(const nlohmann::ordered_json &)
 void SaleBrandWiseList::setRows(std::vector<SaleBrandWise> rows)
 {
     clear();
-    std::vector<nlohmann::ordered_json> received;
-    for (const SaleBrandWise &row : rows) {
-        nlohmann::ordered_json json{{"name", row.name.toStdString()},
-                                    {"quantity", row.quantity},
-                                    {"total", row.total},
-                                    {"line", saleBrandWiseLine(row).toStdString()}};
-        received.push_back(std::move(json));
-    }
-    appendRows(std::move(received), [&] { m_rows = std::move(rows); });
+    const std::size_t count = rows.size();
+    appendRows(count, {}, [&] { m_rows = std::move(rows); });
 }
 
 nlohmann::ordered_json SaleBrandWiseList::writtenRecord(std::size_t row) const
 {
-    return recordJson(int(row));
+    const SaleBrandWise &sums = m_rows[row];
+    return {{"name", sums.name.toStdString()},
+            {"quantity", sums.quantity},
+            {"total", sums.total},
+            {"line", saleBrandWiseLine(sums).toStdString()}};
 }

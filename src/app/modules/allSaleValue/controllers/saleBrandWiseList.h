@@ -19,7 +19,7 @@ public:
     const std::vector<SaleBrandWise> &rows() const { return m_rows; }
 
 protected:
-    // The row's JSON is made here, so it is its own written form.
+    // The row's JSON is made from its sums when asked for: nothing of it is kept.
     nlohmann::ordered_json writtenRecord(std::size_t row) const override;
     void clearRecords() override { m_rows.clear(); }
 

@@ -154,12 +154,14 @@ QCoro::Task<> OtherAllSaleController::loadBills(Json body)
 
 void OtherAllSaleController::prepareExcel()
 {
-    m_excelRows = otherSaleSheet(recordsOf<OtherSale>(0)->records(), m_startDate, m_endDate);
+    m_sheet.note([this, start = m_startDate, end = m_endDate] {
+        return otherSaleSheet(recordsOf<OtherSale>(0)->records(), start, end);
+    });
 }
 
 void OtherAllSaleController::downloadExcel()
 {
-    saveXlsx(m_excelRows, QStringLiteral("otherSale"));
+    saveXlsx(excelRows(), QStringLiteral("otherSale"));
 }
 
 void OtherAllSaleController::syncFilters()

@@ -2,7 +2,7 @@
 
 #include <QVariantMap>
 
-#include "app/lockedFiles/export/sheetRows.h"
+#include "app/lockedFiles/export/notedSheet.h"
 #include "app/modules/shopping/controllers/cartHostController.h"
 // moc cannot parse the records' C++20 headers; it needs none of their types.
 #ifndef Q_MOC_RUN
@@ -67,7 +67,9 @@ public:
     QString fetchedOn() const { return m_fetchedOn; }
     FormModel *filtersForm() const { return m_filtersForm; }
     bool isProcessing() const;
-    const SheetRows &excelRows() const { return m_excelRows; }
+    // The spreadsheet rows of the listed bills, for the range of the last load; made when
+    // asked for.
+    SheetRows excelRows() const { return m_sheet.rows(); }
     const CartList<OtherSaleCart> &cart() const { return m_baseCart; }
     const SaleTotals &totals() const { return m_totals; }
 
@@ -87,7 +89,7 @@ private:
     QString m_fetchedOn;
     FormModel *m_filtersForm;
     bool m_syncingFilters = false;
-    SheetRows m_excelRows;
+    NotedSheet m_sheet;
 
     CartList<OtherSaleCart> m_baseCart;
     SaleTotals m_totals;
