@@ -274,7 +274,7 @@ struct FailedCase
 class FailedLoads : public CurrentStock, public ::testing::WithParamInterface<FailedCase>
 {};
 
-TEST_P(FailedLoads, EmptyTheGroupsAndTheirSheet)
+TEST_P(FailedLoads, EmptyTheGroupsAndTheirSheetUntilTriedAgain)
 {
     server.answerOnce("custom/getCurrentStock",
                       stockAnswer({stockGroup(
@@ -297,6 +297,18 @@ TEST_P(FailedLoads, EmptyTheGroupsAndTheirSheet)
     ASSERT_FALSE(banners.shown().empty());
     if (GetParam().unreadableBanner)
         EXPECT_EQ(banners.shown().back().text, "Could not read the server's answer");
+
+    // The failure is said where the groups were, and "Try Again" loads them.
+    EXPECT_TRUE(page->tab(0)->loadFailed());
+    server.answerOnce("custom/getCurrentStock",
+                      stockAnswer({stockGroup(
+                          "Galaxy A16", {nowStock("u2", "SKU0002", false, 100, "2026-12-02")})}));
+    page->tab(0)->retryPressed();
+    const auto sent = waitForRequests("custom/getCurrentStock", 3);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].body, sent[1].body); // the failed query, sent again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
+    EXPECT_FALSE(page->tab(0)->loadFailed());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -378,23 +378,27 @@ QCoro::Task<ApiResult> jsonExchange(QString path, QString method, nlohmann::orde
 QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
                                                  nlohmann::ordered_json body, bool useToken)
 {
+    // Named arguments: g++ 12 destroys temporaries of a co_await expression twice.
+    AnswerReading reading;
     co_return co_await jsonExchange(std::move(path), std::move(method), std::move(body), useToken,
-                                    {});
+                                    std::move(reading));
 }
 
 QCoro::Task<ApiResult> BasicApiProvider::jsonApi(QString path, QString method,
                                                  nlohmann::ordered_json body, bool useToken,
                                                  AnswerTextReader readText)
 {
+    AnswerReading reading{.readText = std::move(readText)};
     co_return co_await jsonExchange(std::move(path), std::move(method), std::move(body), useToken,
-                                    {.readText = std::move(readText)});
+                                    std::move(reading));
 }
 
 QCoro::Task<ApiResult> BasicApiProvider::listApi(QString path, QString method,
                                                  nlohmann::ordered_json body, bool useToken)
 {
+    AnswerReading reading{.listDocs = true};
     co_return co_await jsonExchange(std::move(path), std::move(method), std::move(body), useToken,
-                                    {.listDocs = true});
+                                    std::move(reading));
 }
 
 QCoro::Task<ApiResult> BasicApiProvider::formApi(QString path, QByteArray bytes,

@@ -290,6 +290,9 @@ QCoro::Task<> StockGroupsController::load(nlohmann::ordered_json body, QString t
         recordsOf<CurrentStock>(0)->appendRecords(std::move(read->headers));
         m_rows->setGroups(std::move(read->groups));
     }
+    // A failed load shows no rows of another query: it says so in their place, with
+    // "Try Again", and loads again once an unanswered server is back.
+    noteListFetch(*t, result, result && !read->refusal);
     t->setLoading(false);
     groupsLoaded(title);
 }
