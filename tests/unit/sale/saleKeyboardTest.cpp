@@ -133,6 +133,42 @@ TEST_F(SaleKeyboardTest, EnterAndSpacePressAFocusedButton)
     EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 
+// The "Save Bill" dial and its action are pressed by Enter too, each showing its mark, so
+// the bill's drawer is reached without the mouse.
+TEST_F(SaleKeyboardTest, EnterOpensTheSaveDialAndItsAction)
+{
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_NO_FATAL_FAILURE(addUnit(unit("u1", "356789012345601"), "1180"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDial")));
+    QQuickItem *dial = item(QStringLiteral("speedDial"));
+    dial->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(view.waitFor([&] { return focusMarkShown(dial); }, 2000));
+    view.press(Qt::Key_Return);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDialAction0")));
+    // The first action takes the focus; Escape closes the dial and gives it back.
+    QQuickItem *action = item(QStringLiteral("speedDialAction0"));
+    ASSERT_TRUE(view.waitFor([&] { return focusMarkShown(action); }, 2000));
+    view.press(Qt::Key_Escape);
+    ASSERT_TRUE(view.waitFor([&] { return !item(QStringLiteral("speedDialAction0")); }, 2000));
+    ASSERT_TRUE(view.waitFor([&] { return focusMarkShown(dial); }, 2000));
+    view.press(Qt::Key_Return);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("speedDialAction0")));
+    action = item(QStringLiteral("speedDialAction0"));
+    ASSERT_TRUE(view.waitFor([&] { return focusMarkShown(action); }, 2000));
+    view.press(Qt::Key_Enter);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("memberState")));
+    EXPECT_TRUE(shop()->scaffoldKey()->endDrawerOpen());
+    // The drawer's first field takes the focus, so typing goes on there.
+    QQuickItem *form = item(QStringLiteral("sideForm"));
+    ASSERT_TRUE(view.waitFor(
+        [&] {
+            QQuickItem *focused = view.window()->activeFocusItem();
+            return focused && form->isAncestorOf(focused);
+        },
+        2000));
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
 // A field reached by the keyboard in the side drawer scrolls into view and shows its mark.
 TEST_F(SaleKeyboardTest, AFocusedDrawerFieldScrollsIntoView)
 {

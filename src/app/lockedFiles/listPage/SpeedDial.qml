@@ -16,6 +16,8 @@ Item {
     property bool open: false
     property url mainIcon
     property string label: "Save Bill"
+    // Opened from the keyboard: the first action takes the focus, and Escape gives it back.
+    property bool keyboardOpened: false
 
     anchors.right: parent ? parent.right : undefined
     anchors.bottom: parent ? parent.bottom : undefined
@@ -72,6 +74,8 @@ Item {
                 layoutDirection: Qt.RightToLeft
 
                 RoundButton {
+                    id: actionButton
+
                     objectName: "speedDialAction" + action.index
                     width: 48
                     height: 48
@@ -84,6 +88,21 @@ Item {
                     onClicked: {
                         dial.open = false;
                         dial.actions.trigger(action.index);
+                    }
+                    Keys.onReturnPressed: KeyboardFocus.pressButton(actionButton)
+                    Keys.onEnterPressed: KeyboardFocus.pressButton(actionButton)
+                    Keys.onEscapePressed: {
+                        dial.open = false;
+                        mainButton.forceActiveFocus(Qt.TabFocusReason);
+                    }
+                    Component.onCompleted: {
+                        if (action.index === 0 && dial.keyboardOpened)
+                            actionButton.forceActiveFocus(Qt.TabFocusReason);
+                    }
+
+                    FocusMark {
+                        shown: actionButton.visualFocus
+                        cornerRadius: actionButton.height / 2
                     }
                 }
 
@@ -103,22 +122,19 @@ Item {
         }
     }
 
-    RoundButton {
+    FloatingButton {
         id: mainButton
 
         objectName: "speedDial"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        width: Themes.floatingButtonSize
-        height: Themes.floatingButtonSize
-        highlighted: true
+        // The dial itself keeps the distance from the page's corner.
+        anchors.margins: 0
+        tip: dial.label
         icon.source: dial.open ? CommonActions.assetUrl("assets/widgetIcons/close.svg") : dial.mainIcon
         icon.color: "white"
-        HoverTip {
-            text: dial.label
+        onClicked: {
+            dial.keyboardOpened = mainButton.visualFocus;
+            dial.open = !dial.open;
         }
-        Accessible.name: dial.label
-        onClicked: dial.open = !dial.open
         Keys.onEscapePressed: event => {
             event.accepted = dial.open;
             dial.open = false;

@@ -14,6 +14,19 @@
 Q_LOGGING_CATEGORY(lcShopping, "kovanta.shopping")
 
 namespace {
+
+// Gives the keyboard focus to the form's first field that takes typing or a pick.
+void focusFirstField(FormModel *form)
+{
+    if (!form)
+        return;
+    const auto &fields = form->fields();
+    const auto first = std::find_if(fields.begin(), fields.end(), [](const FormField *f) {
+        return f->shown() && f->enabled() && !f->readOnly();
+    });
+    if (first != fields.end())
+        (*first)->requestFocus();
+}
 template <class T> T *argument(const QVariantMap &arguments, const char *key)
 {
     return qobject_cast<T *>(arguments.value(QLatin1String(key)).value<QObject *>());
@@ -85,14 +98,12 @@ void ShoppingController::pageShown()
         return;
     setButtonIdle();
     // The cashier types or scans the first code at once.
-    if (m_form) {
-        const auto &fields = m_form->fields();
-        const auto first = std::find_if(fields.begin(), fields.end(), [](const FormField *f) {
-            return f->shown() && f->enabled() && !f->readOnly();
-        });
-        if (first != fields.end())
-            (*first)->requestFocus();
-    }
+    focusFirstField(m_form);
+}
+
+void ShoppingController::sideFormOpened()
+{
+    focusFirstField(m_sideForm);
 }
 
 void ShoppingController::setButtonIdle()

@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE void start(const QVariantMap &arguments, QObject *page = nullptr);
     // The page is shown again after a page on top of it closed: the button is usable again.
     Q_INVOKABLE void pageShown();
+    // The side drawer has opened: its first field takes the focus, for the keyboard.
+    Q_INVOKABLE void sideFormOpened();
     // The item form's "Add To Cart": the host's addToCart.
     Q_INVOKABLE void addToCart();
     // The side form's save button: the host's saveFormData1, only while the button is idle.

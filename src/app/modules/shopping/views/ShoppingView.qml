@@ -146,6 +146,10 @@ RoutePage {
             if (page.shop)
                 page.shop.scaffoldKey.endDrawerClosed();
         }
+        onOpened: {
+            if (page.shop)
+                page.shop.sideFormOpened();
+        }
 
         ColumnLayout {
             anchors.fill: parent
