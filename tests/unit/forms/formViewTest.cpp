@@ -257,6 +257,46 @@ TEST_P(FormPageView, AFieldReachedByTabStopsAboveTheSaveButton)
     EXPECT_GE(box.top(), view->mapToScene(QPointF(0, 0)).y());
 }
 
+// Tab into a filled box selects its text, so what is typed replaces it; a click does not.
+TEST_P(FormPageView, AFilledBoxReachedByTabIsTypedOver)
+{
+    ASSERT_NO_FATAL_FAILURE(open(businessRecord()));
+    ASSERT_TRUE(waitForFrame(window.get()));
+    const auto filledBox = [](QQuickItem *input) {
+        return input && input->inherits("QQuickTextInput") &&
+               !input->property("readOnly").toBool() &&
+               !input->property("text").toString().isEmpty();
+    };
+    // Two filled boxes in a row of the form's order.
+    QQuickItem *first = nullptr;
+    QQuickItem *second = nullptr;
+    for (const FormField *f : form->fields()) {
+        QQuickItem *input = item(f->key());
+        if (!filledBox(input)) {
+            first = nullptr;
+            continue;
+        }
+        if (first) {
+            second = input;
+            break;
+        }
+        first = input;
+    }
+    ASSERT_TRUE(first && second) << "no two filled boxes follow each other";
+    first->forceActiveFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasActiveFocus(); }, 2000));
+    EXPECT_EQ(first->property("selectedText").toString(), QString());
+
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasActiveFocus(); }, 2000));
+    EXPECT_EQ(second->property("selectedText"), second->property("text"));
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasActiveFocus(); }, 2000));
+    EXPECT_EQ(first->property("selectedText"), first->property("text"));
+    QTest::keyClick(window.get(), Qt::Key_Z);
+    EXPECT_EQ(first->property("text").toString(), QStringLiteral("z"));
+}
+
 TEST_P(FormPageView, SaveButtonLeavesTheLastFieldUncovered)
 {
     ASSERT_NO_FATAL_FAILURE(open(businessRecord()));

@@ -98,13 +98,15 @@ Column {
         wrapMode: Text.Wrap
     }
 
-    // A field reached by Tab scrolls into view inside its form or drawer.
+    // A field reached by Tab scrolls into view inside its form or drawer, its text selected.
     Connections {
         target: frame.focusTarget
 
         function onActiveFocusChanged() {
-            if (frame.focusTarget.activeFocus)
-                KeyboardFocus.reveal(frame);
+            if (!frame.focusTarget.activeFocus)
+                return;
+            KeyboardFocus.reveal(frame);
+            KeyboardFocus.selectIfTabbedInto(frame.focusTarget);
         }
     }
 

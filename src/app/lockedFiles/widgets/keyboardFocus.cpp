@@ -52,3 +52,13 @@ bool KeyboardFocus::pressButton(QQuickItem *item)
         return false;
     return QMetaObject::invokeMethod(item, "clicked");
 }
+
+void KeyboardFocus::selectIfTabbedInto(QQuickItem *input)
+{
+    if (!input || !input->hasActiveFocus() || !input->inherits("QQuickTextInput") ||
+        input->property("readOnly").toBool())
+        return;
+    const auto reason = Qt::FocusReason(input->property("focusReason").toInt());
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        QMetaObject::invokeMethod(input, "selectAll");
+}

@@ -24,4 +24,7 @@ public:
     Q_INVOKABLE static void reveal(QQuickItem *item);
     // Clicks the item when it is an enabled button; false (the key goes on) otherwise.
     Q_INVOKABLE static bool pressButton(QQuickItem *item);
+    // A filled text box reached by Tab (or Shift+Tab) has its text selected, as on the
+    // desktop, so that what is typed replaces it instead of being added to its end.
+    Q_INVOKABLE static void selectIfTabbedInto(QQuickItem *input);
 };
