@@ -146,7 +146,8 @@ RoutePage {
             if (page.shop)
                 page.shop.scaffoldKey.endDrawerClosed();
         }
-        onOpened: {
+        // As it starts to slide in, not once it is in: a field clicked meanwhile keeps the focus.
+        onAboutToShow: {
             if (page.shop)
                 page.shop.sideFormOpened();
         }
