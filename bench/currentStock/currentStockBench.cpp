@@ -1,3 +1,4 @@
+#include "../common/benchMemory.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
 #include "app/lockedFiles/listPage/listTab.h"
@@ -26,13 +27,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <malloc.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
@@ -102,21 +100,6 @@ Json stockData(int units, int models)
                           {"nowStock", std::move(nowStock)}});
     }
     return groups;
-}
-
-long long residentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long long pages = 0;
-    long long resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-long long heapInUseBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 // The exchange alone: the same request, the whole answer received and dropped unread.
@@ -350,8 +333,8 @@ int main(int argc, char *argv[])
         waitForSwap(window.get());
         server.clearRequests();
         malloc_trim(0);
-        const long long emptyResident = residentBytes();
-        const long long emptyHeap = heapInUseBytes();
+        const long long emptyResident = benchMemory::residentBytes();
+        const long long emptyHeap = benchMemory::heapInUseBytes();
 
         server.answer("custom/getCurrentStock", full);
         QElapsedTimer sinceReload;
@@ -388,8 +371,9 @@ int main(int argc, char *argv[])
             std::chrono::duration<double, std::milli>(framed - *answered).count();
         QCoreApplication::processEvents();
         malloc_trim(0);
-        const double kept = double(heapInUseBytes() - emptyHeap) / double(dataBytes);
-        const double grown = double(residentBytes() - emptyResident) / double(dataBytes);
+        const double kept = double(benchMemory::heapInUseBytes() - emptyHeap) / double(dataBytes);
+        const double grown =
+            double(benchMemory::residentBytes() - emptyResident) / double(dataBytes);
         const double parseMs = bareParseMs(bytes);
         server.answer("custom/getCurrentStock", full);
         const double aloneMs = exchangeMs(network, commandUrl);

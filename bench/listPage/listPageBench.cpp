@@ -1,3 +1,4 @@
+#include "../common/benchMemory.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
 #include "app/dataModels/saleInvoice.h"
@@ -22,12 +23,9 @@
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
-#include <fstream>
-#include <malloc.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
@@ -76,20 +74,6 @@ struct Timing
     double wall = 0;
     double cpu = 0;
 };
-
-long long residentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long long pages = 0;
-    long long resident = 0;
-    statm >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-long long heapInUseBytes()
-{
-    return static_cast<long long>(mallinfo2().uordblks);
-}
 
 // One tab of sale invoices, as a sales list page declares it; nothing fetched by itself.
 class SaleListController final : public ListPageController
@@ -210,15 +194,15 @@ int main(int argc, char *argv[])
     sales.tab1()->data()->clear();
     waitForAsideWork();
     malloc_trim(0);
-    const long long emptyResident = residentBytes();
-    const long long emptyHeap = heapInUseBytes();
+    const long long emptyResident = benchMemory::residentBytes();
+    const long long emptyHeap = benchMemory::heapInUseBytes();
     if (!answerToRows(sales, bytes))
         return 1;
     waitForAsideWork();
     malloc_trim(0);
     std::printf("filled model: %.0f bytes resident per record, %.0f bytes of heap per record\n",
-                double(residentBytes() - emptyResident) / recordCount,
-                double(heapInUseBytes() - emptyHeap) / recordCount);
+                double(benchMemory::residentBytes() - emptyResident) / recordCount,
+                double(benchMemory::heapInUseBytes() - emptyHeap) / recordCount);
     preparePageVariables(sales, 0);
 
     // Opening the staff-logins page with 1000 rows and with 25.

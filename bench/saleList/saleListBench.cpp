@@ -1,3 +1,4 @@
+#include "../common/benchMemory.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
 #include "app/lockedFiles/api/answerBody.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <malloc.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -90,13 +90,6 @@ private:
     double m_last = 0;
     double m_longest = 0;
 };
-
-// Every arena's chunks in use and the blocks mapped on their own.
-long long heapInUseBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
-}
 
 // The sale page's controller, its answer handed over as the network layer hands it.
 class BenchSale final : public AllSaleController
@@ -286,14 +279,14 @@ int main(int argc, char *argv[])
             const Page &sized = pages.at(bills);
             sale.empty();
             malloc_trim(0);
-            const long long before = heapInUseBytes();
+            const long long before = benchMemory::heapInUseBytes();
             if (!answerToRows(sale, sized.bytes, bills)) {
                 std::fprintf(stderr, "the page of %d bills was not taken\n", bills);
                 return 1;
             }
             waitForAsideWork();
             malloc_trim(0);
-            listedPerBill[bills].push_back(double(heapInUseBytes() - before) / bills);
+            listedPerBill[bills].push_back(double(benchMemory::heapInUseBytes() - before) / bills);
             const RecordListModel *rows = sale.tab(0)->data();
             for (int row = 0; row < screenfulRows; ++row) {
                 rows->data(rows->index(row), rows->textsRole());
@@ -302,7 +295,7 @@ int main(int argc, char *argv[])
             waitForAsideWork();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             malloc_trim(0);
-            perBill[bills].push_back(double(heapInUseBytes() - before) / bills);
+            perBill[bills].push_back(double(benchMemory::heapInUseBytes() - before) / bills);
         }
     }
     double worstMemory = 0;
