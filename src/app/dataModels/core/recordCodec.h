@@ -279,6 +279,27 @@ template <bool Steal, RecordType T> bool readRecord(Source<Steal> json, T &out, 
 
 template <class M> Json writeValue(const M &value);
 
+// One field of a record as it is written: false for an absent optional that is left out.
+template <class T, class F> bool writeField(const T &record, const F &field, Json &out)
+{
+    const auto &member = record.*field.member;
+    using M = std::remove_cvref_t<decltype(member)>;
+    if constexpr (IsOptional<M>::value) {
+        if (member) {
+            out = writeValue(*member);
+            return true;
+        }
+        if (field.whenAbsent == WhenAbsent::writtenAsNull) {
+            out = nullptr;
+            return true;
+        }
+        return false;
+    } else {
+        out = writeValue(member);
+        return true;
+    }
+}
+
 template <RecordType T> Json writeRecord(const T &record)
 {
     Json json = Json::object();
@@ -286,24 +307,13 @@ template <RecordType T> Json writeRecord(const T &record)
     constexpr auto fields = T::fields();
     items.reserve(std::tuple_size_v<decltype(fields)>);
     // Keys are unique by the table: append without the map's duplicate search.
-    auto append = [&items](std::string_view key, Json value) {
-        items.Container::emplace_back(std::string(key), std::move(value));
-    };
     std::apply(
         [&](const auto &...field) {
             (
                 [&] {
-                    const auto &member = record.*field.member;
-                    using M = std::remove_cvref_t<decltype(member)>;
-                    if constexpr (IsOptional<M>::value) {
-                        if (member) {
-                            append(field.key, writeValue(*member));
-                        } else if (field.whenAbsent == WhenAbsent::writtenAsNull) {
-                            append(field.key, nullptr);
-                        }
-                    } else {
-                        append(field.key, writeValue(member));
-                    }
+                    Json value;
+                    if (writeField(record, field, value))
+                        items.Container::emplace_back(std::string(field.key), std::move(value));
                 }(),
                 ...);
         },
@@ -390,23 +400,8 @@ bool Record<T>::fieldJson(std::string_view key, nlohmann::ordered_json &out) con
         [&](const auto &...field) {
             (
                 [&] {
-                    if (written || field.key != key) {
-                        return;
-                    }
-                    const auto &member = record.*field.member;
-                    using M = std::remove_cvref_t<decltype(member)>;
-                    if constexpr (codec::IsOptional<M>::value) {
-                        if (member) {
-                            out = codec::writeValue(*member);
-                            written = true;
-                        } else if (field.whenAbsent == WhenAbsent::writtenAsNull) {
-                            out = nullptr;
-                            written = true;
-                        }
-                    } else {
-                        out = codec::writeValue(member);
-                        written = true;
-                    }
+                    if (!written && field.key == key)
+                        written = codec::writeField(record, field, out);
                 }(),
                 ...);
         },

@@ -149,7 +149,6 @@ void gatherBody(QNetworkReply *reply, const std::shared_ptr<QByteArray> &body)
                      [reply, body] { body->append(reply->readAll()); });
 }
 
-// body: what gatherBody gathered.
 // How a 2xx answer's body is read: whole, its text first offered to readText when one is
 // given, or as a list answer (answerBody.h).
 struct AnswerReading
@@ -158,6 +157,7 @@ struct AnswerReading
     AnswerTextReader readText;
 };
 
+// body: what gatherBody gathered.
 QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray body, QByteArray sentWithToken,
                                  Limits limits, AnswerReading reading)
 {
@@ -251,7 +251,7 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 // Redirects are followed here: same origin only (the bearer token never reaches another
 // host), at most five; 307 and 308 keep the method and body, the others continue as GET.
 QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByteArray body,
-                                UploadProgress progress, AnswerReading reading = {})
+                                UploadProgress progress, AnswerReading reading)
 {
     // A refused KOVANTA_SERVER_URL names no server: nothing goes anywhere.
     if (const QString refusal = serverAddressRefusal(); !refusal.isEmpty())
@@ -409,6 +409,8 @@ QCoro::Task<ApiResult> BasicApiProvider::formApi(QString path, QByteArray bytes,
     MediaFileForm form = mediaFileForm(bytes);
     bytes.clear(); // the form holds the only copy now
     request.setRawHeader("content-type", form.contentType);
+    // Named: g++ 12 destroys temporaries of a co_await expression twice.
+    AnswerReading reading;
     co_return co_await exchange(std::move(request), QByteArrayLiteral("POST"), std::move(form.body),
-                                std::move(progress));
+                                std::move(progress), std::move(reading));
 }

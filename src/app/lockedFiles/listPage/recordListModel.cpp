@@ -264,6 +264,28 @@ void appendCompact(std::string &out, std::string_view text)
 
 // Parts of this many values are written out together.
 constexpr std::size_t compactPartValues = 64;
+
+// Keeps one part's texts as one chunk, and each row's text in it; ends: where each ends.
+void keepChunk(std::vector<std::string_view> &rows,
+               std::vector<std::shared_ptr<const std::string>> &chunks, std::string texts,
+               const std::vector<std::size_t> &ends)
+{
+    auto chunk = std::make_shared<const std::string>(std::move(texts));
+    std::size_t start = 0;
+    for (std::size_t end : ends) {
+        rows.emplace_back(chunk->data() + start, end - start);
+        start = end;
+    }
+    chunks.push_back(std::move(chunk));
+}
+
+// Lowers `first` to `index` unless it is lower already (parts that run at once).
+void lowerTo(std::atomic<std::size_t> &first, std::size_t index)
+{
+    std::size_t seen = first.load();
+    while (index < seen && !first.compare_exchange_weak(seen, index)) {
+    }
+}
 } // namespace
 
 RecordListModel::KeptJson
@@ -283,15 +305,8 @@ RecordListModel::compactTexts(const std::vector<const nlohmann::ordered_json *> 
     });
     KeptJson kept;
     kept.rows.reserve(values.size());
-    for (std::size_t part = 0; part < parts; ++part) {
-        auto chunk = std::make_shared<const std::string>(std::move(written[part]));
-        std::size_t start = 0;
-        for (std::size_t end : ends[part]) {
-            kept.rows.emplace_back(chunk->data() + start, end - start);
-            start = end;
-        }
-        kept.chunks.push_back(std::move(chunk));
-    }
+    for (std::size_t part = 0; part < parts; ++part)
+        keepChunk(kept.rows, kept.chunks, std::move(written[part]), ends[part]);
     return kept;
 }
 
@@ -329,9 +344,7 @@ RecordListModel::readElements(const std::vector<std::string_view> &elements, boo
                                     : take(part, std::move(element), error);
             if (taken == Taken::refused) {
                 into.refusal = atIndex(i, error);
-                std::size_t seen = firstRefused.load();
-                while (part < seen && !firstRefused.compare_exchange_weak(seen, part)) {
-                }
+                lowerTo(firstRefused, part);
                 return;
             }
             if (taken == Taken::kept && keepTexts) {
@@ -357,13 +370,7 @@ RecordListModel::readElements(const std::vector<std::string_view> &elements, boo
         if (part.ends.empty())
             continue;
         part.texts.shrink_to_fit();
-        auto chunk = std::make_shared<const std::string>(std::move(part.texts));
-        std::size_t start = 0;
-        for (std::size_t end : part.ends) {
-            done.texts.rows.emplace_back(chunk->data() + start, end - start);
-            start = end;
-        }
-        done.texts.chunks.push_back(std::move(chunk));
+        keepChunk(done.texts.rows, done.texts.chunks, std::move(part.texts), part.ends);
     }
     return done;
 }
@@ -379,9 +386,7 @@ RecordListModel::parsedElements(const std::vector<std::string_view> &elements)
         for (std::size_t i = first; i < last; ++i) {
             parsed[i] = parseJsonText(elements[i]);
             if (parsed[i].is_discarded()) {
-                std::size_t seen = firstInvalid.load();
-                while (i < seen && !firstInvalid.compare_exchange_weak(seen, i)) {
-                }
+                lowerTo(firstInvalid, i);
                 return;
             }
         }
