@@ -3,6 +3,9 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KOVANTA_BUILD_DIR:-$ROOT/build}"
+# Jobs for the build and the test run: every core unless KOVANTA_JOBS says otherwise (several
+# checkouts building side by side on one machine).
+JOBS="${KOVANTA_JOBS:-$(nproc)}"
 
 install_missing_packages() {
     local wanted missing=()
@@ -51,5 +54,5 @@ build_project() {
     # The build itself configures again when a CMake file has changed.
     local targets=()
     [ ${#build_targets[@]} -eq 0 ] || targets=(--target "${build_targets[@]}")
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+    cmake --build "$BUILD_DIR" --parallel "$JOBS" "${targets[@]}"
 }
