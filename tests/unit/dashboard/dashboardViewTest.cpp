@@ -6,7 +6,11 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/homePage/controllers/homePageController.h"
 #include "support/frameWait.h"
+#include "support/viewHarness.h"
 
+#include <QColor>
+#include <QDebug>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -58,6 +62,29 @@ protected:
     void show(qreal width, ordered_json pageControls = ordered_json::object())
     {
         signIn(std::move(pageControls));
+        openWindow(width);
+        ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/dashboard")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find("appBar") != nullptr; }, 3000));
+        ASSERT_TRUE(waitForFrame(window.get())); // layouts settle
+    }
+
+    // A start with a kept sign-in: the stored token signs in behind the splash page, which
+    // then fades over to the dashboard.
+    void startWithKeptSignIn(qreal width)
+    {
+        openWindow(width);
+        setMyStorage(QStringLiteral("token"), tokenFor("65e6f0a1b2c3d4e5f6a7b907"));
+        answerStartUp(ordered_json::object(), ordered_json::object(),
+                      recordFixture("businessInfo"));
+        ASSERT_TRUE(waitForTask(global->fetchInitData()));
+        ASSERT_TRUE(navigator.replace(QStringLiteral("/dashboard"), {}, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find("appBar") != nullptr; }, 3000));
+        ASSERT_TRUE(waitForFrame(window.get()));
+    }
+
+    // The app's window at that width with its page stack, no page opened yet.
+    void openWindow(qreal width)
+    {
         widths.setWindowWidth(width);
         window = std::make_unique<QQuickWindow>();
         window->resize(int(width), 700);
@@ -71,9 +98,6 @@ protected:
         root->setParentItem(window->contentItem());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/dashboard")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find("appBar") != nullptr; }, 3000));
-        ASSERT_TRUE(waitForFrame(window.get())); // layouts settle
     }
 
     // The item of that name among the visual children of `from` (the open page by default).
@@ -300,5 +324,65 @@ TEST_F(DashboardView, LogoutFromTheDrawerAsksThenSignsOutToTheSplashPage)
     EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("home"));
     EXPECT_EQ(navigator.depth(), 1);
 }
+
+// A start that signs in by itself draws the side menu beside the body, as a sign-in by hand
+// does: its rows and its footer are on the window, not under the body, and the menu button
+// hides it at the first press.
+class KeptSignInAtWidth : public DashboardView, public ::testing::WithParamInterface<qreal>
+{
+protected:
+    // What is wrong with the side bar drawn beside the body, "" when nothing.
+    std::string sideBarFault()
+    {
+        QQuickItem *sideBar = find("desktopSideBar");
+        QQuickItem *body = find("dashboardBody");
+        if (!sideBar || !sideBar->isVisible() || !body)
+            return "no side bar shown";
+        const QRectF bar = ViewHarness::sceneRect(sideBar);
+        if (bar.width() < 1 || bar.height() < 1)
+            return "the side bar has no size";
+        if (ViewHarness::sceneRect(body).left() < bar.right() - 0.5)
+            return "the body lies over the side bar";
+        for (const char *name :
+             {"sideRow Search", "sideRow Search Pre-Owned", "sideRow Reports", "sideRow Pre-Owned",
+              "sideRow Other Sale", "sideRow Master", "sideLogout"}) {
+            QQuickItem *part = find(name, sideBar);
+            if (!part || !part->isVisible())
+                return std::string(name) + " not shown";
+            const QRectF shownAt = ViewHarness::sceneRect(part);
+            if (shownAt.width() < 1 || shownAt.height() < 1 ||
+                !bar.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shownAt))
+                return std::string(name) + " not drawn inside the side bar: " +
+                       QDebug::toString(shownAt).toStdString() + " in " +
+                       QDebug::toString(bar).toStdString();
+        }
+        // The slate column itself on screen, below the last row.
+        const QImage image = window->grabWindow();
+        const QPoint below(int(bar.right()) - 4, int(bar.bottom()) - 80);
+        if (image.pixelColor(below) != QColor("#283046"))
+            return "the side bar's colour is not on the window at " + std::to_string(below.x()) +
+                   "," + std::to_string(below.y());
+        return "";
+    }
+};
+
+TEST_P(KeptSignInAtWidth, DrawsTheSideMenuAndTheMenuButtonHidesItAtOnce)
+{
+    startWithKeptSignIn(GetParam());
+    EXPECT_TRUE(dashboard->menu()->showDesktopSideBar());
+    std::string fault;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (fault = sideBarFault()).empty(); }, 3000)) << fault;
+
+    click("menuButton");
+    ASSERT_TRUE(waitForFrame(window.get()));
+    EXPECT_FALSE(shown("desktopSideBar"));
+    EXPECT_NEAR(ViewHarness::sceneRect(find("dashboardBody")).left(), 0, 0.5);
+
+    click("menuButton");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (fault = sideBarFault()).empty(); }, 3000)) << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, KeptSignInAtWidth, ::testing::Values(1024.0, 1280.0),
+                         [](const auto &info) { return std::to_string(int(info.param)); });
 
 } // namespace

@@ -28,9 +28,15 @@ RoutePage {
             anchors.fill: parent
             visible: !page.spinner
             active: page.dashboard !== null && page.dashboard.menu.hasMenu
-            sourceComponent: DashboardFrame {}
+            // Made with its dashboard, so the side bar is shown from the frame's first binding:
+            // hidden until the dashboard came a moment later, it was left unplaced (no size,
+            // under the body) when the frame was made as the page opened.
+            Component.onCompleted: setSource("../widgets/DashboardFrame.qml", {
+                    "dashboard": page.dashboard
+                })
         }
 
+        // The frame follows the page from then on (its file cannot see this file's ids).
         Binding {
             target: frame.item
             property: "dashboard"
