@@ -18,9 +18,12 @@ QString openRouteArgument(const QStringList &arguments)
     if (at < 0 || at + 1 >= arguments.size())
         return {};
     const QString &route = arguments.at(at + 1);
+    // Only a page of the dashboard's body: an entry page would replace the signed-in
+    // dashboard with no way back, and a page opened on top of another needs what that page
+    // hands it (a member, a bill, a cart).
     for (const AppRoute &known : AppPages::routes()) {
         if (route == QLatin1String(known.name))
-            return route;
+            return known.kind == PageKind::feature ? route : QString();
     }
     return {};
 }
