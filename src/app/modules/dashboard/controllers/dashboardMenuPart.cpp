@@ -97,6 +97,17 @@ void DashboardMenu::showRefused(const QString &menuId)
     }
 }
 
+void DashboardMenu::lockEntry(const QString &menuId)
+{
+    for (ConnectedScreen &top : m_topScreens) {
+        if (top.id == menuId && top.isEnabled) {
+            top.isEnabled = false;
+            emit menuChanged();
+        }
+    }
+    showRefused(menuId);
+}
+
 QString DashboardMenu::changeActiveItemTo(const QString &title)
 {
     setActiveItem(title);

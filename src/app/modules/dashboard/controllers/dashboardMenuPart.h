@@ -64,6 +64,10 @@ public:
     // shows, a locked Top entry drawn as selected with the page left as it is. A denied Side
     // or Sub entry is not in the menu at all, so nothing changes for one.
     void showRefused(const QString &menuId);
+    // The signed-in member's rights, read again, took away the page of that menu id: its Top
+    // entry gets its lock and is drawn as selected, as showRefused draws it. The menu keeps its
+    // entries otherwise until it is prepared again; a Side or Sub entry has no lock to draw.
+    void lockEntry(const QString &menuId);
     // Sign-out: the first Top entry selected, no side row; false when no menu was prepared.
     bool resetToHome();
 
