@@ -342,6 +342,18 @@ protected:
                   "Bearer " + tokenFor("65e6f0a1b2c3d4e5f6a7b907").toStdString());
         EXPECT_TRUE(server.noRequestWithin(300ms, "common/getOne")) << "read once";
     }
+    // The list page of that menu id asks for its first page again, and the server refuses
+    // it: the refusal is shown and the rights are read once.
+    void refuseListRead(const QString &menuId, const std::string &pageName)
+    {
+        const std::string reason = "Your Access Level Does Not Allow " + pageName;
+        server.answer("common/getAll", ScriptedAnswer::error(403, "ForbiddenError: " + reason));
+        auto *page = pageControllerOf<RecordingListController>(menuId);
+        ASSERT_NE(page, nullptr);
+        resetThenFetchNewData(*page, 0, QStringLiteral("Server"));
+        ASSERT_NO_FATAL_FAILURE(expectOneRightsRead());
+        EXPECT_EQ(bannerLines(), std::vector<std::string>{"error: " + reason});
+    }
     // An add as any page sends it; true when the server took it.
     bool sendAdd(bool useToken)
     {
@@ -354,23 +366,35 @@ protected:
 
 TEST_F(RightsRecheckTest, AListReadRefusedLocksThePageShown)
 {
-    server.answer("common/getAll",
-                  ScriptedAnswer::error(403, "ForbiddenError: Your Access Level Does Not Allow "
-                                             "Accounts"));
     answerRightsRead({{"registerEnquiry", false}, {"searchSku", false}}, ordered_json::object());
-    auto *accounts = pageControllerOf<RecordingListController>(QStringLiteral("registerEnquiry"));
-    ASSERT_NE(accounts, nullptr);
+    ASSERT_NO_FATAL_FAILURE(refuseListRead(QStringLiteral("registerEnquiry"), "Accounts"));
 
-    resetThenFetchNewData(*accounts, 0, QStringLiteral("Server"));
-
-    ASSERT_NO_FATAL_FAILURE(expectOneRightsRead());
-    EXPECT_EQ(bannerLines(),
-              std::vector<std::string>{"error: Your Access Level Does Not Allow Accounts"});
     EXPECT_EQ(topStates(*dashboard), "EDEEE");
     EXPECT_EQ(dashboard->menu()->topSelectedIndex(), 1);
     EXPECT_TRUE(dashboard->menu()->topIcons().at(1).toUrl().toString().endsWith(
         "assets/menuIcons/lockCrossed.svg"));
     EXPECT_EQ(sideTree(*dashboard), fullTree) << "the menu changes at the next start-up only";
+}
+
+TEST_F(RightsRecheckTest, AListReadRefusedLocksTheSideEntryShown)
+{
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Hold & Pending"));
+    buildShownPages();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("common/getAll").empty(); }, 3000));
+    server.clearRequests();
+    answerRightsRead({{"holdPurchase", false}}, ordered_json::object());
+    ASSERT_NO_FATAL_FAILURE(refuseListRead(QStringLiteral("holdPurchase"), "Hold & Pending"));
+
+    EXPECT_EQ(topStates(*dashboard), "EEEEE");
+    EXPECT_EQ(sideTree(*dashboard), fullTree);
+    const QVariantMap reports = dashboard->menu()->sideTreeNodes().at(2).toMap();
+    const QVariantMap hold = reports.value("children").toList().at(0).toMap();
+    ASSERT_EQ(hold.value("title"), "Hold & Pending");
+    EXPECT_TRUE(hold.value("icon").toUrl().toString().endsWith("assets/menuIcons/lockCrossed.svg"));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Search"));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Hold & Pending"));
+    EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("searchSku")) << "it opens no more";
 }
 
 TEST_F(RightsRecheckTest, AnAddRefusedTakesTheRightAwayAndLocksNoPage)

@@ -99,12 +99,22 @@ void DashboardMenu::showRefused(const QString &menuId)
 
 void DashboardMenu::lockEntry(const QString &menuId)
 {
-    for (ConnectedScreen &top : m_topScreens) {
-        if (top.id == menuId && top.isEnabled) {
-            top.isEnabled = false;
-            emit menuChanged();
+    bool locked = false;
+    const auto lock = [&menuId, &locked](ConnectedScreen &entry) {
+        if (entry.id == menuId && entry.isEnabled) {
+            entry.isEnabled = false;
+            locked = true;
         }
+    };
+    for (ConnectedScreen &top : m_topScreens)
+        lock(top);
+    for (ConnectedScreen &side : m_sideScreens) {
+        lock(side);
+        for (ConnectedScreen &child : side.children)
+            lock(child);
     }
+    if (locked)
+        emit menuChanged();
     showRefused(menuId);
 }
 
