@@ -19,9 +19,6 @@ struct AppRoute
     const char *name;     // "/" + the feature in kebab case
     const char *pagePath; // the page's file, relative to the app's QML folder
     PageKind kind;
-    // The page shows what the page that opens it hands over (a member, a bill, an audit's
-    // brand); opened on its own it has nothing to show.
-    bool needsOpener = false;
 
     QUrl pageUrl() const;
     // The page's type ("AllSaleView") and the controller it finds ("AllSaleController").

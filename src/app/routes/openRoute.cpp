@@ -19,9 +19,8 @@ QString openRouteArgument(const QStringList &arguments)
         return {};
     const QString &route = arguments.at(at + 1);
     for (const AppRoute &known : AppPages::routes()) {
-        // A page that shows what its opener hands over would open on nothing.
         if (route == QLatin1String(known.name))
-            return known.needsOpener ? QString() : route;
+            return route;
     }
     return {};
 }

@@ -8,8 +8,7 @@ class Navigator;
 // A development aid: `kovanta --open-route <route>` opens a page that no menu leads to
 // (such as "/stock-audit") once the signed-in dashboard shows.
 
-// The route after "--open-route" when it is one of the route table's and opens on its own
-// (not a page that shows what its opener hands over, such as a member's pages); else empty.
+// The route after "--open-route" when it is one of the route table's; else empty.
 QString openRouteArgument(const QStringList &arguments);
 // Pushes the route once, the first time the signed-in dashboard is the page on top with its
 // menu prepared, so that the login's rights are known; the navigator refuses a route they

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-// Only a route of the table, right after the option, is taken, and only one that opens on
-// its own.
+// Only a route of the table, right after the option, is taken.
 TEST(OpenRoute, TakesOnlyARouteOfTheTable)
 {
     struct Case
@@ -18,13 +17,6 @@ TEST(OpenRoute, TakesOnlyARouteOfTheTable)
         {{"kovanta", "--open-route"}, ""},
         {{"kovanta", "--open-route", "/no-such-page"}, ""},
         {{"kovanta", "--open-route", "stock-audit"}, ""},
-        // Pages that show what their opener hands over (a member, a bill, an audit's brand).
-        {{"kovanta", "--open-route", "/member-accounts"}, ""},
-        {{"kovanta", "--open-route", "/member-profile"}, ""},
-        {{"kovanta", "--open-route", "/member-media"}, ""},
-        {{"kovanta", "--open-route", "/stock-audit-details"}, ""},
-        {{"kovanta", "--open-route", "/print"}, ""},
-        {{"kovanta", "--open-route", "/register-enquiry"}, "/register-enquiry"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(openRouteArgument(c.arguments), c.route) << c.arguments.join(' ').toStdString();
