@@ -24,6 +24,7 @@ AppShell::AppShell(bool isDarkMode, bool isSecondLanguage)
 AppShell::~AppShell()
 {
     setSessionHooks(nullptr);
+    shellWiring::recheckRightsOnRefusal(nullptr, nullptr, nullptr);
     QCoreApplication::removeTranslator(&m_translations);
 }
 

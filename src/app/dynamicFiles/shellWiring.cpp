@@ -4,9 +4,13 @@
 #include "app/dynamicFiles/globalController.h"
 #include "app/dynamicFiles/mainBinding.h"
 #include "app/dynamicFiles/signedInAccess.h"
+#include "app/lockedFiles/api/rightsRecheck.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/models/menuAccess.h"
 #include "app/modules/dashboard/controllers/dashboardController.h"
 #include "app/routes/navigator.h"
+
+#include <nlohmann/json.hpp>
 
 namespace shellWiring {
 
@@ -45,6 +49,47 @@ void guardRoutes(GlobalController &global, DashboardController *dashboard, Navig
                      });
 }
 
+namespace {
+// The page shown and the page on top, each locked when the rights now deny it.
+void lockDeniedPages(const GlobalController &global, DashboardController &dashboard,
+                     const Navigator &navigator)
+{
+    const auto &staff = global.currentStaff();
+    if (!staff)
+        return;
+    const nlohmann::ordered_json &pageControls = staff->accessLevel.pageControls.get();
+    for (const QString &menuId :
+         {dashboard.currentScreen(), menuIdOfRoute(navigator.currentRoute())}) {
+        if (!menuId.isEmpty() && !isMenuEntryOpenable(pageControls, menuId.toStdString()))
+            dashboard.menu()->lockEntry(menuId);
+    }
+}
+
+QCoro::Task<> recheckRights(QPointer<GlobalController> global,
+                            QPointer<DashboardController> dashboard, QPointer<Navigator> navigator)
+{
+    if (!global)
+        co_return;
+    co_await global->fetchUserData();
+    if (global && dashboard && navigator)
+        lockDeniedPages(*global, *dashboard, *navigator);
+}
+} // namespace
+
+void recheckRightsOnRefusal(GlobalController *global, DashboardController *dashboard,
+                            Navigator *navigator)
+{
+    if (!global) {
+        setRightsRecheck(nullptr);
+        return;
+    }
+    setRightsRecheck([global = QPointer<GlobalController>(global),
+                      dashboard = QPointer<DashboardController>(dashboard),
+                      navigator = QPointer<Navigator>(navigator)] {
+        return recheckRights(global, dashboard, navigator);
+    });
+}
+
 void connectShell(MainBinding &registry, Navigator &navigator)
 {
     GlobalController *global = registry.globalController();
@@ -54,6 +99,7 @@ void connectShell(MainBinding &registry, Navigator &navigator)
     DashboardController *dashboard = registry.find<DashboardController>();
     connectStartUp(*global, dashboard, navigator);
     guardRoutes(*global, dashboard, navigator);
+    recheckRightsOnRefusal(global, dashboard, &navigator);
 }
 
 std::shared_ptr<FrameSessionHooks> sessionHooksFor(MainBinding &registry, Navigator &navigator)

@@ -25,7 +25,13 @@ void releaseBusyOnEveryPage(GlobalController &global, Navigator &navigator);
 // for a locked entry, or, for a denied activity, the access checks' warning.
 void guardRoutes(GlobalController &global, DashboardController *dashboard, Navigator &navigator);
 
-// All three, for the registry's app-wide and dashboard controllers: the app's start-up wiring.
+// A request refused for the login's rights (rightsRecheck.h) reads its staff record again,
+// as the start-up loading does, and locks the page shown (the dashboard's body, or the page
+// on top) when the rights read now deny it. Installed until the next call (null: none).
+void recheckRightsOnRefusal(GlobalController *global, DashboardController *dashboard,
+                            Navigator *navigator);
+
+// All four, for the registry's app-wide and dashboard controllers: the app's start-up wiring.
 void connectShell(MainBinding &registry, Navigator &navigator);
 
 // The frame's sign-out hooks, their screen steps reaching the registry's dashboard and the

@@ -1,5 +1,7 @@
 #include "dashboardFixture.h"
 
+#include "app/dynamicFiles/shellWiring.h"
+#include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/models/menuTable.h"
 
 #include <QSignalSpy>
@@ -292,6 +294,145 @@ TEST_F(DashboardTest, HoverMarksEveryRowButTheActiveOne)
     EXPECT_FALSE(dashboard->menu()->isHovering(QStringLiteral("Search")));
     EXPECT_EQ(dashboard->menu()->hoverItem(), QStringLiteral("not hovering"));
     EXPECT_TRUE(dashboard->menu()->isActive(QStringLiteral("Search")));
+}
+
+// The server refuses a signed-in login what the owner took away since its start-up loading:
+// the rights are read again and the page shown gets its lock.
+class RightsRecheckTest : public DashboardTest
+{
+protected:
+    void SetUp() override
+    {
+        DashboardTest::SetUp();
+        shellWiring::recheckRightsOnRefusal(global, dashboard, &navigator);
+        signIn(ordered_json::object());
+        dashboard->menu()->topBottomSelected(1); // Accounts
+        buildShownPages();
+        // Its first page is asked for (and answered) before a test changes the answers.
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !server.requestsTo("common/getAll").empty(); }, 3000));
+        server.clearRequests();
+        banners.clear();
+    }
+    void TearDown() override
+    {
+        shellWiring::recheckRightsOnRefusal(nullptr, nullptr, nullptr);
+        DashboardTest::TearDown();
+    }
+    // The staff record as the owner left it, for the recheck's read.
+    void answerRightsRead(const ordered_json &pageControls, const ordered_json &activityControls)
+    {
+        ordered_json staff = recordFixture("singleStaffInfo");
+        staff["accessLevel"]["pageControls"] = pageControls;
+        staff["accessLevel"]["activityControls"] = activityControls;
+        server.answerOnce("common/getOne", ScriptedAnswer::fromJson({{"data", staff}}));
+    }
+    // The one read of the staff record, exactly as the start-up loading sends it.
+    void expectOneRightsRead()
+    {
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !server.requestsTo("common/getOne").empty(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !global->userLoading(); }, 3000));
+        const auto reads = server.requestsTo("common/getOne");
+        ASSERT_EQ(reads.size(), 1u);
+        EXPECT_EQ(reads[0].method, "POST");
+        EXPECT_EQ(reads[0].body,
+                  R"({"useModel":"AdminStaff","useWhere":{"_id":"65e6f0a1b2c3d4e5f6a7b907"}})");
+        EXPECT_EQ(reads[0].header("authorization"),
+                  "Bearer " + tokenFor("65e6f0a1b2c3d4e5f6a7b907").toStdString());
+        EXPECT_TRUE(server.noRequestWithin(300ms, "common/getOne")) << "read once";
+    }
+    // The list page of that menu id asks for its first page again, and the server refuses
+    // it: the refusal is shown and the rights are read once.
+    void refuseListRead(const QString &menuId, const std::string &pageName)
+    {
+        const std::string reason = "Your Access Level Does Not Allow " + pageName;
+        server.answer("common/getAll", ScriptedAnswer::error(403, "ForbiddenError: " + reason));
+        auto *page = pageControllerOf<RecordingListController>(menuId);
+        ASSERT_NE(page, nullptr);
+        resetThenFetchNewData(*page, 0, QStringLiteral("Server"));
+        ASSERT_NO_FATAL_FAILURE(expectOneRightsRead());
+        EXPECT_EQ(bannerLines(), std::vector<std::string>{"error: " + reason});
+    }
+    // An add as any page sends it; true when the server took it.
+    bool sendAdd(bool useToken)
+    {
+        const std::optional<ApiResult> added = waitForTask(BasicApiProvider::jsonApi(
+            QStringLiteral("custom/saveNewMember"), QStringLiteral("POST"),
+            ordered_json{{"memberName", "Asha"}}, useToken));
+        return added && added->ok();
+    }
+};
+
+TEST_F(RightsRecheckTest, AListReadRefusedLocksThePageShown)
+{
+    answerRightsRead({{"registerEnquiry", false}, {"searchSku", false}}, ordered_json::object());
+    ASSERT_NO_FATAL_FAILURE(refuseListRead(QStringLiteral("registerEnquiry"), "Accounts"));
+
+    EXPECT_EQ(topStates(*dashboard), "EDEEE");
+    EXPECT_EQ(dashboard->menu()->topSelectedIndex(), 1);
+    EXPECT_TRUE(dashboard->menu()->topIcons().at(1).toUrl().toString().endsWith(
+        "assets/menuIcons/lockCrossed.svg"));
+    EXPECT_EQ(sideTree(*dashboard), fullTree) << "the menu changes at the next start-up only";
+}
+
+TEST_F(RightsRecheckTest, AListReadRefusedLocksTheSideEntryShown)
+{
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Hold & Pending"));
+    buildShownPages();
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !server.requestsTo("common/getAll").empty(); }, 3000));
+    server.clearRequests();
+    answerRightsRead({{"holdPurchase", false}}, ordered_json::object());
+    ASSERT_NO_FATAL_FAILURE(refuseListRead(QStringLiteral("holdPurchase"), "Hold & Pending"));
+
+    EXPECT_EQ(topStates(*dashboard), "EEEEE");
+    EXPECT_EQ(sideTree(*dashboard), fullTree);
+    const QVariantMap reports = dashboard->menu()->sideTreeNodes().at(2).toMap();
+    const QVariantMap hold = reports.value("children").toList().at(0).toMap();
+    ASSERT_EQ(hold.value("title"), "Hold & Pending");
+    EXPECT_TRUE(hold.value("icon").toUrl().toString().endsWith("assets/menuIcons/lockCrossed.svg"));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Search"));
+    dashboard->menu()->globalRoutingControls(QStringLiteral("Hold & Pending"));
+    EXPECT_EQ(dashboard->currentScreen(), QStringLiteral("searchSku")) << "it opens no more";
+}
+
+TEST_F(RightsRecheckTest, AnAddRefusedTakesTheRightAwayAndLocksNoPage)
+{
+    server.answer("custom/saveNewMember",
+                  ScriptedAnswer::error(403, "ForbiddenError: Your Access Level Does Not Allow "
+                                             "Adding Data"));
+    answerRightsRead(ordered_json::object(), {{"add_data", false}});
+    ASSERT_TRUE(global->isAddAllowed());
+
+    EXPECT_FALSE(sendAdd(true));
+
+    ASSERT_NO_FATAL_FAILURE(expectOneRightsRead());
+    EXPECT_EQ(bannerLines(),
+              std::vector<std::string>{"error: Your Access Level Does Not Allow Adding Data"});
+    EXPECT_EQ(topStates(*dashboard), "EEEEE") << "the page is still allowed";
+    banners.clear();
+    EXPECT_FALSE(global->isAddAllowed()) << "the next Add New is refused here";
+    EXPECT_EQ(bannerLines(), std::vector<std::string>{"warning: Limited Access!"});
+}
+
+// Only a 403 to the signed-in login rechecks: another refusal, or one to a request made
+// without the token, reads nothing.
+TEST_F(RightsRecheckTest, OtherRefusalsReadNoRights)
+{
+    const struct
+    {
+        const char *name;
+        int status;
+        bool useToken;
+    } cases[] = {{"bad request", 400, true}, {"server error", 500, true}, {"no token", 403, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.answer("custom/saveNewMember",
+                      ScriptedAnswer::error(c.status, "ForbiddenError: Not Now"));
+        EXPECT_FALSE(sendAdd(c.useToken));
+        EXPECT_TRUE(server.noRequestWithin(300ms, "common/getOne"));
+    }
 }
 
 } // namespace

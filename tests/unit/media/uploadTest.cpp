@@ -21,11 +21,12 @@ namespace {
 const std::string profileCommand = "common/media/profilePicture";
 const std::string documentsCommand = "common/media/documents";
 
-// Bytes that are no image, so they go up unchanged.
+// A WebP file's bytes (at least 12): no reader here decodes them, so they go up unchanged.
 QByteArray plainBytes(qsizetype size)
 {
     QByteArray bytes(size, 'k');
-    bytes.replace(0, 4, "%PDF");
+    bytes.replace(0, 4, "RIFF");
+    bytes.replace(8, 4, "WEBP");
     return bytes;
 }
 
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, UploadSizeTest,
 // refused without being read (a sparse 1 GiB file: reading it would take a gigabyte).
 TEST_F(UploadTest, AFileFarOverTheLimitIsRefusedBeforeItIsRead)
 {
-    const QString path = writeFile("huge.pdf", plainBytes(64));
+    const QString path = writeFile("huge.webp", plainBytes(64));
     QFile huge(path);
     ASSERT_TRUE(huge.resize(qint64(1) << 30));
     picker->pickedFiles = {path};
@@ -281,6 +282,46 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](const QString &) { return QStringLiteral("/dev/null"); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Files picked as pictures that are none: never sent, and said so.
+struct NotAnImageCase
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+const std::vector<NotAnImageCase> notAnImageCases = {
+    {"Empty", QByteArray()},
+    {"TextNamedJpg", QByteArray("a shopping list, not a photo\n")},
+    {"DamagedPng", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 'x')},
+};
+
+class NotAnImageTest : public UploadTest, public ::testing::WithParamInterface<NotAnImageCase>
+{};
+
+TEST_P(NotAnImageTest, IsRefusedBeforeItIsSent)
+{
+    target.setFirstImageName("earlier.jpg");
+    target.setIsFileSelected(true);
+    server.answer(profileCommand, ScriptedAnswer::json(R"({"data":"never.jpg"})"));
+    const QString picked = writeFile("photo.jpg", GetParam().bytes);
+
+    picker->pickedFiles = {picked};
+    ASSERT_TRUE(uploadFile("firstImage"));
+    picker->pickedFiles = {picked};
+    ASSERT_TRUE(
+        waitForTask(::uploadImage(&target, "firstImage", PhotoSource::gallery, "profilePicture")));
+
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(target.firstImageName(), "earlier.jpg");
+    EXPECT_TRUE(target.isFileSelected());
+    EXPECT_FALSE(target.isFileUploading());
+    EXPECT_EQ(banners.shown(),
+              (std::vector<Banner>{{"warning", "Not an Image"}, {"warning", "Not an Image"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NotAnImageTest, ::testing::ValuesIn(notAnImageCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(UploadRulesTest, QualityDependsOnThePickedSize)
 {
     EXPECT_EQ(UploadRules::jpegQualityFor(1'500'000), 80);
@@ -303,7 +344,8 @@ TEST(UploadBytesTest, ReencodesAtTheQualityOfTheOriginalSize)
 
 TEST(UploadBytesTest, LeavesFilesThatAreNoImagesUnchanged)
 {
-    const QByteArray notAnImage = plainBytes(5000);
+    QByteArray notAnImage(5000, 'k');
+    notAnImage.replace(0, 4, "%PDF");
     EXPECT_EQ(prepareUploadBytes(notAnImage), notAnImage);
 }
 
@@ -453,13 +495,13 @@ TEST_F(MultiUploadTest, UploadsEachInOrderAndClearsTheFlagASecondLater)
 {
     server.answerOnce(documentsCommand, ScriptedAnswer::json(R"({"data":"p1.jpg"})"));
     server.answerOnce(documentsCommand, ScriptedAnswer::json(R"({"data":"p2.jpg"})"));
-    pickFiles({plainBytes(10), plainBytes(20)});
+    pickFiles({plainBytes(16), plainBytes(20)});
 
     ASSERT_TRUE(waitForTask(uploadMultipleFile(&target)));
 
     EXPECT_TRUE(picker->lastPickWasMultiple);
     ASSERT_EQ(server.requestCount(), 2u);
-    EXPECT_EQ(sentPart(server.requests()[0]).body, plainBytes(10).toStdString());
+    EXPECT_EQ(sentPart(server.requests()[0]).body, plainBytes(16).toStdString());
     EXPECT_EQ(sentPart(server.requests()[1]).body, plainBytes(20).toStdString());
     EXPECT_EQ(target.proofMedia(), (QStringList{"p1.jpg", "p2.jpg"}));
     EXPECT_TRUE(target.isMultiUploading());
@@ -482,7 +524,7 @@ TEST_P(MultiUploadStopTest, StopsKeepingEarlierNamesAndClearsTheFlagAtOnce)
 {
     server.answerOnce(documentsCommand, ScriptedAnswer::json(R"({"data":"p1.jpg"})"));
     server.answerOnce(documentsCommand, GetParam().secondAnswer);
-    pickFiles({plainBytes(10), plainBytes(GetParam().secondSize), plainBytes(30)});
+    pickFiles({plainBytes(16), plainBytes(GetParam().secondSize), plainBytes(30)});
 
     ASSERT_TRUE(waitForTask(uploadMultipleFile(&target)));
 
@@ -507,4 +549,23 @@ TEST_F(MultiUploadTest, ACancelledDialogWarnsNoMediaSelected)
     ASSERT_TRUE(waitForTask(uploadMultipleFile(&target)));
     EXPECT_FALSE(target.isMultiUploading());
     EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"warning", "No Media Selected"}}));
+}
+
+// A proof that is no image stops the upload there, as a file too large does.
+TEST_F(MultiUploadTest, AProofThatIsNoImageStopsTheUploadKeepingEarlierNames)
+{
+    for (const NotAnImageCase &c : notAnImageCases) {
+        server.clearRequests();
+        banners.clear();
+        target.setProofMedia({});
+        server.answerOnce(documentsCommand, ScriptedAnswer::json(R"({"data":"p1.jpg"})"));
+        pickFiles({plainBytes(16), c.bytes, plainBytes(30)});
+
+        ASSERT_TRUE(waitForTask(uploadMultipleFile(&target))) << c.name;
+
+        EXPECT_EQ(server.requestCount(), 1u) << c.name;
+        EXPECT_EQ(target.proofMedia(), QStringList{"p1.jpg"}) << c.name;
+        EXPECT_FALSE(target.isMultiUploading()) << c.name;
+        EXPECT_EQ(banners.shown(), (std::vector<Banner>{{"warning", "Not an Image"}})) << c.name;
+    }
 }

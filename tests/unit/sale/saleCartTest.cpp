@@ -302,4 +302,63 @@ TEST_F(SaleCartTest, AFailedSaveKeepsEverything)
     EXPECT_TRUE(server.noRequestWithin(100ms, "common/getAll"));
 }
 
+// A refusal that names SKUs (units sold or held meanwhile) marks those lines and keeps every
+// line; one that names none marks none. A sale bill and a hold alike.
+TEST_F(SaleCartTest, ARefusalMarksTheLinesItNames)
+{
+    const struct
+    {
+        const char *name;
+        int action;
+        std::string refusal;      // as shown, after the server's "ValidationError: "
+        std::vector<bool> marked; // line 0, line 1
+    } cases[] = {
+        {"sold meanwhile", 0, "356789012345602 Is No Longer In Stock", {false, true}},
+        {"held meanwhile, lower case", 1, "356789012345601 is no longer in stock", {true, false}},
+        {"both", 0, "356789012345601, 356789012345602 Are No Longer In Stock", {true, true}},
+        {"a longer SKU only", 0, "3567890123456021 Is No Longer In Stock", {false, false}},
+        {"none named", 1, "Stock Not Available", {false, false}},
+    };
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_NO_FATAL_FAILURE(addUnit(u1, "1000"));
+    ASSERT_NO_FATAL_FAILURE(addUnit(u2, "1000"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "idle"; }, 3000));
+        ASSERT_NO_FATAL_FAILURE(chooseAction(c.action));
+        typeParty("9876543210", "Asha", "Pune");
+        server.answer("custom/saveSale",
+                      ScriptedAnswer::error(400, "ValidationError: " + c.refusal));
+        banners.clear();
+        EXPECT_NE(save(), "<nothing sent>");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "fail"; }, 3000));
+        ASSERT_EQ(sale->cart().count(), 2);
+        EXPECT_EQ(banners.lines(), std::vector<std::string>{"error: " + c.refusal});
+        for (int row = 0; row < 2; ++row) {
+            const std::string expected = c.marked[std::size_t(row)] ? c.refusal : std::string();
+            EXPECT_EQ(sale->cart().refusalOf(row).toStdString(), expected) << row;
+            QQuickItem *shown = view.itemIn("cartLine" + QString::number(row), "lineRefusal");
+            EXPECT_EQ(shown ? support::textOf(shown) : std::string(), expected) << row;
+        }
+    }
+    // The marked line taken out, the bill goes with the other one.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "idle"; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+    server.answer("custom/saveSale",
+                  ScriptedAnswer::error(400, "ValidationError: " + cases[0].refusal));
+    typeParty("9876543210", "Asha", "Pune");
+    EXPECT_NE(save(), "<nothing sent>");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sale->cart().refusalOf(1).isEmpty(); }, 3000));
+    sale->baseCart()->removeLine(1);
+    EXPECT_EQ(sale->cart().refusalOf(0), "");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return global->buttonState() == "idle"; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(chooseAction(0));
+    typeParty("9876543210", "Asha", "Pune");
+    server.answer("custom/saveSale", saved());
+    const Json body = Json::parse(save());
+    ASSERT_EQ(body["finalCart"].size(), 1u);
+    EXPECT_EQ(body["finalCart"][0]["productId"], "u1");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sale->cart().count() == 0; }, 3000));
+}
+
 } // namespace

@@ -15,6 +15,15 @@ bool isBillType(const std::string &type)
     return type == "soldOut" || type == "onHold" || type == "exchangedOut";
 }
 
+// "356938099000002 Is No Longer In Stock"; several SKUs joined by ", " and "Are".
+std::string noLongerInStock(const std::vector<std::string> &skus)
+{
+    std::string named;
+    for (const std::string &sku : skus)
+        named += (named.empty() ? "" : ", ") + sku;
+    return named + (skus.size() == 1 ? " Is" : " Are") + " No Longer In Stock";
+}
+
 } // namespace
 
 Json ShopBackend::saveSale(const Json &body, const Session *)
@@ -35,18 +44,23 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
     if (invDate.empty())
         throw validationError("invDate is Required");
 
-    // Every unit must still be in stock, and only once on the bill.
+    // Every unit must still be in stock, and only once on the bill. Units sold, held or
+    // deleted since they were put in the cart are named, so the cashier knows which to take out.
     std::vector<std::string> unitIds;
+    std::vector<std::string> goneSkus;
     std::vector<SaleLineAmounts> amounts;
     for (const auto &line : lines) {
         const std::string id = line.is_object() ? textAt(line, "productId") : "";
         const Json *unit = id.empty() ? nullptr : m_store.findById("PurchaseStock", id);
-        if (unit == nullptr || (*unit)["status"] != 1 || (*unit)["currentStatus"] != "inStock" ||
-            std::find(unitIds.begin(), unitIds.end(), id) != unitIds.end())
+        if (unit == nullptr || std::find(unitIds.begin(), unitIds.end(), id) != unitIds.end())
             throw validationError("Stock Not Available");
+        if ((*unit)["status"] != 1 || (*unit)["currentStatus"] != "inStock")
+            goneSkus.push_back(textAt(*unit, "sku"));
         unitIds.push_back(id);
         amounts.push_back(saleLineAmounts(line));
     }
+    if (!goneSkus.empty())
+        throw validationError(noLongerInStock(goneSkus));
     // The bill's sums are the lines': none of them below zero.
     Json billAmounts = Json::object();
     for (const char *key :

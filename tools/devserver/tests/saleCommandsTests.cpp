@@ -13,6 +13,7 @@ namespace {
 const char *const freeUnit = "6af990b000000000a11ce018";  // 356938035643801, in stock
 const char *const otherUnit = "6af990ec00000000a11ce019"; // 356938035643802, in stock
 const char *const soldUnit = "6af9912800000000a11ce01e";  // 356938035643805, sold
+const char *const heldUnit = "6af9916400000000a11ce021";  // 356938035643807, on hold
 
 struct SaveSale : ::testing::Test
 {
@@ -111,7 +112,9 @@ TEST_F(SaveSale, RefusesUnitsNotInStockAndBodiesWithoutTheirParts)
         Json body;
         const char *message;
     } cases[] = {
-        {"sold unit", body({soldUnit}), "ValidationError: Stock Not Available"},
+        {"sold unit", body({soldUnit}), "ValidationError: 356938035643805 Is No Longer In Stock"},
+        {"sold units among one in stock", body({soldUnit, freeUnit, heldUnit}),
+         "ValidationError: 356938035643805, 356938035643807 Are No Longer In Stock"},
         {"twice", body({freeUnit, freeUnit}), "ValidationError: Stock Not Available"},
         {"unknown", body({"6af990b000000000a11ceeee"}), "ValidationError: Stock Not Available"},
         {"no lines", body({}), "ValidationError: finalCart is Required"},

@@ -7,6 +7,7 @@
 #include "app/lockedFiles/storage/myStorage.h"
 #include "forcedSignOut.h"
 #include "oneShotBody.h"
+#include "rightsRecheck.h"
 #include "serverAddress.h"
 #include "tlsLoading.h"
 
@@ -181,8 +182,13 @@ QCoro::Task<ApiResult> readReply(QNetworkReply &reply, QByteArray body, QByteArr
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     body.append(reply.readAll());
     qCDebug(lcApi).noquote() << path << "status" << status;
-    if (status < 200 || status > 299)
-        co_return failWithBanner(errorMessageFromAnswer(body), sentWithToken);
+    if (status < 200 || status > 299) {
+        ApiResult refused = failWithBanner(errorMessageFromAnswer(body), sentWithToken);
+        // Forbidden to a signed-in login that stays signed in: its rights may have changed.
+        if (status == 403 && !sentWithToken.isEmpty() && !refused.startedSignOut())
+            startRightsRecheck();
+        co_return refused;
+    }
 
     if (reading.listDocs)
         co_return co_await readListAnswerBodyAside(path, body);

@@ -7,7 +7,8 @@ import QtQuick.Layouts
 import Kovanta
 
 // One cart line as a white card: picture, title, the SKU, the third line and the amounts
-// line (texts from the cart's line kind). Its delete button removes the line at once; a tap
+// line (texts from the cart's line kind). A line the server's refusal of the bill named is
+// tinted red and shows that refusal. Its delete button removes the line at once; a tap
 // elsewhere copies the plain SKU.
 Pane {
     id: row
@@ -19,11 +20,12 @@ Pane {
     property string skuLine
     property string thirdLine
     property string amountsLine
+    property string refusal
 
     objectName: "cartLine" + lineIndex
     padding: 8
     Material.elevation: 1
-    Material.background: "white"
+    Material.background: row.refusal !== "" ? "#ffebee" : "white"
 
     TapHandler {
         onTapped: {
@@ -86,6 +88,16 @@ Pane {
                     font.pixelSize: 13
                     Layout.fillWidth: true
                 }
+            }
+
+            FitLabel {
+                objectName: "lineRefusal"
+                visible: row.refusal !== ""
+                text: row.refusal
+                color: "#c62828"
+                font.bold: true
+                font.pixelSize: 13
+                Layout.fillWidth: true
             }
         }
 

@@ -3,6 +3,7 @@
 #include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/uploads/mediaPath.h"
 #include "app/lockedFiles/utils/skuCopy.h"
+#include "refusedLines.h"
 #include "stockLineDisplay.h"
 
 #include <algorithm>
@@ -60,6 +61,8 @@ QVariant CartListModel::data(const QModelIndex &index, int role) const
         return shown.thirdLine;
     case AmountsRole:
         return shown.amountsLine;
+    case RefusalRole:
+        return m_refusedSkus.contains(shown.plainSku) ? m_refusal : QString();
     default:
         return {};
     }
@@ -67,17 +70,15 @@ QVariant CartListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> CartListModel::roleNames() const
 {
-    return {{TitleRole, "title"},
-            {ImageUrlRole, "imageUrl"},
-            {SkuLineRole, "skuLine"},
-            {ThirdLineRole, "thirdLine"},
-            {AmountsRole, "amountsLine"}};
+    return {{TitleRole, "title"},         {ImageUrlRole, "imageUrl"},   {SkuLineRole, "skuLine"},
+            {ThirdLineRole, "thirdLine"}, {AmountsRole, "amountsLine"}, {RefusalRole, "refusal"}};
 }
 
 void CartListModel::removeLine(int row)
 {
     if (row < 0 || row >= lineCount())
         return;
+    m_refusedSkus.removeAll(lineDisplay(row).plainSku);
     beginRemoveRows({}, row, row);
     eraseLine(row);
     endRemoveRows();
@@ -92,12 +93,33 @@ void CartListModel::copySku(int row) const
 
 void CartListModel::clear()
 {
+    m_refusal.clear();
+    m_refusedSkus.clear();
     if (lineCount() == 0)
         return;
     beginResetModel();
     clearLines();
     endResetModel();
     emit countChanged();
+}
+
+int CartListModel::markRefusedLines(const QString &message)
+{
+    m_refusal = message;
+    m_refusedSkus.clear();
+    for (int row = 0; row < lineCount(); ++row) {
+        const QString sku = lineDisplay(row).plainSku;
+        if (refusalNamesSku(message, sku))
+            m_refusedSkus.append(sku);
+    }
+    if (lineCount() > 0)
+        emit dataChanged(index(0), index(lineCount() - 1), {RefusalRole});
+    return int(m_refusedSkus.size());
+}
+
+QString CartListModel::refusalOf(int row) const
+{
+    return data(index(row), RefusalRole).toString();
 }
 
 void CartListModel::beginAppendLine()

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 struct StockLineDisplay;
 
 // A host's cart as the cart page shows it: one row per line in cart order, each with the
-// texts of its kind (title, imageUrl, skuLine, thirdLine, amountsLine). The lines themselves
-// and their kind are known to CartList<T> (cartList.h) only.
+// texts of its kind (title, imageUrl, skuLine, thirdLine, amountsLine) and, on a line that the
+// server's last refusal of the bill named, that refusal (refusal). The lines themselves and
+// their kind are known to CartList<T> (cartList.h) only.
 class CartListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -16,7 +18,14 @@ class CartListModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY countChanged)
 public:
-    enum Role { TitleRole = Qt::UserRole, ImageUrlRole, SkuLineRole, ThirdLineRole, AmountsRole };
+    enum Role {
+        TitleRole = Qt::UserRole,
+        ImageUrlRole,
+        SkuLineRole,
+        ThirdLineRole,
+        AmountsRole,
+        RefusalRole
+    };
 
     ~CartListModel() override;
 
@@ -33,6 +42,13 @@ public:
     Q_INVOKABLE void copySku(int row) const;
     // Only a successful save empties the cart.
     void clear();
+    // The server refused the bill with this message: the lines whose SKU it names are marked
+    // with it (a unit sold or held meanwhile: "356938035643805 Is No Longer In Stock"), every
+    // other line is unmarked, and all stay in the cart. A refusal that names no line's SKU
+    // ("Stock Not Available") marks none. Gives the number of lines marked.
+    int markRefusedLines(const QString &message);
+    // The refusal a line is marked with; empty when none.
+    QString refusalOf(int row) const;
     // Some cart of the run holds lines that no saved bill took yet.
     static bool anyHoldsLines();
 
@@ -54,4 +70,8 @@ protected:
 
 private:
     void refreshRows();
+
+    // The last refusal and the plain SKUs of the lines it named.
+    QString m_refusal;
+    QStringList m_refusedSkus;
 };

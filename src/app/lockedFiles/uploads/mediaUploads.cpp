@@ -19,7 +19,7 @@ const QString warning = QStringLiteral("warning");
 QCoro::Task<> uploadPrepared(QPointer<UploadTarget> target, QString slot, QString folder,
                              PreparedFile file, UploadProgress progress)
 {
-    if (isFileSizeAcceptable(file.size)) {
+    if (isPreparedFileAcceptable(file)) {
         const StoredFile stored =
             co_await serverImageUpload(folder, std::move(file.bytes), std::move(progress));
         if (target && stored.ok) {
@@ -67,7 +67,7 @@ QCoro::Task<> uploadMultiple(QPointer<MultiUploadTarget> target, MultiplePick ho
     bool allUploaded = true;
     for (const QString &path : picked) {
         PreparedFile file = preparePickedFile(path, how.maxWidth);
-        if (!file.readable || !isFileSizeAcceptable(file.size)) {
+        if (!file.readable || !isPreparedFileAcceptable(file)) {
             allUploaded = false;
             break;
         }

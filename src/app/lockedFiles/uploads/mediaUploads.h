@@ -12,7 +12,7 @@ class MultiUploadTarget;
 // The pick-and-upload routines of image fields. Each keeps its target's flags straight on
 // every way out (nothing picked, refused, failed, target gone). progress receives the
 // running upload's percent (may be empty). A picked file that goes unchanged is size-checked
-// before it is read.
+// before it is read; a picked file that is no image is never sent ("Not an Image").
 
 enum class PhotoSource { camera, gallery };
 

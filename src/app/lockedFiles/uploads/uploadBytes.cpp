@@ -2,6 +2,8 @@
 
 #include "uploadRules.h"
 
+#include "app/lockedFiles/banners/banners.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -39,23 +41,38 @@ QByteArray jpegBytes(const QImage &image, int quality)
     return out;
 }
 
-// The re-encoded bytes of an image on source; nothing when the source goes unchanged
-// (WebP, not an image, or the encoding failed).
-std::optional<QByteArray> reencoded(QIODevice &source, qint64 originalSize,
-                                    std::optional<int> maxWidth)
+// A WebP file by its header ("RIFF", its length, "WEBP"): it goes unchanged, even where no
+// WebP reader is installed to decode it.
+bool isWebP(QIODevice &source)
 {
+    const QByteArray head = source.peek(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.endsWith("WEBP");
+}
+
+// What became of an image on source.
+struct Reencoding
+{
+    bool isImage = false;            // it decodes, or is WebP
+    std::optional<QByteArray> bytes; // the re-encoded bytes; none: it goes unchanged
+};
+
+// The image on source re-encoded; unchanged when it is WebP or its encoding failed.
+Reencoding reencoded(QIODevice &source, qint64 originalSize, std::optional<int> maxWidth)
+{
+    if (isWebP(source))
+        return {true, std::nullopt};
     QImageReader reader(&source);
-    if (!reader.canRead() || reader.format() == "webp")
-        return std::nullopt;
+    if (!reader.canRead())
+        return {};
     reader.setAutoTransform(true); // a phone photo keeps its upright turn
     const QImage image = reader.read();
     if (image.isNull())
-        return std::nullopt;
+        return {};
     QByteArray encoded =
         jpegBytes(narrowed(image, maxWidth), UploadRules::jpegQualityFor(originalSize));
     if (encoded.isEmpty())
-        return std::nullopt;
-    return encoded;
+        return {true, std::nullopt};
+    return {true, std::move(encoded)};
 }
 } // namespace
 
@@ -64,7 +81,7 @@ QByteArray prepareUploadBytes(const QByteArray &picked, std::optional<int> maxWi
     QBuffer source;
     source.setData(picked);
     source.open(QIODevice::ReadOnly);
-    return reencoded(source, picked.size(), maxWidth).value_or(picked);
+    return reencoded(source, picked.size(), maxWidth).bytes.value_or(picked);
 }
 
 PreparedFile preparePickedFile(const QString &path, std::optional<int> maxWidth)
@@ -77,9 +94,12 @@ PreparedFile preparePickedFile(const QString &path, std::optional<int> maxWidth)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const qint64 size = file.size();
-    if (auto encoded = reencoded(file, size, maxWidth)) {
-        const qint64 encodedSize = encoded->size();
-        return {true, std::move(*encoded), encodedSize};
+    Reencoding image = reencoded(file, size, maxWidth);
+    if (!image.isImage)
+        return {.readable = true, .size = size, .notAnImage = true};
+    if (image.bytes) {
+        const qint64 encodedSize = image.bytes->size();
+        return {true, std::move(*image.bytes), encodedSize};
     }
     if (size >= UploadRules::sizeLimitBytes)
         return {true, {}, size}; // goes unchanged and is too large: never read
@@ -93,4 +113,13 @@ PreparedFile preparePickedFile(const QString &path, std::optional<int> maxWidth)
 QByteArray photoUploadBytes(const QImage &photo, int maxWidth)
 {
     return jpegBytes(narrowed(photo, maxWidth), UploadRules::normalJpegQuality);
+}
+
+bool isPreparedFileAcceptable(const PreparedFile &file)
+{
+    if (file.notAnImage) {
+        myMaterialBanner(QStringLiteral("Not an Image"), QStringLiteral("warning"));
+        return false;
+    }
+    return isFileSizeAcceptable(file.size);
 }

@@ -23,10 +23,18 @@ struct PreparedFile
     bool readable = false;
     QByteArray bytes;
     qint64 size = 0;
+    // Neither an image that decodes nor a WebP file (empty, text, a damaged picture): it
+    // is never sent, and bytes stay empty.
+    bool notAnImage = false;
 };
 
 // prepareUploadBytes on a picked file; not readable when it is no regular file (a FIFO, a
 // device, a folder), which is never opened. Without reading a file that would be sent unchanged
 // and is over the size limit, and decoding images from the file itself rather than from a
-// copy of all of its bytes.
+// copy of all of its bytes. A file that is no image is refused (notAnImage) rather than sent:
+// the server would store an empty file or a picture that never shows.
 PreparedFile preparePickedFile(const QString &path, std::optional<int> maxWidth = {});
+
+// Whether a prepared pick may go up: an image ("Not an Image" otherwise) below the size limit
+// ("File Size Not Allowed" otherwise); a refusal shows its warning.
+bool isPreparedFileAcceptable(const PreparedFile &file);

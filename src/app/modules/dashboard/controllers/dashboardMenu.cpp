@@ -45,7 +45,7 @@ namespace {
 QVariantMap nodeOf(const ConnectedScreen &entry)
 {
     return {{QStringLiteral("title"), entry.title},
-            {QStringLiteral("icon"), entry.icon},
+            {QStringLiteral("icon"), entry.isEnabled ? entry.icon : lockedMenuIconUrl()},
             {QStringLiteral("displayArea"), entry.displayArea}};
 }
 } // namespace

@@ -26,5 +26,6 @@ PreparedMenu prepareScreens(const std::vector<ConnectedScreen> &allScreens,
 // What the views draw of the prepared menu.
 // Top entries: {"id", "title", "icon" (the lock when disabled), "isEnabled"}.
 QVariantList topEntriesForView(const std::vector<ConnectedScreen> &topScreens);
-// The side tree: {"title", "icon", "displayArea", "children": [the same, without children]}.
+// The side tree: {"title", "icon" (the lock when disabled), "displayArea", "children": [the
+// same, without children]}.
 QVariantList sideTreeForView(const std::vector<ConnectedScreen> &sideScreens);

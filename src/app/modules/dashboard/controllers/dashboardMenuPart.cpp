@@ -97,6 +97,27 @@ void DashboardMenu::showRefused(const QString &menuId)
     }
 }
 
+void DashboardMenu::lockEntry(const QString &menuId)
+{
+    bool locked = false;
+    const auto lock = [&menuId, &locked](ConnectedScreen &entry) {
+        if (entry.id == menuId && entry.isEnabled) {
+            entry.isEnabled = false;
+            locked = true;
+        }
+    };
+    for (ConnectedScreen &top : m_topScreens)
+        lock(top);
+    for (ConnectedScreen &side : m_sideScreens) {
+        lock(side);
+        for (ConnectedScreen &child : side.children)
+            lock(child);
+    }
+    if (locked)
+        emit menuChanged();
+    showRefused(menuId);
+}
+
 QString DashboardMenu::changeActiveItemTo(const QString &title)
 {
     setActiveItem(title);

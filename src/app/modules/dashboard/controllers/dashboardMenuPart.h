@@ -24,7 +24,8 @@ class DashboardMenu : public QObject
     Q_PROPERTY(QVariantList topEntries READ topEntries NOTIFY menuChanged)
     Q_PROPERTY(QVariantList topIcons READ topIcons NOTIFY menuChanged)
     Q_PROPERTY(QStringList topTitles READ topTitles NOTIFY menuChanged)
-    // {"title", "icon", "displayArea", "children"} per allowed Side entry.
+    // {"title", "icon", "displayArea", "children"} per allowed Side entry (a locked one shows
+    // the lock icon).
     Q_PROPERTY(QVariantList sideTreeNodes READ sideTreeNodes NOTIFY menuChanged)
     Q_PROPERTY(int topSelectedIndex READ topSelectedIndex NOTIFY topSelectedIndexChanged)
     Q_PROPERTY(bool showDesktopSideBar READ showDesktopSideBar NOTIFY showDesktopSideBarChanged)
@@ -64,6 +65,10 @@ public:
     // shows, a locked Top entry drawn as selected with the page left as it is. A denied Side
     // or Sub entry is not in the menu at all, so nothing changes for one.
     void showRefused(const QString &menuId);
+    // The signed-in member's rights, read again, took away the page of that menu id: its entry
+    // gets its lock and opens nothing more; a Top entry is drawn as selected, as showRefused
+    // draws it. The menu keeps its entries otherwise until it is prepared again.
+    void lockEntry(const QString &menuId);
     // Sign-out: the first Top entry selected, no side row; false when no menu was prepared.
     bool resetToHome();
 

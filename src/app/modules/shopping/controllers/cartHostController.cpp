@@ -165,6 +165,10 @@ QCoro::Task<> CartHostController::saveCartBill(CartBillSave save)
     if (!self)
         co_return;
     if (!result) {
+        // The lines the refusal names (units sold meanwhile) are marked; the others stay as
+        // they were, so the cashier sees which to take out.
+        if (!result.startedSignOut())
+            baseCart()->markRefusedLines(result.errorText());
         apiFailButtonWork(saveLabel);
         co_return;
     }

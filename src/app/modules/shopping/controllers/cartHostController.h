@@ -109,7 +109,7 @@ protected:
     };
     // The side form's save: the side form checked (else the button's "Save" failure), the
     // button loading, the party's and the bill's checks, the body sent; once the server
-    // took it, cartBillSaved.
+    // took it, cartBillSaved. A refusal marks the cart lines whose SKU it names.
     QCoro::Task<> saveCartBill(CartBillSave save);
     // The server took the bill: the button's success, finishCartSave, the server's message,
     // the print page printDelay later when printType is given (the bill's "_id" from

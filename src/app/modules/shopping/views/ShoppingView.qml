@@ -112,6 +112,7 @@ RoutePage {
                         skuLine: model.skuLine
                         thirdLine: model.thirdLine
                         amountsLine: model.amountsLine
+                        refusal: model.refusal
                     }
                 }
 
