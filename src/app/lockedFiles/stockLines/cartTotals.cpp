@@ -4,15 +4,15 @@
 #include "app/lockedFiles/utils/indianPriceFormat.h"
 #include "app/lockedFiles/utils/roundTo.h"
 
-SaleTotals saleTotalsOf(const SaleSums &sums)
+SaleTotals saleTotalsOf(const kovanta::money::SaleBillSums &sums)
 {
     SaleTotals totals;
     totals.quantity = sums.quantity;
-    totals.basicPrice = roundTo(sums.basicPrice, 2);
-    totals.gstAmount = roundTo(sums.gstAmount, 2);
-    totals.discount = roundTo(sums.discount, 2);
-    totals.subTotal = roundTo(sums.sellingPrice, 2);
-    totals.netAmount = roundTo(totals.subTotal, 0);
+    totals.basicPrice = sums.basicPrice;
+    totals.gstAmount = sums.gstAmount;
+    totals.discount = sums.discount;
+    totals.subTotal = sums.subTotal;
+    totals.netAmount = sums.netAmount;
     totals.roundOff = roundOffText(totals.netAmount, totals.subTotal);
     return totals;
 }

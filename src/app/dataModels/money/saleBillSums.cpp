@@ -1,0 +1,46 @@
+#include "saleBillSums.h"
+
+#include "gstSplit.h"
+#include "roundTo.h"
+
+namespace kovanta::money {
+
+SaleLineAmounts saleCartLine(double price, std::int64_t percent, double discount)
+{
+    const GstSplit split = splitGstIncluded(price, percent);
+    const double roundedDiscount = roundTo(discount, cartLineDecimals);
+    return {split.basic, split.gst, roundedDiscount,
+            roundTo(price - roundedDiscount, cartLineDecimals)};
+}
+
+SaleLineAmounts saleBillLine(const SaleLineAmounts &cartLine)
+{
+    return {roundTo(cartLine.saleBasicPrice, 2), roundTo(cartLine.saleGstAmount, 2),
+            roundTo(cartLine.saleDiscount, 2), roundTo(cartLine.sellingPrice, 2)};
+}
+
+SaleLineAmounts saleCartLineOf(const SaleLineAmounts &billLine, std::int64_t percent)
+{
+    const double price = roundTo(billLine.sellingPrice + billLine.saleDiscount, 2);
+    const SaleLineAmounts cartLine = saleCartLine(price, percent, billLine.saleDiscount);
+    const SaleLineAmounts again = saleBillLine(cartLine);
+    const bool same = paise(again.saleBasicPrice) == paise(billLine.saleBasicPrice) &&
+                      paise(again.saleGstAmount) == paise(billLine.saleGstAmount) &&
+                      paise(again.saleDiscount) == paise(billLine.saleDiscount) &&
+                      paise(again.sellingPrice) == paise(billLine.sellingPrice);
+    return same ? cartLine : billLine;
+}
+
+SaleBillSums saleBillSumsOf(const SaleLineSums &sums)
+{
+    SaleBillSums bill;
+    bill.quantity = sums.quantity;
+    bill.basicPrice = roundTo(sums.basicPrice, 2);
+    bill.gstAmount = roundTo(sums.gstAmount, 2);
+    bill.discount = roundTo(sums.discount, 2);
+    bill.subTotal = roundTo(sums.sellingPrice, 2);
+    bill.netAmount = roundTo(bill.subTotal, 0);
+    return bill;
+}
+
+} // namespace kovanta::money
