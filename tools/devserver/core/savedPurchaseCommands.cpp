@@ -4,8 +4,8 @@
 #include "apiError.h"
 #include "app/dataModels/money/purchaseBillSums.h"
 #include "modelSchemas.h"
-#include "moneyRules.h"
 #include "moneyRounding.h"
+#include "moneyRules.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 

@@ -23,7 +23,8 @@ Json message(const std::string &text)
 std::int64_t cartGstPercent(const DocumentStore &store, const Json &unit)
 {
     const Json *model = store.findById("ProductModel", textAt(unit, "product"));
-    const Json *type = model ? store.findById("ProductType", textAt(*model, "productType")) : nullptr;
+    const Json *type =
+        model ? store.findById("ProductType", textAt(*model, "productType")) : nullptr;
     return std::int64_t(numberAt(type ? *type : unit, "gstPercent"));
 }
 
@@ -36,10 +37,9 @@ Json ShopBackend::billTotalsOf(const std::vector<std::string> &unitIds) const
     std::vector<SaleLineAmounts> lines;
     for (const auto &id : unitIds) {
         if (const Json *unit = m_store.findById("PurchaseStock", id)) {
-            const SaleLineAmounts kept{numberAt(*unit, "saleBasicPrice"),
-                                       numberAt(*unit, "saleGstAmount"),
-                                       numberAt(*unit, "saleDiscount"),
-                                       numberAt(*unit, "sellingPrice")};
+            const SaleLineAmounts kept{
+                numberAt(*unit, "saleBasicPrice"), numberAt(*unit, "saleGstAmount"),
+                numberAt(*unit, "saleDiscount"), numberAt(*unit, "sellingPrice")};
             lines.push_back(money::saleCartLineOf(kept, cartGstPercent(m_store, *unit)));
         }
     }

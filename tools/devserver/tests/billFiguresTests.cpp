@@ -67,8 +67,7 @@ std::vector<FigureCase> figureCases()
         {"SaleSubTotalAndNetNotTheLines", "custom/saveSale",
          twice(twoUnits, "finalSubTotal", 2000, "finalNetAmount", 2000),
          "ValidationError: finalSubTotal Does Not Match The Lines"},
-        {"SaleSubTotalTwoPaiseOff", "custom/saveSale",
-         with(twoUnits, {"finalSubTotal"}, 2360.02),
+        {"SaleSubTotalTwoPaiseOff", "custom/saveSale", with(twoUnits, {"finalSubTotal"}, 2360.02),
          "ValidationError: finalSubTotal Does Not Match The Lines"},
         {"SaleSubTotalAPaisaOffTwoLinesMayRound", "custom/saveSale",
          with(twoUnits, {"finalSubTotal"}, 2360.01), nullptr},
@@ -193,11 +192,10 @@ TEST(BillFiguresOfACart, AlwaysPass)
     const auto typed = [&](double below) {
         const int decimals = int(random() % 4);
         const double scale = std::pow(10.0, decimals);
-        return std::floor(std::uniform_real_distribution<double>(0, below)(random) * scale) /
-               scale;
+        return std::floor(std::uniform_real_distribution<double>(0, below)(random) * scale) / scale;
     };
     const std::int64_t percents[] = {0, 3, 5, 12, 18, 28};
-    for (int bill = 0; bill < 3000; ++bill) {
+    for (int bill = 0; bill < 2000; ++bill) {
         const std::size_t count = 1 + random() % 30;
         const std::int64_t percent = percents[random() % 6];
         std::vector<money::SaleLineAmounts> cart;

@@ -197,8 +197,7 @@ TEST_F(BillRecount, DeleteAndAddLaterKeepAFirstSavesFigures)
 
     for (const std::size_t at : {std::size_t(1), std::size_t(0), std::size_t(5)}) {
         SCOPED_TRACE("delete line " + std::to_string(at));
-        const auto deleted =
-            post("custom/deleteSaleSingle", saleUnitBody(billId, lines[at].unit));
+        const auto deleted = post("custom/deleteSaleSingle", saleUnitBody(billId, lines[at].unit));
         ASSERT_EQ(deleted.status, 200) << deleted.body.dump();
         lines.erase(lines.begin() + std::ptrdiff_t(at));
         expectFirstSaveFigures(billId, lines);
@@ -368,9 +367,8 @@ TEST_P(SaleCartLineOf, IsTheCartLineWhoseRoundingItIs)
 INSTANTIATE_TEST_SUITE_P(
     Lines, SaleCartLineOf,
     ::testing::Values(
-        KeptLineCase{"HalfPaisaSplit",
-                     {13558.48, 2440.53, 0, 15999},
-                     {13558.475, 2440.525, 0, 15999}},
+        KeptLineCase{
+            "HalfPaisaSplit", {13558.48, 2440.53, 0, 15999}, {13558.475, 2440.525, 0, 15999}},
         KeptLineCase{"Discounted",
                      {13558.48, 2440.53, 40.37, 15958.63},
                      {13558.475, 2440.525, 40.37, 15958.63}},

@@ -126,7 +126,8 @@ class PurchaseTotalsTable : public ::testing::TestWithParam<TotalsCase>
 TEST_P(PurchaseTotalsTable, SumsNetRoundOffAndTrueValues)
 {
     const TotalsCase &c = GetParam();
-    const money::PurchaseBillSums totals = money::purchaseBillSumsOf(c.lines, c.discount, c.charges);
+    const money::PurchaseBillSums totals =
+        money::purchaseBillSumsOf(c.lines, c.discount, c.charges);
     EXPECT_EQ(totals.basicPrice, c.basic);
     EXPECT_EQ(totals.gstAmount, c.gst);
     EXPECT_EQ(totals.subTotal, c.subTotal);
@@ -135,7 +136,8 @@ TEST_P(PurchaseTotalsTable, SumsNetRoundOffAndTrueValues)
     EXPECT_EQ(totals.trueValues, c.trueValues);
 }
 
-const std::vector<money::PurchaseLineAmounts> phoneAndCase = {{846.61, 152.39, 999.0}, {100.0, 12.0, 112.0}};
+const std::vector<money::PurchaseLineAmounts> phoneAndCase = {{846.61, 152.39, 999.0},
+                                                              {100.0, 12.0, 112.0}};
 
 INSTANTIATE_TEST_SUITE_P(Bills, PurchaseTotalsTable,
                          ::testing::Values(TotalsCase{"DiscountRoundsUpAnExactHalf",
@@ -248,9 +250,8 @@ TEST_F(SavedPurchase, EachSeededUnitIsInOneBillWhoseFiguresFollowFromItsUnits)
             lines.push_back({unit["basicPrice"].get<double>(), unit["gstAmount"].get<double>(),
                              unit["costPrice"].get<double>()});
         }
-        const money::PurchaseBillSums totals =
-            money::purchaseBillSumsOf(lines, bill["invDiscount"].get<double>(),
-                                                     bill["invAddCharges"].get<double>());
+        const money::PurchaseBillSums totals = money::purchaseBillSumsOf(
+            lines, bill["invDiscount"].get<double>(), bill["invAddCharges"].get<double>());
         EXPECT_EQ(bill["finalQty"], bill["stock"].size());
         EXPECT_EQ(bill["finalBasicPrice"], totals.basicPrice);
         EXPECT_EQ(bill["finalGstAmount"], totals.gstAmount);

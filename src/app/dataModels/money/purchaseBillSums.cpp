@@ -40,8 +40,8 @@ PurchaseLineAmounts purchaseCartLineOf(const PurchaseLineAmounts &billLine, std:
     return billLine;
 }
 
-PurchaseBillSums purchaseBillSumsOf(const std::vector<PurchaseLineAmounts> &lines,
-                                    double discount, double charges)
+PurchaseBillSums purchaseBillSumsOf(const std::vector<PurchaseLineAmounts> &lines, double discount,
+                                    double charges)
 {
     PurchaseBillSums bill;
     double basic = 0;

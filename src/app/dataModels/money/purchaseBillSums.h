@@ -35,8 +35,8 @@ struct PurchaseBillSums
     std::vector<double> trueValues; // per line, in line order
 };
 
-PurchaseBillSums purchaseBillSumsOf(const std::vector<PurchaseLineAmounts> &lines,
-                                    double discount, double charges);
+PurchaseBillSums purchaseBillSumsOf(const std::vector<PurchaseLineAmounts> &lines, double discount,
+                                    double charges);
 
 // Lines with basicPrice, gstAmount and costPrice, in bill order.
 template <class Line>

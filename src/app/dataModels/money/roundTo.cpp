@@ -1,5 +1,6 @@
 #include "roundTo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +12,15 @@ double roundTo(double x, int decimals)
 {
     if (!std::isfinite(x) || decimals < 0 || decimals > 300)
         return x;
-    // glibc prints a double's exact decimal expansion; a double has at most 1074 fraction
-    // digits and 309 whole ones. The digit after the kept ones decides, an exact half
-    // (a 5 followed by zeros) going up in magnitude too.
+    // glibc prints a double's exact decimal expansion. A double f × 2^e (f in [0.5, 1), 53
+    // bits) has at most 53 − e fraction digits (1074 at most) and 309 whole ones: printed
+    // with that many, nothing is rounded. The digit after the kept ones decides, an exact
+    // half (a 5 followed by zeros) going up in magnitude too.
+    int exponent = 0;
+    std::frexp(x, &exponent);
+    const int fractionDigits = std::clamp(53 - exponent, decimals + 1, 1100);
     char exact[1500];
-    const int length = std::snprintf(exact, sizeof exact, "%.1100f", std::fabs(x));
+    const int length = std::snprintf(exact, sizeof exact, "%.*f", fractionDigits, std::fabs(x));
     if (length <= 0 || length >= int(sizeof exact))
         return x;
     std::string digits(exact, std::size_t(length));

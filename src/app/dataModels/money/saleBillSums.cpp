@@ -31,13 +31,13 @@ SaleLineAmounts saleCartLineOf(const SaleLineAmounts &billLine, std::int64_t per
     return same ? cartLine : billLine;
 }
 
-SaleBillSums saleBillSumsOf(const SaleLineSums &sums)
+SaleBillSums saleBillSumsOf(std::int64_t quantity, const SaleLineAmounts &sums)
 {
     SaleBillSums bill;
-    bill.quantity = sums.quantity;
-    bill.basicPrice = roundTo(sums.basicPrice, 2);
-    bill.gstAmount = roundTo(sums.gstAmount, 2);
-    bill.discount = roundTo(sums.discount, 2);
+    bill.quantity = quantity;
+    bill.basicPrice = roundTo(sums.saleBasicPrice, 2);
+    bill.gstAmount = roundTo(sums.saleGstAmount, 2);
+    bill.discount = roundTo(sums.saleDiscount, 2);
     bill.subTotal = roundTo(sums.sellingPrice, 2);
     bill.netAmount = roundTo(bill.subTotal, 0);
     return bill;

@@ -38,28 +38,20 @@ struct SaleBillSums
     double netAmount = 0;
 };
 
-struct SaleLineSums
-{
-    std::int64_t quantity = 0;
-    double basicPrice = 0;
-    double gstAmount = 0;
-    double discount = 0;
-    double sellingPrice = 0;
-};
-SaleBillSums saleBillSumsOf(const SaleLineSums &sums);
+// The bill of `quantity` lines whose amounts add up to `sums` (unrounded).
+SaleBillSums saleBillSumsOf(std::int64_t quantity, const SaleLineAmounts &sums);
 
 // Lines with saleBasicPrice, saleGstAmount, saleDiscount and sellingPrice, in bill order.
 template <class Line> SaleBillSums saleBillSums(const std::vector<Line> &lines)
 {
-    SaleLineSums sums;
+    SaleLineAmounts sums;
     for (const Line &line : lines) {
-        ++sums.quantity;
-        sums.basicPrice += line.saleBasicPrice;
-        sums.gstAmount += line.saleGstAmount;
-        sums.discount += line.saleDiscount;
+        sums.saleBasicPrice += line.saleBasicPrice;
+        sums.saleGstAmount += line.saleGstAmount;
+        sums.saleDiscount += line.saleDiscount;
         sums.sellingPrice += line.sellingPrice;
     }
-    return saleBillSumsOf(sums);
+    return saleBillSumsOf(std::int64_t(lines.size()), sums);
 }
 
 } // namespace kovanta::money

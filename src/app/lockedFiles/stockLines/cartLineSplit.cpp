@@ -8,8 +8,8 @@ SaleCart makeSaleCart(kovanta::records::StockProduct unit, double price, double 
 {
     const std::int64_t percent = unit.product.productType.gstPercent;
     const auto line = kovanta::money::saleCartLine(price, percent, discount);
-    return {std::move(unit),     percent,           line.saleBasicPrice, line.saleGstAmount,
-            line.saleDiscount,   line.sellingPrice, hideSku};
+    return {std::move(unit),   percent, line.saleBasicPrice, line.saleGstAmount, line.saleDiscount,
+            line.sellingPrice, hideSku};
 }
 
 OtherSaleCart makeOtherSaleCart(OtherSaleTexts texts, std::int64_t percent, double price,

@@ -6,15 +6,7 @@
 
 SaleTotals saleTotalsOf(const kovanta::money::SaleBillSums &sums)
 {
-    SaleTotals totals;
-    totals.quantity = sums.quantity;
-    totals.basicPrice = sums.basicPrice;
-    totals.gstAmount = sums.gstAmount;
-    totals.discount = sums.discount;
-    totals.subTotal = sums.subTotal;
-    totals.netAmount = sums.netAmount;
-    totals.roundOff = roundOffText(totals.netAmount, totals.subTotal);
-    return totals;
+    return {sums, roundOffText(sums.netAmount, sums.subTotal)};
 }
 
 QString roundOffText(double netAmount, double total)

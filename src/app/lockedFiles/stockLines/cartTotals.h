@@ -9,14 +9,8 @@
 // The totals of a sale or other-sale cart, as the side bar shows them and the bill sends
 // them: each sum adds the lines' 3-decimal amounts and is then rounded to 2 decimals; the net
 // amount is the sub-total rounded to a whole number; the round-off is their difference.
-struct SaleTotals
+struct SaleTotals : kovanta::money::SaleBillSums
 {
-    std::int64_t quantity = 0;
-    double basicPrice = 0;
-    double gstAmount = 0;
-    double discount = 0;
-    double subTotal = 0; // of the selling prices
-    double netAmount = 0;
     QString roundOff; // "+0.3", "-0.4", "0.0"
 };
 

@@ -1,6 +1,5 @@
 #include "purchaseTotals.h"
 
-#include "app/dataModels/money/purchaseBillSums.h"
 #include "app/lockedFiles/utils/roundTo.h"
 #include "cartTotals.h"
 
@@ -10,15 +9,7 @@ PurchaseTotals purchaseTotalsOf(const std::vector<PurchaseCart> &lines, double d
                                 double charges)
 {
     const auto sums = kovanta::money::purchaseBillSums(lines, discount, charges);
-    PurchaseTotals totals;
-    totals.quantity = sums.quantity;
-    totals.basicPrice = sums.basicPrice;
-    totals.gstAmount = sums.gstAmount;
-    totals.subTotal = sums.subTotal;
-    totals.netAmount = sums.netAmount;
-    totals.roundOff = roundOffText(sums.netAmount, sums.total);
-    totals.trueValues = sums.trueValues;
-    return totals;
+    return {sums, roundOffText(sums.netAmount, sums.total)};
 }
 
 nlohmann::ordered_json purchaseBillLine(const PurchaseCart &line, const QString &purchaseSource,
