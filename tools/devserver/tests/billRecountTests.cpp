@@ -180,14 +180,15 @@ struct BillRecount : ::testing::Test
 };
 
 // A bill of 25 units of 15,999.00: the first save's figures add up to the paisa, and after
-// each change they are those of a first save of the lines left, still adding up. The 2-decimal
-// values added up would be 24 paise off after the first delete.
+// each change they are those of a first save of the lines it then holds, still adding up. The
+// 2-decimal values added up would be 24 paise off after the first delete.
 TEST_F(BillRecount, DeleteAndAddLaterKeepAFirstSavesFigures)
 {
-    const std::vector<std::string> units = boughtUnits(26);
+    const std::vector<std::string> units = boughtUnits(27);
     std::vector<TypedLine> lines = typedLines(units);
-    const TypedLine later = lines.back();
-    lines.pop_back();
+    // Two units added later, split to 2 decimals as the saved bill's item form does.
+    const std::vector<TypedLine> later(lines.end() - 2, lines.end());
+    lines.resize(25);
     const std::string billId = savedBill(lines, "soldOut");
     expectFirstSaveFigures(billId, lines);
     const Json first = byId("SaleInvoice", billId);
@@ -202,10 +203,12 @@ TEST_F(BillRecount, DeleteAndAddLaterKeepAFirstSavesFigures)
         lines.erase(lines.begin() + std::ptrdiff_t(at));
         expectFirstSaveFigures(billId, lines);
     }
-    const auto added = post("custom/addSaleLater", addLaterBody(later, billId));
-    ASSERT_EQ(added.status, 200) << added.body.dump();
-    lines.push_back(later);
-    expectFirstSaveFigures(billId, lines);
+    for (const TypedLine &unit : later) {
+        const auto added = post("custom/addSaleLater", addLaterBody(unit, billId));
+        ASSERT_EQ(added.status, 200) << added.body.dump();
+        lines.push_back(unit);
+        expectFirstSaveFigures(billId, lines);
+    }
 }
 
 // A held unit returned and an exchange out cancelled take their unit off a bill of several:
@@ -371,6 +374,9 @@ INSTANTIATE_TEST_SUITE_P(
             "HalfPaisaSplit", {13558.48, 2440.53, 0, 15999}, {13558.475, 2440.525, 0, 15999}},
         KeptLineCase{"Discounted",
                      {13558.48, 2440.53, 40.37, 15958.63},
+                     {13558.475, 2440.525, 40.37, 15958.63}},
+        KeptLineCase{"AddedToASavedBill",
+                     {13558.47, 2440.53, 40.37, 15958.63},
                      {13558.475, 2440.525, 40.37, 15958.63}},
         KeptLineCase{"WholeSplit", {1000, 180, 0.5, 1179.5}, {1000, 180, 0.5, 1179.5}},
         // Not this percent's split (or a price typed to 3 decimals): the line as kept.

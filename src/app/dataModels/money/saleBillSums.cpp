@@ -23,12 +23,17 @@ SaleLineAmounts saleCartLineOf(const SaleLineAmounts &billLine, std::int64_t per
 {
     const double price = roundTo(billLine.sellingPrice + billLine.saleDiscount, 2);
     const SaleLineAmounts cartLine = saleCartLine(price, percent, billLine.saleDiscount);
-    const SaleLineAmounts again = saleBillLine(cartLine);
-    const bool same = paise(again.saleBasicPrice) == paise(billLine.saleBasicPrice) &&
-                      paise(again.saleGstAmount) == paise(billLine.saleGstAmount) &&
-                      paise(again.saleDiscount) == paise(billLine.saleDiscount) &&
-                      paise(again.sellingPrice) == paise(billLine.sellingPrice);
-    return same ? cartLine : billLine;
+    // A unit added to a saved bill has its price split to 2 decimals straight away.
+    const GstSplit savedSplit = splitGstIncluded(price, percent, savedLineDecimals);
+    const SaleLineAmounts addedLine{savedSplit.basic, savedSplit.gst, billLine.saleDiscount,
+                                    billLine.sellingPrice};
+    const auto keptAs = [&billLine](const SaleLineAmounts &line) {
+        return paise(line.saleBasicPrice) == paise(billLine.saleBasicPrice) &&
+               paise(line.saleGstAmount) == paise(billLine.saleGstAmount) &&
+               paise(line.saleDiscount) == paise(billLine.saleDiscount) &&
+               paise(line.sellingPrice) == paise(billLine.sellingPrice);
+    };
+    return keptAs(saleBillLine(cartLine)) || keptAs(addedLine) ? cartLine : billLine;
 }
 
 SaleBillSums saleBillSumsOf(std::int64_t quantity, const SaleLineAmounts &sums)

@@ -21,8 +21,9 @@ SaleLineAmounts saleCartLine(double price, std::int64_t percent, double discount
 // The line as a bill sends and keeps it: each amount to 2 decimals.
 SaleLineAmounts saleBillLine(const SaleLineAmounts &cartLine);
 // The cart line a kept bill line was made from: its price (selling price plus discount) split
-// at the percent, when that gives the kept line again. Otherwise the kept line itself, the
-// closest the bill holds (a price typed to 3 decimals, a percent changed since).
+// at the percent, when that split gives the kept line again, rounded as a cart's line or as a
+// unit added to the saved bill (split to 2 decimals straight away). Otherwise the kept line
+// itself, the closest the bill holds (a price typed to 3 decimals, a percent changed since).
 SaleLineAmounts saleCartLineOf(const SaleLineAmounts &billLine, std::int64_t percent);
 
 // A sale bill's figures: each sum adds the lines' unrounded amounts and is then rounded to 2
