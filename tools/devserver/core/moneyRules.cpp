@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace kovanta::devserver {
 
@@ -39,9 +40,29 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-std::int64_t paise(double amount)
+// A line's total against its parts: each of the four 2-decimal amounts may be half a paisa
+// off the cart's 3-decimal one it was rounded from.
+void checkLineTotal(const char *key, double total, double parts)
 {
-    return std::llround(roundTo(amount, 2) * 100);
+    if (std::llabs(paise(total) - paise(parts)) > 2)
+        throw validationError(std::string(key) + " Does Not Match The Line");
+}
+
+// The sum as sent against the lines' amounts in paise.
+void checkLinesSum(const Json &body, const char *key, const std::vector<double> &amounts)
+{
+    std::int64_t lines = 0;
+    for (const double amount : amounts)
+        lines += paise(amount);
+    const auto slack = (std::int64_t(amounts.size()) + 1) / 2;
+    if (std::llabs(paise(amountAt(body, key)) - lines) > slack)
+        throw validationError(std::string(key) + " Does Not Match The Lines");
+}
+
+void checkNetAmount(double netAmount, double total)
+{
+    if (paise(netAmount) != paise(roundTo(total, 0)))
+        throw validationError("finalNetAmount Does Not Match The Bill");
 }
 
 } // namespace
@@ -97,6 +118,8 @@ SaleLineAmounts saleLineAmounts(const Json &line)
     amounts.sellingPrice = amountAt(line, "sellingPrice");
     if (paise(amounts.saleDiscount) > paise(amounts.saleBasicPrice + amounts.saleGstAmount))
         throw validationError("saleDiscount Above Price");
+    checkLineTotal("sellingPrice", amounts.sellingPrice,
+                   amounts.saleBasicPrice + amounts.saleGstAmount - amounts.saleDiscount);
     return amounts;
 }
 
@@ -104,6 +127,63 @@ void checkBillDiscount(double subTotal, double charges, double discount)
 {
     if (paise(discount) > paise(subTotal) + paise(charges))
         throw validationError("invDiscount Above Total");
+}
+
+void checkSaleBillFigures(const Json &body, const Json &lines)
+{
+    std::vector<double> basic, gst, discount, selling;
+    for (const Json &line : lines) {
+        const SaleLineAmounts amounts = saleLineAmounts(line);
+        basic.push_back(amounts.saleBasicPrice);
+        gst.push_back(amounts.saleGstAmount);
+        discount.push_back(amounts.saleDiscount);
+        selling.push_back(amounts.sellingPrice);
+    }
+    const double basicPrice = amountAt(body, "finalBasicPrice");
+    const double gstAmount = amountAt(body, "finalGstAmount");
+    // The discount is the lines': it may reach their prices (free units), never pass them.
+    checkBillDiscount(basicPrice + gstAmount, 0, amountAt(body, "invDiscount"));
+    checkLinesSum(body, "finalBasicPrice", basic);
+    checkLinesSum(body, "finalGstAmount", gst);
+    checkLinesSum(body, "invDiscount", discount);
+    checkLinesSum(body, "finalSubTotal", selling);
+    checkNetAmount(amountAt(body, "finalNetAmount"), amountAt(body, "finalSubTotal"));
+}
+
+void checkPurchaseBillFigures(const Json &body, const std::vector<Json> &lines, double discount,
+                              double charges)
+{
+    std::vector<double> basic, gst, cost;
+    for (const Json &line : lines) {
+        basic.push_back(amountAt(line, "basicPrice"));
+        gst.push_back(amountAt(line, "gstAmount"));
+        cost.push_back(amountAt(line, "costPrice"));
+        checkLineTotal("costPrice", cost.back(), basic.back() + gst.back());
+    }
+    checkLinesSum(body, "finalBasicPrice", basic);
+    checkLinesSum(body, "finalGstAmount", gst);
+    checkLinesSum(body, "finalSubTotal", cost);
+    // Left to right, as the bill adds it.
+    checkNetAmount(amountAt(body, "finalNetAmount"),
+                   amountAt(body, "finalSubTotal") + charges - discount);
+}
+
+void checkSettledFigures(const Json &bill, const Json &info)
+{
+    const auto sent = [&](const char *key) {
+        return info.contains(key) ? amountAt(info, key) : numberAt(bill, key);
+    };
+    const double subTotal = sent("finalSubTotal");
+    const std::int64_t billSubTotal = paise(numberAt(bill, "finalSubTotal"));
+    const std::int64_t additional =
+        paise(sent("invDiscount")) - paise(numberAt(bill, "invDiscount"));
+    if (additional < 0)
+        throw validationError("invDiscount Below The Bill's");
+    if (additional > billSubTotal)
+        throw validationError("invDiscount Above Total");
+    if (std::llabs(paise(subTotal) - (billSubTotal - additional)) > 1)
+        throw validationError("finalSubTotal Does Not Match The Bill");
+    checkNetAmount(sent("finalNetAmount"), subTotal);
 }
 
 } // namespace kovanta::devserver

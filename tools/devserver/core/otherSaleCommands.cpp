@@ -53,6 +53,7 @@ Json ShopBackend::saveOtherSale(const Json &body, const Session *)
     Json stock = Json::array();
     for (const Json &line : lines)
         stock.push_back(storedLine(line));
+    checkSaleBillFigures(body, lines);
 
     const std::string memberId = billParty(body, "Customer");
     const Json &finance = valueAt(body, "financeCompany");

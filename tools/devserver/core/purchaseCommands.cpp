@@ -88,6 +88,7 @@ Json ShopBackend::savePurchase(const Json &body, const Session *)
     const double discount = amountOrZeroAt(body, "invDiscount");
     const double charges = amountOrZeroAt(body, "invAddCharges");
     checkBillDiscount(billAmounts["finalSubTotal"].get<double>(), charges, discount);
+    checkPurchaseBillFigures(body, lines, discount, charges);
 
     // The party: the live member of that type with that contact, or a new one as sent.
     const Json partyWhere = {

@@ -66,6 +66,7 @@ Json ShopBackend::saveSale(const Json &body, const Session *)
     for (const char *key :
          {"finalBasicPrice", "finalGstAmount", "finalSubTotal", "finalNetAmount", "invDiscount"})
         billAmounts[key] = amountAt(body, key);
+    checkSaleBillFigures(body, lines);
 
     const std::string memberId = billParty(body, memberType);
 

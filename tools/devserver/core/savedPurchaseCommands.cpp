@@ -2,9 +2,10 @@
 // discount and charges; one unit taken out or added) and "custom/cancelPurchaseInvoice".
 // The app sends no totals here: every change restates the bill from its units.
 #include "apiError.h"
+#include "app/dataModels/money/purchaseBillSums.h"
 #include "modelSchemas.h"
+#include "moneyRounding.h"
 #include "moneyRules.h"
-#include "purchaseTotals.h"
 #include "recordValues.h"
 #include "shopBackend.h"
 
@@ -59,15 +60,21 @@ void ShopBackend::restatePurchaseBill(const std::string &billId,
                                                            : numberAt(bill, "invDiscount");
     const double charges = fields.contains("invAddCharges") ? fields["invAddCharges"].get<double>()
                                                             : numberAt(bill, "invAddCharges");
-    std::vector<PurchaseLineCost> lines;
+    // Counted as the first save counts its cart: each unit's amounts as its cart line had them.
+    std::vector<money::PurchaseLineAmounts> lines;
     for (const auto &id : unitIds) {
         const Json *unit = m_store.findById(unitModel, id);
-        lines.push_back(unit == nullptr ? PurchaseLineCost{}
-                                        : PurchaseLineCost{numberAt(*unit, "basicPrice"),
-                                                           numberAt(*unit, "gstAmount"),
-                                                           numberAt(*unit, "costPrice")});
+        if (unit == nullptr) {
+            lines.emplace_back();
+            continue;
+        }
+        const money::PurchaseLineAmounts kept{numberAt(*unit, "basicPrice"),
+                                              numberAt(*unit, "gstAmount"),
+                                              numberAt(*unit, "costPrice")};
+        lines.push_back(
+            money::purchaseCartLineOf(kept, std::int64_t(numberAt(*unit, "gstPercent"))));
     }
-    const PurchaseTotals totals = purchaseTotals(lines, discount, charges);
+    const money::PurchaseBillSums totals = money::purchaseBillSumsOf(lines, discount, charges);
     // Fewer units may leave a discount above what remains: the bill never goes below zero.
     checkBillDiscount(totals.subTotal, charges, discount);
     for (std::size_t i = 0; i < unitIds.size(); ++i) {
@@ -94,7 +101,7 @@ void ShopBackend::restatePurchaseBill(const std::string &billId,
     fields["finalGstAmount"] = totals.gstAmount;
     fields["finalSubTotal"] = totals.subTotal;
     fields["finalNetAmount"] = totals.netAmount;
-    fields["finalRoundOff"] = totals.roundOff;
+    fields["finalRoundOff"] = roundOffText(totals.netAmount, totals.total);
     fields["invModified"] = true;
     m_store.update(billModel, billId, fields, "");
 }

@@ -18,30 +18,40 @@ Json message(const std::string &text)
     return {{"message", text}};
 }
 
+// The GST percent a sale cart splits the unit's price at: its model's product type's, or the
+// unit's own when the catalogue no longer holds them.
+std::int64_t cartGstPercent(const DocumentStore &store, const Json &unit)
+{
+    const Json *model = store.findById("ProductModel", textAt(unit, "product"));
+    const Json *type =
+        model ? store.findById("ProductType", textAt(*model, "productType")) : nullptr;
+    return std::int64_t(numberAt(type ? *type : unit, "gstPercent"));
+}
+
 } // namespace
 
-// The bill's quantity, sums, net amount and round-off from its units' sale amounts.
+// The bill's quantity, sums, net amount and round-off from its units' sale amounts, counted
+// as a first save counts its cart: each unit's amounts as its cart line had them, unrounded.
 Json ShopBackend::billTotalsOf(const std::vector<std::string> &unitIds) const
 {
-    double basic = 0, gst = 0, discount = 0, sub = 0;
+    std::vector<SaleLineAmounts> lines;
     for (const auto &id : unitIds) {
         if (const Json *unit = m_store.findById("PurchaseStock", id)) {
-            basic += numberAt(*unit, "saleBasicPrice");
-            gst += numberAt(*unit, "saleGstAmount");
-            discount += numberAt(*unit, "saleDiscount");
-            sub += numberAt(*unit, "sellingPrice");
+            const SaleLineAmounts kept{
+                numberAt(*unit, "saleBasicPrice"), numberAt(*unit, "saleGstAmount"),
+                numberAt(*unit, "saleDiscount"), numberAt(*unit, "sellingPrice")};
+            lines.push_back(money::saleCartLineOf(kept, cartGstPercent(m_store, *unit)));
         }
     }
-    const double total = roundTo(sub, 2);
-    const double net = roundTo(total, 0);
+    const money::SaleBillSums sums = money::saleBillSums(lines);
     return {{"stock", unitIds},
             {"finalQty", std::int64_t(unitIds.size())},
-            {"finalBasicPrice", roundTo(basic, 2)},
-            {"finalGstAmount", roundTo(gst, 2)},
-            {"finalSubTotal", total},
-            {"invDiscount", roundTo(discount, 2)},
-            {"finalNetAmount", net},
-            {"finalRoundOff", roundOffText(net, total)}};
+            {"finalBasicPrice", sums.basicPrice},
+            {"finalGstAmount", sums.gstAmount},
+            {"finalSubTotal", sums.subTotal},
+            {"invDiscount", sums.discount},
+            {"finalNetAmount", sums.netAmount},
+            {"finalRoundOff", roundOffText(sums.netAmount, sums.subTotal)}};
 }
 
 // A unit leaves a bill: back in stock, its holds closed.
@@ -172,8 +182,9 @@ Json ShopBackend::savePayment(const Json &body, const Session *)
             ledger.push_back(std::move(record));
         }
     }
-    // The settled bill: its sub-total less the additional discount, and the net amount, not
-    // below zero.
+    // The settled bill: its sub-total less the additional discount, and the net amount that
+    // follows, checked against the bill before anything is written.
+    checkSettledFigures(bill, info);
     Json written = Json::object();
     for (const char *key : {"invDiscount", "finalSubTotal", "finalNetAmount", "finalRoundOff",
                             "isPaymentReceived", "paymentLogs"}) {

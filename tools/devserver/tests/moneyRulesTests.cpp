@@ -186,6 +186,8 @@ TEST_F(MoneyRules, TypedAmountsAreReadAsDecimals)
     Json purchase = with(purchaseBody({"NV12NEW0001"}), {"invDiscount"}, " 12.5 ");
     purchase = with(purchase, {"invAddCharges"}, "");
     purchase = with(purchase, {"finalCart", 0, "trueValue"}, "14737.");
+    // 14750 + 0 - 12.5, to a whole number.
+    purchase = with(purchase, {"finalNetAmount"}, 14738.0);
     const auto saved = shop.post("custom/savePurchase", purchase, token);
     ASSERT_EQ(saved.status, 200) << saved.body.dump();
     const Json bill = stored("PurchaseInvoice", saved.body["data"]["_id"]);

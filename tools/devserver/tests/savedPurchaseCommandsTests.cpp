@@ -5,8 +5,8 @@
 #include "commandBodies.h"
 #include "testShop.h"
 
+#include "app/dataModels/money/purchaseBillSums.h"
 #include "core/moneyRounding.h"
-#include "core/purchaseTotals.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 using namespace kovanta::devserver;
 using namespace kovanta::devserver::testing;
+namespace money = kovanta::money;
 
 namespace {
 
@@ -111,7 +112,7 @@ struct SavedPurchase : ::testing::Test
 struct TotalsCase
 {
     const char *name;
-    std::vector<PurchaseLineCost> lines;
+    std::vector<money::PurchaseLineAmounts> lines;
     double discount;
     double charges;
     double basic, gst, subTotal, net;
@@ -125,16 +126,18 @@ class PurchaseTotalsTable : public ::testing::TestWithParam<TotalsCase>
 TEST_P(PurchaseTotalsTable, SumsNetRoundOffAndTrueValues)
 {
     const TotalsCase &c = GetParam();
-    const PurchaseTotals totals = purchaseTotals(c.lines, c.discount, c.charges);
+    const money::PurchaseBillSums totals =
+        money::purchaseBillSumsOf(c.lines, c.discount, c.charges);
     EXPECT_EQ(totals.basicPrice, c.basic);
     EXPECT_EQ(totals.gstAmount, c.gst);
     EXPECT_EQ(totals.subTotal, c.subTotal);
     EXPECT_EQ(totals.netAmount, c.net);
-    EXPECT_EQ(totals.roundOff, c.roundOff);
+    EXPECT_EQ(roundOffText(totals.netAmount, totals.total), c.roundOff);
     EXPECT_EQ(totals.trueValues, c.trueValues);
 }
 
-const std::vector<PurchaseLineCost> phoneAndCase = {{846.61, 152.39, 999.0}, {100.0, 12.0, 112.0}};
+const std::vector<money::PurchaseLineAmounts> phoneAndCase = {{846.61, 152.39, 999.0},
+                                                              {100.0, 12.0, 112.0}};
 
 INSTANTIATE_TEST_SUITE_P(Bills, PurchaseTotalsTable,
                          ::testing::Values(TotalsCase{"DiscountRoundsUpAnExactHalf",
@@ -237,7 +240,7 @@ TEST_F(SavedPurchase, EachSeededUnitIsInOneBillWhoseFiguresFollowFromItsUnits)
             continue;
         const auto number = bill["invNumber"].get<std::string>();
         SCOPED_TRACE(number);
-        std::vector<PurchaseLineCost> lines;
+        std::vector<money::PurchaseLineAmounts> lines;
         for (const Json &unit : bill["stock"]) {
             const auto [at, first] = billOfUnit.emplace(unit["_id"].get<std::string>(), number);
             EXPECT_TRUE(first) << unit["sku"] << " also in " << at->second;
@@ -247,14 +250,14 @@ TEST_F(SavedPurchase, EachSeededUnitIsInOneBillWhoseFiguresFollowFromItsUnits)
             lines.push_back({unit["basicPrice"].get<double>(), unit["gstAmount"].get<double>(),
                              unit["costPrice"].get<double>()});
         }
-        const PurchaseTotals totals = purchaseTotals(lines, bill["invDiscount"].get<double>(),
-                                                     bill["invAddCharges"].get<double>());
+        const money::PurchaseBillSums totals = money::purchaseBillSumsOf(
+            lines, bill["invDiscount"].get<double>(), bill["invAddCharges"].get<double>());
         EXPECT_EQ(bill["finalQty"], bill["stock"].size());
         EXPECT_EQ(bill["finalBasicPrice"], totals.basicPrice);
         EXPECT_EQ(bill["finalGstAmount"], totals.gstAmount);
         EXPECT_EQ(bill["finalSubTotal"], totals.subTotal);
         EXPECT_EQ(bill["finalNetAmount"], totals.netAmount);
-        EXPECT_EQ(bill["finalRoundOff"], totals.roundOff);
+        EXPECT_EQ(bill["finalRoundOff"], roundOffText(totals.netAmount, totals.total));
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_EQ(bill["stock"][i]["trueValue"], totals.trueValues[i]) << i;
         EXPECT_EQ(bill["transaction"]["transAmount"], totals.netAmount);

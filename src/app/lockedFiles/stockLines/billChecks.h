@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/dataModels/money/gstSplit.h"
+
 #include <QString>
 #include <optional>
 
 // The decimals a cart line keeps its amounts to, and a line added to a saved bill.
-inline constexpr int cartLineDecimals = 3;
-inline constexpr int savedLineDecimals = 2;
+using kovanta::money::cartLineDecimals;
+using kovanta::money::savedLineDecimals;
 
 // The money and tax checks every bill passes before it is kept or sent. Each gives the error
 // banner's text when it fails; refused() shows it. No line or bill amount may go below zero.

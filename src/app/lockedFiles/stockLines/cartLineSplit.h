@@ -1,26 +1,17 @@
 #pragma once
 
+#include "app/dataModels/money/gstSplit.h"
 #include "cartLines.h"
 
 #include <QString>
 #include <cstdint>
 
 // The money rules of a line entering a cart. p is the whole GST percent; every amount is
-// rounded to 3 decimals (roundTo) when the line is made, from the unrounded split.
-
-struct GstSplit
-{
-    double basic = 0;
-    double gst = 0;
-    double total = 0; // what the line costs with GST
-};
-
-// A price that includes GST: GST = price × p ÷ (100 + p) (multiplied first),
-// basic = price − GST, total = price; each rounded once to `decimals` (a unit added to a
-// saved bill takes 2).
-GstSplit splitGstIncluded(double price, std::int64_t percent, int decimals = 3);
-// A price without GST: basic = price, GST = price × p ÷ 100, total = price + GST.
-GstSplit splitGstExcluded(double price, std::int64_t percent);
+// rounded to 3 decimals (roundTo) when the line is made, from the unrounded split. The split
+// is the one the bills are recounted with (a unit added to a saved bill takes 2 decimals).
+using kovanta::money::GstSplit;
+using kovanta::money::splitGstExcluded;
+using kovanta::money::splitGstIncluded;
 
 // A sale line of the unit at the typed price (GST included) less the typed discount.
 SaleCart makeSaleCart(kovanta::records::StockProduct unit, double price, double discount,

@@ -4,17 +4,9 @@
 #include "app/lockedFiles/utils/indianPriceFormat.h"
 #include "app/lockedFiles/utils/roundTo.h"
 
-SaleTotals saleTotalsOf(const SaleSums &sums)
+SaleTotals saleTotalsOf(const kovanta::money::SaleBillSums &sums)
 {
-    SaleTotals totals;
-    totals.quantity = sums.quantity;
-    totals.basicPrice = roundTo(sums.basicPrice, 2);
-    totals.gstAmount = roundTo(sums.gstAmount, 2);
-    totals.discount = roundTo(sums.discount, 2);
-    totals.subTotal = roundTo(sums.sellingPrice, 2);
-    totals.netAmount = roundTo(totals.subTotal, 0);
-    totals.roundOff = roundOffText(totals.netAmount, totals.subTotal);
-    return totals;
+    return {sums, roundOffText(sums.netAmount, sums.subTotal)};
 }
 
 QString roundOffText(double netAmount, double total)

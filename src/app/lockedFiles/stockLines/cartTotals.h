@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/dataModels/money/saleBillSums.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -7,40 +9,19 @@
 // The totals of a sale or other-sale cart, as the side bar shows them and the bill sends
 // them: each sum adds the lines' 3-decimal amounts and is then rounded to 2 decimals; the net
 // amount is the sub-total rounded to a whole number; the round-off is their difference.
-struct SaleTotals
+struct SaleTotals : kovanta::money::SaleBillSums
 {
-    std::int64_t quantity = 0;
-    double basicPrice = 0;
-    double gstAmount = 0;
-    double discount = 0;
-    double subTotal = 0; // of the selling prices
-    double netAmount = 0;
     QString roundOff; // "+0.3", "-0.4", "0.0"
 };
 
-struct SaleSums
-{
-    std::int64_t quantity = 0;
-    double basicPrice = 0;
-    double gstAmount = 0;
-    double discount = 0;
-    double sellingPrice = 0;
-};
-SaleTotals saleTotalsOf(const SaleSums &sums);
+// The bill sums of the lines (saleBillSums), with the round-off as text.
+SaleTotals saleTotalsOf(const kovanta::money::SaleBillSums &sums);
 
 // Lines with saleBasicPrice, saleGstAmount, saleDiscount and sellingPrice (SaleCart,
 // OtherSaleCart).
 template <class Line> SaleTotals saleTotalsOf(const std::vector<Line> &lines)
 {
-    SaleSums sums;
-    for (const Line &line : lines) {
-        ++sums.quantity;
-        sums.basicPrice += line.saleBasicPrice;
-        sums.gstAmount += line.saleGstAmount;
-        sums.discount += line.saleDiscount;
-        sums.sellingPrice += line.sellingPrice;
-    }
-    return saleTotalsOf(sums);
+    return saleTotalsOf(kovanta::money::saleBillSums(lines));
 }
 
 // The round-off as sent: (net − total) to 2 decimals, "+" in front when above zero.

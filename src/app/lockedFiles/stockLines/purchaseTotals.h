@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dataModels/money/purchaseBillSums.h"
 #include "cartLines.h"
 
 #include <QString>
@@ -10,18 +11,11 @@
 // The totals of a purchase cart as the billing side bar shows them and the bill sends them.
 // Each sum adds the lines' 3-decimal amounts and is then rounded to 2 decimals; the net is
 // sub-total + charges − discount rounded to a whole number, the round-off the difference.
-struct PurchaseTotals
+// The shared bill sums (purchaseBillSums, with each unit's true value) and the round-off as
+// text.
+struct PurchaseTotals : kovanta::money::PurchaseBillSums
 {
-    std::int64_t quantity = 0;
-    double basicPrice = 0;
-    double gstAmount = 0;
-    double subTotal = 0; // of the cost prices
-    double netAmount = 0;
     QString roundOff; // "+0.5", "-0.4", "0.0"
-    // Per line, in cart order: its 2-decimal cost with its share of the charges added and of
-    // the discount taken off, in proportion to its cost; the cost itself when the sub-total
-    // is 0 (nothing to share out).
-    std::vector<double> trueValues;
 };
 
 // A temporary purchase passes 0 for both: its units carry no bill.

@@ -1,8 +1,8 @@
 #include "roundTo.h"
 
-#include <QString>
+#include "app/dataModels/money/roundTo.h"
 
 double roundTo(double x, int decimals)
 {
-    return QString::number(x, 'f', decimals).toDouble();
+    return kovanta::money::roundTo(x, decimals);
 }
