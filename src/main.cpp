@@ -103,6 +103,7 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    AppShell::guardClosing(window);
     // The secret service (its libraries and its round trip) is asked once the first frame
     // is out, or after a short while should no frame come; the TLS library loads then too.
     startOnceAfterFirstFrame(window, &app, [] {

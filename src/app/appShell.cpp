@@ -5,6 +5,7 @@
 #include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/storage/myStorage.h"
 #include "app/theme/appLocale.h"
+#include "windowCloseGuard.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,12 @@ AppShell::~AppShell()
     setSessionHooks(nullptr);
     shellWiring::recheckRightsOnRefusal(nullptr, nullptr, nullptr);
     QCoreApplication::removeTranslator(&m_translations);
+}
+
+void AppShell::guardClosing(QWindow *window)
+{
+    if (window)
+        new WindowCloseGuard(window);
 }
 
 AppShell AppShell::fromStore()

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+class QWindow;
+
 // The application shell's settings and services, made once the store holds its defaults:
 // theme, locale, translations, route table and the controller registrations.
 class AppShell
@@ -21,6 +23,10 @@ public:
     const QLocale &locale() const { return m_locale; }
     MainBinding &registry() { return m_registry; }
     Navigator &navigator() { return m_navigator; }
+
+    // The window's close request asks first while a bill or form would be lost, and waits for
+    // a save on its way (WindowCloseGuard); the guard lives as long as the window.
+    static void guardClosing(QWindow *window);
 
 private:
     QLocale m_locale;

@@ -1,5 +1,9 @@
 #include "testServer.h"
 
+#include "app/lockedFiles/api/serverClock.h"
+
+#include <QDateTime>
+
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -365,6 +369,10 @@ void TestServer::serve(const httplib::Request &request, httplib::Response &respo
     response.status = answer.status;
     for (const auto &[name, value] : answer.headers)
         response.set_header(name, value);
+    // As HTTP servers do, unless the answer tells a clock of its own.
+    if (!response.has_header("Date"))
+        response.set_header(
+            "Date", serverClock::dateHeaderText(QDateTime::currentDateTimeUtc()).toStdString());
     response.set_content(answer.body, answer.contentType.c_str());
 }
 

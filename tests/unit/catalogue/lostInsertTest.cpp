@@ -1,8 +1,10 @@
 #include "catalogueFixture.h"
 
 #include "app/lockedFiles/api/basicApiProvider.h"
-#include "app/lockedFiles/utils/appClock.h"
+#include "app/lockedFiles/api/serverClock.h"
 #include "app/modules/financePayment/controllers/financePaymentController.h"
+
+#include <QDateTime>
 
 namespace {
 
@@ -19,15 +21,27 @@ const std::string readBackBody =
                R"j({"status":1}]},"useLimit":1000,"usePage":1})j";
 
 // A record id made that many seconds from now, as the server makes them.
-std::string recordIdFrom(qint64 secondsFromNow)
+std::string recordIdFrom(qint64 secondsFromNow, const char *tail = "0000000000000abc")
 {
-    const qint64 made = AppClock::now().toSecsSinceEpoch() + secondsFromNow;
-    return QStringLiteral("%1").arg(made, 8, 16, QLatin1Char('0')).toStdString() +
-           "0000000000000abc";
+    const qint64 made = QDateTime::currentSecsSinceEpoch() + secondsFromNow;
+    return QStringLiteral("%1").arg(made, 8, 16, QLatin1Char('0')).toStdString() + tail;
 }
 
-enum class ReadBack { stored, storedLongAgo, absent, lost };
+// What the read-back finds: the record of the lost add itself (made after it was sent), the
+// equal one the list showed (made in the same second, just before the add), an equal one made
+// a minute before it, one made an hour before, none; or the read-back fails.
+enum class ReadBack {
+    ownRecord,
+    theListedOne,
+    madeAMinuteBefore,
+    madeAnHourBefore,
+    absent,
+    lost,
+    unreadable
+};
 enum class Lost { closedConnection, timedOut };
+// Whether the page listed an equal record made just before the lost press.
+enum class Listed { no, equalRecord };
 
 struct LostCase
 {
@@ -37,33 +51,72 @@ struct LostCase
     std::vector<std::string> secondPress; // commands sent by the second press, in order
     std::vector<std::string> banners;     // shown after the second press
     bool closes;
+    Listed listed = Listed::no;
+    // How far the server's clock runs ahead of the device's (behind when negative).
+    qint64 serverAheadSeconds = 0;
+    // The server tells no clock (no answer carries a readable "Date").
+    bool noServerClock = false;
 };
 
 class LostInsertTest : public CatalogueTest, public ::testing::WithParamInterface<LostCase>
 {
 protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        serverClock::forget();
+    }
     void TearDown() override
     {
         BasicApiProvider::setRequestDeadline(std::chrono::seconds(60));
+        serverClock::forget();
         CatalogueTest::TearDown();
+    }
+
+    // The answer as the case's server sends it: its clock in the "Date" header.
+    ScriptedAnswer fromServer(ScriptedAnswer answer) const
+    {
+        const LostCase &c = GetParam();
+        answer.headers.emplace_back(
+            "Date", c.noServerClock
+                        ? std::string("not a date")
+                        : serverClock::dateHeaderText(
+                              QDateTime::currentDateTimeUtc().addSecs(c.serverAheadSeconds))
+                              .toStdString());
+        return answer;
+    }
+    ScriptedAnswer listFromServer(const std::vector<Json> &docs) const
+    {
+        return fromServer(listAnswer(docs));
     }
 };
 
 // Finance & Methods, Add New, "ZZ Finance", Save while the answer does not arrive: the form
-// stays open. The second press reads the record back first: found (made since), the form
-// closes with its success message and nothing is sent again; not found, or found but older
-// than the lost save (a record the shop had already), it is sent once more; no answer to the
-// read-back, nothing is sent while it cannot be told.
+// stays open. The second press reads the record back first. The lost add's own record found
+// (made, on the server's clock, since the add was sent): the form closes with its success
+// message and nothing is sent again. Not found, or only an equal record that was there before
+// the lost add (listed on the page, or made before it was sent, whatever the device's clock
+// says): it is sent once more. No answer to the read-back, or one that cannot be read: nothing
+// is sent while it cannot be told. A server that tells no clock: a record found cannot be told
+// from an earlier one, so nothing is sent, the banner says so and the list is read again; the
+// next press sends.
 TEST_P(LostInsertTest, ASecondPressNeverStoresTheRecordTwice)
 {
     const LostCase &c = GetParam();
+    const qint64 ahead = c.serverAheadSeconds;
+    const Json listedOne =
+        namedValueRecord(recordIdFrom(ahead, "0000000000000def"), "finance", "ZZ Finance");
+    std::vector<Json> listed{sample.bajaj};
+    if (c.listed == Listed::equalRecord)
+        listed.push_back(listedOne);
     signInWith(sample.lists());
     make<FinancePaymentController>();
-    server.answerOnce("common/getAll", listAnswer({sample.bajaj}));
+    server.answerOnce("common/getAll", listFromServer(listed));
     page->onReady();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->tab(0)->data()->count() == 1; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return page->tab(0)->data()->count() == int(listed.size()); }, 5000));
     server.clearRequests();
-    server.answer("common/getAll", listAnswer({sample.bajaj}));
+    server.answer("common/getAll", listFromServer(listed));
 
     if (c.lost == Lost::timedOut) {
         BasicApiProvider::setRequestDeadline(200ms);
@@ -83,24 +136,39 @@ TEST_P(LostInsertTest, ASecondPressNeverStoresTheRecordTwice)
     BasicApiProvider::setRequestDeadline(std::chrono::seconds(60));
     server.clearRequests();
     banners.clear();
+    if (c.noServerClock)
+        serverClock::forget();
 
-    const Json stored = namedValueRecord(c.readBack == ReadBack::storedLongAgo ? recordIdFrom(-3600)
-                                                                               : recordIdFrom(0),
-                                         "finance", "ZZ Finance");
+    const Json own = namedValueRecord(recordIdFrom(ahead), "finance", "ZZ Finance");
+    const Json madeBefore = namedValueRecord(recordIdFrom(ahead - 60), "finance", "ZZ Finance");
+    const Json madeLongBefore =
+        namedValueRecord(recordIdFrom(ahead - 3600), "finance", "ZZ Finance");
     switch (c.readBack) {
-    case ReadBack::stored:
-    case ReadBack::storedLongAgo:
-        server.answerOnce("common/getAll", listAnswer({stored}));
+    case ReadBack::ownRecord:
+        server.answerOnce("common/getAll", listFromServer({own}));
+        break;
+    case ReadBack::theListedOne:
+        server.answerOnce("common/getAll", listFromServer({listedOne}));
+        break;
+    case ReadBack::madeAMinuteBefore:
+        server.answerOnce("common/getAll", listFromServer({madeBefore}));
+        break;
+    case ReadBack::madeAnHourBefore:
+        server.answerOnce("common/getAll", listFromServer({madeLongBefore}));
         break;
     case ReadBack::absent:
-        server.answerOnce("common/getAll", listAnswer({}));
+        server.answerOnce("common/getAll", listFromServer({}));
         break;
     case ReadBack::lost:
         server.answerOnce("common/getAll", ScriptedAnswer::closeConnection());
         break;
+    case ReadBack::unreadable:
+        server.answerOnce("common/getAll",
+                          fromServer(ScriptedAnswer::json(R"({"data":{"docs":{}}})")));
+        break;
     }
-    server.answer("common/insertOne",
-                  ScriptedAnswer::fromJson({{"message", "Finance Company Info Saved"}}));
+    server.answer("common/insertOne", fromServer(ScriptedAnswer::fromJson(
+                                          {{"message", "Finance Company Info Saved"}})));
     pressSave();
     ASSERT_TRUE(server.waitForRequests(c.secondPress.size()));
     ASSERT_TRUE(waitUntilIdle());
@@ -116,7 +184,7 @@ TEST_P(LostInsertTest, ASecondPressNeverStoresTheRecordTwice)
     EXPECT_EQ(banners.lines(), c.banners);
     EXPECT_EQ(pages->closed, c.closes ? 1 : 0);
 
-    if (c.readBack == ReadBack::lost)
+    if (c.readBack == ReadBack::lost || c.readBack == ReadBack::unreadable)
         return;
     // Heard from the server: the next add of the tab is sent straight away.
     server.clearRequests();
@@ -127,38 +195,55 @@ TEST_P(LostInsertTest, ASecondPressNeverStoresTheRecordTwice)
     EXPECT_EQ(server.commands(), (std::vector<std::string>{"common/insertOne", "common/getAll"}));
 }
 
+const std::vector<std::string> readBackOnly{"common/getAll"};
+const std::vector<std::string> foundStored{"common/getAll", "common/getAll"};
+const std::vector<std::string> sentAgain{"common/getAll", "common/insertOne", "common/getAll"};
+const std::vector<std::string> savedAgain{"success: Finance Company Info Saved"};
+const std::vector<std::string> foundSaved{"success: Finance Company Info Saved Successfully"};
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LostInsertTest,
-    ::testing::Values(LostCase{"StoredAfterAClosedConnection",
-                               Lost::closedConnection,
-                               ReadBack::stored,
-                               {"common/getAll", "common/getAll"},
-                               {"success: Finance Company Info Saved Successfully"},
-                               true},
-                      LostCase{"StoredAfterATimeOut",
-                               Lost::timedOut,
-                               ReadBack::stored,
-                               {"common/getAll", "common/getAll"},
-                               {"success: Finance Company Info Saved Successfully"},
-                               true},
-                      LostCase{"NotStored",
-                               Lost::closedConnection,
-                               ReadBack::absent,
-                               {"common/getAll", "common/insertOne", "common/getAll"},
-                               {"success: Finance Company Info Saved"},
-                               true},
-                      LostCase{"OnlyAnOlderEqualRecord",
-                               Lost::closedConnection,
-                               ReadBack::storedLongAgo,
-                               {"common/getAll", "common/insertOne", "common/getAll"},
-                               {"success: Finance Company Info Saved"},
-                               true},
-                      LostCase{"ReadBackLostToo",
-                               Lost::closedConnection,
-                               ReadBack::lost,
-                               {"common/getAll"},
-                               {"error: Server Not Available!"},
-                               false}),
+    ::testing::Values(
+        LostCase{"StoredAfterAClosedConnection", Lost::closedConnection, ReadBack::ownRecord,
+                 foundStored, foundSaved, true},
+        LostCase{"StoredAfterATimeOut", Lost::timedOut, ReadBack::ownRecord, foundStored,
+                 foundSaved, true},
+        LostCase{"StoredByAServerWhoseClockIsBehind", Lost::closedConnection, ReadBack::ownRecord,
+                 foundStored, foundSaved, true, Listed::no, -600},
+        LostCase{"StoredByAServerWhoseClockIsAhead", Lost::closedConnection, ReadBack::ownRecord,
+                 foundStored, foundSaved, true, Listed::no, 600},
+        LostCase{"NotStored", Lost::closedConnection, ReadBack::absent, sentAgain, savedAgain,
+                 true},
+        LostCase{"OnlyAnEqualRecordTheListShowed", Lost::closedConnection, ReadBack::theListedOne,
+                 sentAgain, savedAgain, true, Listed::equalRecord},
+        LostCase{"OnlyAnEqualRecordMadeAMinuteBefore", Lost::closedConnection,
+                 ReadBack::madeAMinuteBefore, sentAgain, savedAgain, true},
+        LostCase{"OnlyAnEqualRecordMadeBeforeByAServerWhoseClockIsAhead", Lost::closedConnection,
+                 ReadBack::madeAMinuteBefore, sentAgain, savedAgain, true, Listed::no, 600},
+        LostCase{"OnlyAnOlderEqualRecord", Lost::closedConnection, ReadBack::madeAnHourBefore,
+                 sentAgain, savedAgain, true},
+        LostCase{"ReadBackLostToo",
+                 Lost::closedConnection,
+                 ReadBack::lost,
+                 readBackOnly,
+                 {"error: Server Not Available!"},
+                 false},
+        LostCase{"ReadBackUnreadable",
+                 Lost::closedConnection,
+                 ReadBack::unreadable,
+                 readBackOnly,
+                 {"error: Could not read the server's answer"},
+                 false},
+        LostCase{"AServerThatTellsNoClock",
+                 Lost::closedConnection,
+                 ReadBack::ownRecord,
+                 foundStored,
+                 {"warning: Could Not Tell If The Last Save Was Stored: Check The List Before "
+                  "Saving Again"},
+                 false,
+                 Listed::no,
+                 0,
+                 true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

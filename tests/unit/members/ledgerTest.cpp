@@ -5,6 +5,8 @@
 
 #include "app/lockedFiles/forms/formField.h"
 
+#include <QDateTime>
+
 namespace {
 
 const std::string ledgerBase =
@@ -87,6 +89,49 @@ TEST_F(LedgerTest, ANewEntryAfterASecondPageSendsThatQueryAndFollowsTheTotals)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return ledger->ledgerTitle() == "Asha's Ledger  [-₹2,000.00]"; }, 2000));
     EXPECT_EQ(pages->depth(), 0);
+}
+
+// A ₹500 Cash entry is saved; a minute later an equal one loses its request. The next press
+// reads the entry back, finds only the first (listed on the page, made before the lost press)
+// and sends the second again, exactly as before: both are stored.
+TEST_F(LedgerTest, ASecondEqualEntryIsSentAgainAfterItsRequestWasLost)
+{
+    const qint64 aMinuteAgo = QDateTime::currentSecsSinceEpoch() - 60;
+    const Json first =
+        entry(QStringLiteral("%1").arg(aMinuteAgo, 8, 16, QLatin1Char('0')).toStdString() +
+                  "00000000000000e1",
+              500, "Credit", "pay1");
+    MemberAccountsController *ledger = openLedger({first});
+    server.clearRequests();
+    ledger->openForm(QStringLiteral("NEW"));
+    openedField("transAmount")->setValue(QStringLiteral("500"));
+    openedField("transPaymentMethod")->setValue(QStringLiteral("pay1"));
+    server.answerOnce("common/insertOne", ScriptedAnswer::closeConnection());
+    pressSave();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !banners.lines().empty() && !global->isProcessing(); }, 5000));
+    EXPECT_EQ(banners.lines().back(), "error: Server Not Available!");
+    EXPECT_EQ(pages->depth(), 1) << "the form stays open with its values";
+    const std::string lostBody = onlyRequestTo("common/insertOne").body;
+    EXPECT_EQ(
+        lostBody,
+        "{" + ledgerBase +
+            R"(,"usePage":1,"useData":{"profileImage":"","memberId":"m1","transType":"Credit",)"
+            R"("transSource":"Payment","transDate":"2024-06-15","transAmount":"500",)"
+            R"("transPaymentMethod":"pay1","transDescription":""}})");
+    server.clearRequests();
+
+    server.answerOnce("common/getAll", support::listAnswer({first})); // the read-back
+    server.answerOnce("common/insertOne", saved());
+    server.answer("common/getAll", totalsPage({first, first}));
+    pressSave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pages->depth() == 0; }, 5000));
+    const std::vector<std::string> sent = server.commands();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "common/getAll") << "the read-back";
+    EXPECT_EQ(sent[1], "common/insertOne") << "the second entry, sent again";
+    EXPECT_EQ(onlyRequestTo("common/insertOne").body, lostBody);
+    EXPECT_EQ(banners.lines().back(), "success: Ledger Entry Saved");
 }
 
 TEST_F(LedgerTest, EditingADebitSendsNoMethodAndKeepsTheEntrysSource)

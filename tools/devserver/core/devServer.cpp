@@ -1,5 +1,6 @@
 #include "devServer.h"
 
+#include "dateTimeText.h"
 #include "jsonValues.h"
 #include "shopBackend.h"
 
@@ -71,6 +72,13 @@ DevServer::DevServer(ShopBackend &backend, RequestLog log)
             }
             response.set_header("X-Content-Type-Options", "nosniff");
             response.set_content(file->bytes, file->contentType.c_str());
+        });
+
+    // Every answer tells the server's clock, as HTTP servers do: the app dates its records'
+    // ids by it.
+    m_server->set_post_routing_handler(
+        [&backend](const httplib::Request &, httplib::Response &response) {
+            response.set_header("Date", httpDateText(backend.now()));
         });
 
     m_server->set_error_handler([](const httplib::Request &, httplib::Response &response) {

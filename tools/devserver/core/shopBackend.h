@@ -38,6 +38,8 @@ public:
                                    const std::string &fileName) const;
 
     const DemoAccount &demoAccount() const { return m_demoAccount; }
+    // The clock its records' times and ids are made by.
+    std::chrono::system_clock::time_point now() const { return m_clock(); }
     // Every stored record as stored, per model.
     Json storeContents() const;
 

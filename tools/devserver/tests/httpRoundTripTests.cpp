@@ -1,5 +1,6 @@
 // The server over real loopback HTTP, as the app meets it.
 
+#include "core/dateTimeText.h"
 #include "core/devServer.h"
 #include "testShop.h"
 
@@ -117,6 +118,43 @@ TEST_F(Loopback, RefusalsCarryTheMessageForm)
         EXPECT_TRUE(
             Json::parse(reply->body)["message"].get<std::string>().starts_with("NotFoundError: "));
     }
+}
+
+// Every answer tells the server's clock in its "Date" header, the one its records' ids are
+// made by: the app dates a record it may have added by it.
+TEST_F(Loopback, AnswersTellTheClockThatMakesTheRecordIds)
+{
+    const std::string token = signIn();
+    ASSERT_FALSE(token.empty());
+    *shop.now += std::chrono::seconds(37);
+    const std::string date = "Tue, 15 Dec 2026 12:00:37 GMT";
+    const auto version =
+        client.Post("/kovanta/_api/common/getSoftwareVersion", "{}", "application/json");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->get_header_value("Date"), date);
+    EXPECT_EQ(version->get_header_value_count("Date"), 1u);
+    const auto unknown = client.Get("/nowhere");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 404);
+    EXPECT_EQ(unknown->get_header_value("Date"), date);
+    const auto noToken =
+        client.Post("/kovanta/_api/custom/dashboardData", "{}", "application/json");
+    ASSERT_TRUE(noToken);
+    EXPECT_EQ(noToken->status, 401);
+    EXPECT_EQ(noToken->get_header_value("Date"), date);
+
+    const Json brand = {{"useModel", "SingleValue"},
+                        {"useData", {{"valueType", "brand"}, {"valueName", "Lumen"}}}};
+    const auto added =
+        client.Post("/kovanta/_api/common/insertOne", {{"authorization", "Bearer " + token}},
+                    brand.dump(), "application/json");
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->status, 200) << added->body;
+    EXPECT_EQ(added->get_header_value("Date"), date);
+    const std::string id = Json::parse(added->body)["data"]["_id"];
+    const auto made =
+        std::chrono::sys_seconds{std::chrono::seconds{std::stoll(id.substr(0, 8), nullptr, 16)}};
+    EXPECT_EQ(httpDateText(made), date);
 }
 
 TEST_F(Loopback, OversizedBodiesAreRefused)

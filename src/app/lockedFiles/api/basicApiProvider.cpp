@@ -9,6 +9,7 @@
 #include "oneShotBody.h"
 #include "rightsRecheck.h"
 #include "serverAddress.h"
+#include "serverClock.h"
 #include "tlsLoading.h"
 
 #include <QCoro/QCoroFuture>
@@ -95,6 +96,13 @@ bool answerArrived(const QNetworkReply &reply)
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() &&
            (reply.error() == QNetworkReply::NoError ||
             reply.error() >= QNetworkReply::ContentAccessDenied);
+}
+
+// Every answer that arrived says what the server's clock shows (serverClock.h).
+void noteServerClock(const QNetworkReply &reply)
+{
+    if (answerArrived(reply))
+        serverClock::noteAnswerDate(reply.rawHeader("date"));
 }
 
 // What cut a request short on the client's side.
@@ -296,6 +304,7 @@ QCoro::Task<ApiResult> exchange(QNetworkRequest request, QByteArray method, QByt
                              });
         }
         co_await reply.get();
+        noteServerClock(*reply);
         const std::optional<QUrl> target = limits->deadlinePassed || limits->tooLargeBytes >= 0
                                                ? std::nullopt
                                                : redirectTarget(*reply);
@@ -351,6 +360,7 @@ QCoro::Task<bool> BasicApiProvider::serverAnswers()
     auto limits = std::make_shared<Limits>();
     watchLimits(reply.get(), limits);
     co_await reply.get();
+    noteServerClock(*reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool gatewayOnly = status == 502 || status == 503 || status == 504;
     co_return !limits->deadlinePassed && answerArrived(*reply) && !gatewayOnly;

@@ -131,3 +131,22 @@ void FormModel::reset()
     for (FormField *f : m_fields)
         f->reset();
 }
+
+void FormModel::markUnchanged()
+{
+    m_unchanged.clear();
+    for (const FormField *f : m_fields)
+        m_unchanged.emplace_back(f->value(), f->text());
+}
+
+bool FormModel::hasChanges() const
+{
+    if (m_unchanged.size() != m_fields.size())
+        return false; // never marked: nothing to compare with
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i]->value() != m_unchanged[i].first ||
+            m_fields[i]->text() != m_unchanged[i].second)
+            return true;
+    }
+    return false;
+}

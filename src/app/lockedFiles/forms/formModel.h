@@ -71,6 +71,11 @@ public:
     void trimTexts(const QStringList &keys);
     // Every field back to its declared start, silently (FormField::reset).
     Q_INVOKABLE void reset();
+    // What the fields hold now is the form's start (its page has just opened, filled).
+    void markUnchanged();
+    // A field's value or typed text differs from what it held at markUnchanged: input that
+    // no save has taken.
+    bool hasChanges() const;
 
 signals:
     void formKeyChanged();
@@ -81,4 +86,6 @@ private:
     FormCells *m_cells;
     std::vector<FormField *> m_fields;
     int m_formKey = 0;
+    // Each field's value and text at markUnchanged, in field order.
+    std::vector<std::pair<QVariant, QString>> m_unchanged;
 };

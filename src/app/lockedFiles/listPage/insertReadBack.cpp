@@ -13,14 +13,14 @@ namespace insertReadBack {
 namespace {
 using Json = nlohmann::ordered_json;
 
-// The server's clock may run a little behind the device's.
-constexpr qint64 clockSlackSeconds = 5 * 60;
+// Ids count whole seconds, and the server's clock is read from whole seconds too.
+constexpr qint64 clockSlackSeconds = 1;
 
 struct Lost
 {
     QPointer<const QObject> controller;
     int tabIndex = 0;
-    QDateTime sentAt;
+    LostAdd add;
 };
 
 std::vector<Lost> &lostAdds()
@@ -91,11 +91,12 @@ std::optional<Json> addedFields(const QString &command, const Json &body)
     return std::nullopt;
 }
 
-void noteLost(const QObject *controller, int tabIndex, const QDateTime &sentAt)
+void noteLost(const QObject *controller, int tabIndex, LostAdd lost)
 {
     if (!controller || find(controller, tabIndex))
         return;
-    lostAdds().push_back({controller, tabIndex, sentAt});
+    std::sort(lost.heldIds.begin(), lost.heldIds.end());
+    lostAdds().push_back({controller, tabIndex, std::move(lost)});
 }
 
 void forget(const QObject *controller, int tabIndex)
@@ -105,10 +106,10 @@ void forget(const QObject *controller, int tabIndex)
     });
 }
 
-std::optional<QDateTime> lostSince(const QObject *controller, int tabIndex)
+std::optional<LostAdd> lostAdd(const QObject *controller, int tabIndex)
 {
     const Lost *lost = find(controller, tabIndex);
-    return lost ? std::optional(lost->sentAt) : std::nullopt;
+    return lost ? std::optional(lost->add) : std::nullopt;
 }
 
 std::optional<Json> lookUpQuery(const Json &listQuery, const Json &fields, const Json &body)
@@ -131,7 +132,8 @@ std::optional<Json> lookUpQuery(const Json &listQuery, const Json &fields, const
     return query;
 }
 
-Found holdsRecordSince(const Json &answer, const QDateTime &since)
+Found holdsLostRecord(const Json &answer, const LostAdd &lost,
+                      const std::optional<QDateTime> &sentOnServer)
 {
     const auto data = answer.is_object() ? answer.find("data") : answer.end();
     if (data == answer.end() || !data->is_object())
@@ -139,12 +141,24 @@ Found holdsRecordSince(const Json &answer, const QDateTime &since)
     const auto docs = data->find("docs");
     if (docs == data->end() || !docs->is_array())
         return Found::unreadable;
-    const QDateTime earliest = since.addSecs(-clockSlackSeconds);
+    const std::optional<QDateTime> earliest =
+        sentOnServer ? std::optional(QDateTime::fromSecsSinceEpoch(
+                           sentOnServer->toSecsSinceEpoch() - clockSlackSeconds, Qt::UTC))
+                     : std::nullopt;
+    Found found = Found::no;
     for (const Json &record : *docs) {
-        if (const std::optional<QDateTime> made = madeAt(record); made && *made >= earliest)
+        const auto id = record.is_object() ? record.find("_id") : record.end();
+        if (id != record.end() && id->is_string() &&
+            std::binary_search(lost.heldIds.begin(), lost.heldIds.end(),
+                               id->get_ref<const std::string &>()))
+            continue; // the shop had it before the add was sent
+        const std::optional<QDateTime> made = madeAt(record);
+        if (!made || !earliest)
+            found = Found::undatable;
+        else if (*made >= *earliest)
             return Found::yes;
     }
-    return Found::no;
+    return found;
 }
 
 } // namespace insertReadBack

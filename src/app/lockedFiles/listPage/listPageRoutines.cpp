@@ -2,9 +2,11 @@
 
 #include "app/lockedFiles/api/apiErrorMessage.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/api/serverClock.h"
 #include "app/lockedFiles/appState/appState.h"
+#include "app/lockedFiles/appState/unsavedWork.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "app/lockedFiles/utils/appClock.h"
+#include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/utils/runAside.h"
 #include "formPages.h"
 #include "insertReadBack.h"
@@ -37,6 +39,11 @@ struct BusyGuard
 
 enum class BeforeAdd { send, alreadySaved, stop };
 
+// The read-back found a record that may be the lost add's but cannot be dated (the server
+// tells no clock): the list is shown again for the user to look, and the next press sends.
+const QString undatableMessage = QStringLiteral(
+    "Could Not Tell If The Last Save Was Stored: Check The List Before Saving Again");
+
 // Before an add of a tab whose last add lost its answer: reads that record back. Found: the
 // lost add was stored. Not found: send. No answer or an unreadable one: nothing is sent while
 // it cannot be told (the banner says why).
@@ -44,21 +51,32 @@ QCoro::Task<BeforeAdd> readBackLostAdd(QPointer<ListPageController> controller, 
                                        nlohmann::ordered_json fields, nlohmann::ordered_json body)
 {
     const ListTab *tab = controller ? controller->tab(tabIndex) : nullptr;
-    const std::optional<QDateTime> since =
-        tab ? insertReadBack::lostSince(controller, tabIndex) : std::nullopt;
+    const std::optional<insertReadBack::LostAdd> lost =
+        tab ? insertReadBack::lostAdd(controller, tabIndex) : std::nullopt;
     const std::optional<nlohmann::ordered_json> query =
-        since ? insertReadBack::lookUpQuery(tab->lastQuery(), fields, body) : std::nullopt;
+        lost ? insertReadBack::lookUpQuery(tab->lastQuery(), fields, body) : std::nullopt;
     if (!query)
         co_return BeforeAdd::send;
     const ApiResult found =
         co_await BasicApiProvider::jsonApi(QStringLiteral("common/getAll"), post, *query, true);
     if (!found)
         co_return BeforeAdd::stop;
-    switch (insertReadBack::holdsRecordSince(found.answer(), *since)) {
+    // The read-back's own answer has just told the server's clock, where it tells one.
+    switch (insertReadBack::holdsLostRecord(found.answer(), *lost,
+                                            serverClock::serverTimeAt(lost->sentAt))) {
     case insertReadBack::Found::yes:
         co_return BeforeAdd::alreadySaved;
     case insertReadBack::Found::no:
         co_return BeforeAdd::send;
+    case insertReadBack::Found::undatable:
+        qCWarning(lcLists).noquote()
+            << "read-back of" << QString::fromStdString(query->value("useMessage", std::string()))
+            << "cannot be dated: the server tells no clock";
+        myMaterialBanner(undatableMessage, QStringLiteral("warning"));
+        insertReadBack::forget(controller, tabIndex);
+        if (controller)
+            resetThenFetchNewData(*controller, tabIndex, QStringLiteral("Server"));
+        co_return BeforeAdd::stop;
     case insertReadBack::Found::unreadable:
         break;
     }
@@ -95,8 +113,13 @@ QCoro::Task<bool> sendFormRequest(QPointer<ListPageController> controller, int t
         co_return false;
     if (busy.live())
         busy.live()->setIsProcessing(true);
+    // The window waits for its answer before the app ends.
+    const UnsavedWork::SaveInFlight saving;
     const QPointer<QObject> formPage = controller ? controller->formPageOnTop() : nullptr;
     const auto saved = [&](const auto &message) {
+        // Its input is taken: nothing is left to ask about while its page goes.
+        if (FormModel *form = controller ? controller->currentForm() : nullptr)
+            form->markUnchanged();
         if (formPage && FormPages::current().pageOnTop() == formPage)
             FormPages::current().close();
         myMaterialBanner(message, QStringLiteral("success"));
@@ -114,10 +137,14 @@ QCoro::Task<bool> sendFormRequest(QPointer<ListPageController> controller, int t
         saved(savedMessage(body, controller ? controller->tab(tabIndex) : nullptr));
         ok = true;
     } else if (before == BeforeAdd::send) {
-        const QDateTime sentAt = AppClock::now();
+        // What the tab held before the add went out is never taken for the add later.
+        const ListTab *tab = added && controller ? controller->tab(tabIndex) : nullptr;
+        insertReadBack::LostAdd sending{std::chrono::steady_clock::now(),
+                                        tab ? tab->data()->recordIds()
+                                            : std::vector<std::string>()};
         const ApiResult result = co_await BasicApiProvider::jsonApi(command, method, body, true);
         if (added && !result && result.errorText() == noAnswerMessage)
-            insertReadBack::noteLost(controller, tabIndex, sentAt);
+            insertReadBack::noteLost(controller, tabIndex, std::move(sending));
         else if (added)
             insertReadBack::forget(controller, tabIndex);
         if (result)

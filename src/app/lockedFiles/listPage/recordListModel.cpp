@@ -140,28 +140,48 @@ const std::string *RecordListModel::recordId(std::size_t) const
     return nullptr;
 }
 
+std::optional<std::string> RecordListModel::textIdAt(std::size_t row) const
+{
+    if (const std::string *own = recordId(row))
+        return *own;
+    const nlohmann::ordered_json record = recordJson(int(row));
+    const auto found = record.is_object() ? record.find("_id") : record.end();
+    if (found == record.end() || !found->is_string())
+        return std::nullopt;
+    return found->get<std::string>();
+}
+
 int RecordListModel::indexOfId(const QString &id) const
 {
     if (!m_keys.contains(QByteArrayLiteral("_id")) || id.isEmpty())
         return -1;
-    // From the typed records where they hold it: the rows' values need not be made for every
-    // row, nor their JSON parsed.
     const std::string wanted = id.toStdString();
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (const std::string *own = recordId(row)) {
+        if (const std::optional<std::string> own = textIdAt(row)) {
             if (*own == wanted)
                 return int(row);
             continue;
         }
+        // An "_id" that is no text (a number, say) compares by its shown form.
         const nlohmann::ordered_json record = recordJson(int(row));
         const auto found = record.is_object() ? record.find("_id") : record.end();
-        if (found == record.end())
-            continue;
-        if (found->is_string() ? found->get_ref<const std::string &>() == wanted
-                               : jsonToVariant(*found).toString() == id)
+        if (found != record.end() && jsonToVariant(*found).toString() == id)
             return int(row);
     }
     return -1;
+}
+
+std::vector<std::string> RecordListModel::recordIds() const
+{
+    std::vector<std::string> ids;
+    if (!m_keys.contains(QByteArrayLiteral("_id")))
+        return ids;
+    ids.reserve(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (std::optional<std::string> id = textIdAt(row))
+            ids.push_back(std::move(*id));
+    }
+    return ids;
 }
 
 QVariantMap RecordListModel::get(int row) const

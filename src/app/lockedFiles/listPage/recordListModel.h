@@ -104,6 +104,8 @@ public:
 
     // The row of the record with this "_id", or -1 (a record may be gone: callers show nothing).
     Q_INVOKABLE int indexOfId(const QString &id) const;
+    // The "_id" texts of the rows, in row order (rows without one left out).
+    std::vector<std::string> recordIds() const;
     // A row's values by key, as a delegate sees them; empty outside the rows.
     Q_INVOKABLE QVariantMap get(int row) const;
     // A record's JSON as received, key order kept (as its reader writes it when the list keeps
@@ -195,6 +197,9 @@ protected:
     static const char *kindName(const nlohmann::ordered_json &value);
 
 private:
+    // A row's "_id" when it is a text: from its typed record where that holds it, so no
+    // row's JSON need be parsed, else from its JSON.
+    std::optional<std::string> textIdAt(std::size_t row) const;
     // A row's value of a role (the field roles, then the texts), made the first time it is
     // asked for: a delegate that shows only some roles makes only those.
     const QVariant &valueAt(std::size_t row, int column) const;

@@ -1,6 +1,7 @@
 #include "cartListModel.h"
 
 #include "app/lockedFiles/appState/appState.h"
+#include "app/lockedFiles/appState/unsavedWork.h"
 #include "app/lockedFiles/uploads/mediaPath.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "refusedLines.h"
@@ -26,10 +27,13 @@ CartListModel::CartListModel(QObject *parent)
     if (appState::CatalogueColours *catalogue = appState::catalogueColours())
         catalogue->onCatalogueChanged(this, [this] { refreshRows(); });
     liveCarts().push_back(this);
+    // Lines no bill took yet are lost with the app: the window asks before it closes.
+    UnsavedWork::instance().watch(this, [this] { return !isEmpty(); });
 }
 
 CartListModel::~CartListModel()
 {
+    UnsavedWork::instance().unwatch(this);
     std::erase(liveCarts(), this);
 }
 

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
-// The one confirmation dialog: "Are you sure?", an optional sub-text, "Cancel" and a confirm
-// button named by the caller. "Cancel" and Escape reject, the confirm button accepts; a tap
+// The one confirmation dialog: "Are you sure?", an optional sub-text, "Cancel" (or the
+// caller's name for it) and a confirm button named by the caller. "Cancel" and Escape reject, the confirm button accepts; a tap
 // outside does nothing. Opening it takes the focus (and the keyboard) from the page. A notice
 // shows its own heading and only its one button.
 Dialog {
@@ -15,6 +15,7 @@ Dialog {
     property bool deleteStyle: false
     property bool noticeStyle: false
     property string heading: "Are you sure?"
+    property string cancelText: "Cancel"
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -68,7 +69,7 @@ Dialog {
             Button {
                 objectName: "cancelButton"
                 visible: !dialog.noticeStyle
-                text: "Cancel"
+                text: dialog.cancelText
                 icon.source: "../../../assets/widgetIcons/close.svg"
                 flat: true
                 Accessible.name: text

@@ -24,6 +24,7 @@ Item {
         deleteStyle: host.request ? host.request.style === ConfirmationRequest.Delete : false
         noticeStyle: host.request ? host.request.style === ConfirmationRequest.Notice : false
         heading: host.request ? host.request.heading : "Are you sure?"
+        cancelText: host.request ? host.request.cancelText : "Cancel"
         onAccepted: {
             if (host.request)
                 host.request.answer(true);

@@ -58,6 +58,17 @@ QCoro::Task<bool> ConfirmationService::confirm(QString action, QString subText,
         std::make_unique<ConfirmationRequest>(std::move(action), std::move(subText), style));
 }
 
+QCoro::Task<bool> ConfirmationService::confirmQuestion(QString heading, QString action,
+                                                       QString cancel)
+{
+    if (!hasHost())
+        co_return false;
+    auto request = std::make_unique<ConfirmationRequest>(
+        std::move(action), QString(), ConfirmationRequest::Style::Confirm, std::move(heading));
+    request->setCancelText(std::move(cancel));
+    co_return co_await waitForAnswer(std::move(request));
+}
+
 QCoro::Task<> ConfirmationService::notify(QString heading, QString text, QString button)
 {
     if (!hasHost())

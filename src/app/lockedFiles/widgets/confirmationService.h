@@ -19,6 +19,8 @@ class ConfirmationRequest : public QObject
     Q_PROPERTY(QString subText READ subText CONSTANT)
     Q_PROPERTY(Style style READ style CONSTANT)
     Q_PROPERTY(QString heading READ heading CONSTANT)
+    // The button that answers no ("Cancel" unless the question names its own).
+    Q_PROPERTY(QString cancelText READ cancelText CONSTANT)
 public:
     // Notice: a message to read, with one button and no "Cancel".
     enum class Style { Confirm, Delete, Notice };
@@ -28,6 +30,8 @@ public:
                         QString heading = QStringLiteral("Are you sure?"));
 
     QString heading() const { return m_heading; }
+    QString cancelText() const { return m_cancelText; }
+    void setCancelText(QString text) { m_cancelText = std::move(text); }
     QString action() const { return m_action; }
     QString subText() const { return m_subText; }
     Style style() const { return m_style; }
@@ -45,6 +49,7 @@ private:
     QString m_subText;
     Style m_style;
     QString m_heading;
+    QString m_cancelText = QStringLiteral("Cancel");
     bool m_answered = false;
     bool m_accepted = false;
 };
@@ -74,6 +79,9 @@ public:
     QCoro::Task<bool>
     confirm(QString action, QString subText,
             ConfirmationRequest::Style style = ConfirmationRequest::Style::Confirm);
+    // A question of its own heading and buttons, no sub-text: true on `action`, false on
+    // `cancel` (or Escape).
+    QCoro::Task<bool> confirmQuestion(QString heading, QString action, QString cancel);
     // A notice in the same dialog: the heading, the text and one button (`button`); done once
     // it is closed. With no host it is done at once.
     QCoro::Task<> notify(QString heading, QString text, QString button);

@@ -1,6 +1,7 @@
 #include "commonAreaController.h"
 
 #include "app/dynamicFiles/globalController.h"
+#include "app/lockedFiles/appState/unsavedWork.h"
 #include "app/lockedFiles/forms/formAction.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
@@ -17,7 +18,10 @@ CommonAreaController::CommonAreaController(QObject *parent)
     }
 }
 
-CommonAreaController::~CommonAreaController() = default;
+CommonAreaController::~CommonAreaController()
+{
+    UnsavedWork::instance().unwatch(this);
+}
 
 void CommonAreaController::start(const QVariantMap &arguments)
 {
@@ -38,8 +42,12 @@ void CommonAreaController::start(const QVariantMap &arguments)
     m_pageTitle =
         (m_formMode == QLatin1String("EDIT") ? QStringLiteral("Edit ") : QStringLiteral("New ")) +
         m_formTitle;
-    if (m_form)
+    if (m_form) {
         m_form->setParent(this); // the form lives as long as its page
+        // What is typed from here on is lost with the app: the window asks before it closes.
+        m_form->markUnchanged();
+        UnsavedWork::instance().watch(this, [form = m_form] { return form && form->hasChanges(); });
+    }
     if (m_global) {
         m_global->renewGlobalFormKey();
         if (m_form)

@@ -7,6 +7,7 @@
 #include "app/lockedFiles/api/apiErrorMessage.h"
 #include "app/lockedFiles/api/apiJsonHelper.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/appState/unsavedWork.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/forms/buttonState.h"
@@ -408,6 +409,7 @@ QCoro::Task<> AllPurchaseController::saveTempData()
     const Json body{
         {"skipMiddleWare", true}, {"finalCart", Json(m_finalCart)}, {"memberType", "Temp"}};
     QPointer<AllPurchaseController> self(this);
+    const UnsavedWork::SaveInFlight saving; // the window waits for its answer
     const ApiResult result = co_await BasicApiProvider::jsonApi(
         QStringLiteral("custom/saveTempPurchase"), post, body, true);
     if (!self)

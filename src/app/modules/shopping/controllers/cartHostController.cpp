@@ -2,6 +2,7 @@
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/appState/unsavedWork.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/forms/buttonState.h"
 #include "app/lockedFiles/forms/formAction.h"
@@ -160,6 +161,9 @@ QCoro::Task<> CartHostController::saveCartBill(CartBillSave save)
                                   : QVariant();
 
     QPointer<CartHostController> self(this);
+    // The window waits for the bill's answer before the app ends: a sent bill is never left
+    // unknown.
+    const UnsavedWork::SaveInFlight saving;
     const ApiResult result =
         co_await BasicApiProvider::jsonApi(save.command, QStringLiteral("POST"), body, true);
     if (!self)
