@@ -39,16 +39,6 @@ bool isFixedKey(const std::string &key)
     return key == "_id" || key == "createdAt" || key == "updatedAt";
 }
 
-// The id a reference is written with: the id itself, or a whole record carrying it.
-const Json *writtenId(const Json &value)
-{
-    if (value.is_object()) {
-        const auto id = value.find("_id");
-        return id != value.end() && id->is_string() ? &*id : nullptr;
-    }
-    return value.is_string() ? &value : nullptr;
-}
-
 std::string firstStep(const std::string &path)
 {
     return path.substr(0, path.find('.'));
@@ -112,18 +102,43 @@ const Json *requiredId(const Json &where)
     return nullptr;
 }
 
-// The message with "{scope}" replaced by the scope's text.
-std::string scopedText(std::string message, const Json &scopeValue)
+// The text of a value as a message quotes it.
+std::string quotedText(const Json &value)
 {
-    const std::string mark = "{scope}";
-    const auto at = message.find(mark);
-    if (at != std::string::npos)
-        message.replace(at, mark.size(),
-                        scopeValue.is_string() ? scopeValue.get<std::string>() : "");
+    return value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
+}
+
+// The message with "{scope}" and "{value}" replaced by the scope's and the value's texts.
+std::string clashText(std::string message, const Json &scopeValue, const Json &value)
+{
+    for (const auto &[mark, text] :
+         {std::pair<std::string, std::string>{"{scope}", quotedText(scopeValue)},
+          {"{value}", quotedText(value)}}) {
+        const auto at = message.find(mark);
+        if (at != std::string::npos)
+            message.replace(at, mark.size(), text);
+    }
     return message;
 }
 
+bool sameUniqueValue(const ModelSchema::Unique &rule, const Json &stored, const Json &written)
+{
+    if (rule.ignoreCase && stored.is_string() && written.is_string())
+        return equalIgnoringCase(stored.get_ref<const std::string &>(),
+                                 written.get_ref<const std::string &>());
+    return stored == written;
+}
+
 } // namespace
+
+const Json *writtenId(const Json &value)
+{
+    if (value.is_object()) {
+        const auto id = value.find("_id");
+        return id != value.end() && id->is_string() ? &*id : nullptr;
+    }
+    return value.is_string() ? &value : nullptr;
+}
 
 DocumentStore::DocumentStore(Clock clock)
     : m_clock(std::move(clock))
@@ -374,26 +389,35 @@ Json DocumentStore::storedValue(const std::string &model, const std::string &key
     }
 }
 
-void DocumentStore::checkUnique(const std::string &model, const Json &record) const
+std::optional<std::string> DocumentStore::uniqueClash(const std::string &model,
+                                                      const Json &record) const
 {
     // A record being deleted may share its value.
     if (record.value("status", Json(1)) == 0)
-        return;
-    for (const auto &[field, message, scope] : schemaOf(model).uniqueFields) {
-        const auto value = record.find(field);
+        return std::nullopt;
+    const Json id = record.value("_id", Json());
+    for (const auto &rule : schemaOf(model).uniqueFields) {
+        const auto value = record.find(rule.field);
         if (value == record.end() || isBlankText(*value))
             continue;
-        const Json scopeValue = scope.empty() ? Json() : record.value(scope, Json());
+        const Json scopeValue = rule.scope.empty() ? Json() : record.value(rule.scope, Json());
         // A record outside every scope (no member type) is not compared.
-        if (!scope.empty() && (scopeValue.is_null() || isBlankText(scopeValue)))
+        if (!rule.scope.empty() && (scopeValue.is_null() || isBlankText(scopeValue)))
             continue;
         for (const auto &other : all(model)) {
-            if (other["_id"] != record["_id"] && other.value("status", Json(1)) != 0 &&
-                other.contains(field) && other[field] == *value &&
-                (scope.empty() || other.value(scope, Json()) == scopeValue))
-                throw validationError(scopedText(message, scopeValue));
+            if (other["_id"] != id && other.value("status", Json(1)) != 0 &&
+                other.contains(rule.field) && sameUniqueValue(rule, other[rule.field], *value) &&
+                (rule.scope.empty() || other.value(rule.scope, Json()) == scopeValue))
+                return clashText(rule.message, scopeValue, *value);
         }
     }
+    return std::nullopt;
+}
+
+void DocumentStore::checkUnique(const std::string &model, const Json &record) const
+{
+    if (const auto clash = uniqueClash(model, record))
+        throw validationError(*clash);
 }
 
 Json DocumentStore::insert(const std::string &model, const Json &fields,

@@ -11,6 +11,10 @@
 
 namespace kovanta::devserver {
 
+// The id a reference is written with: the id itself, or a whole record carrying it; null
+// for anything else.
+const Json *writtenId(const Json &value);
+
 // In-memory records per model name. Written values are converted to their fields' kinds
 // (see modelSchemas); references are stored as ids and answered as whole records in the
 // readers' layouts; secret fields are stored hashed and answered blank.
@@ -53,6 +57,11 @@ public:
 
     // Every stored record as stored, per model ({"Model": [records...]}).
     Json contents() const;
+
+    // The refusal text when a live record other than this one (a new one when it has no "_id")
+    // holds one of its unique values, compared as the model's rules compare them; nothing when
+    // none does.
+    std::optional<std::string> uniqueClash(const std::string &model, const Json &record) const;
 
     // A stored record as the server answers it.
     Json answerForm(const std::string &model, const Json &stored) const;

@@ -3,6 +3,7 @@
 #include "apiError.h"
 #include "documentStore.h"
 #include "modelSchemas.h"
+#include "recordValues.h"
 
 #include <algorithm>
 #include <array>
@@ -82,7 +83,52 @@ std::set<std::string> usersOf(const DocumentStore &store, const std::string &use
     return users;
 }
 
+// A reference to a catalogue entry, and what a shop calls the entry there.
+struct EntryReference
+{
+    std::string_view user;
+    const char *field;
+    const char *noun;
+};
+
+constexpr std::array entryReferences = {
+    EntryReference{"PurchaseStock", "product", "Model"},
+    EntryReference{"PurchaseStock", "pcolor", "Color"},
+    EntryReference{"ProductModel", "brand", "Brand"},
+    EntryReference{"ProductModel", "productType", "Product Type"},
+    EntryReference{"SecondStock", "brand", "Brand"},
+    EntryReference{"SecondStock", "productType", "Product Type"},
+};
+
 } // namespace
+
+void refuseDeletedEntries(const DocumentStore &store, const std::string &unitModel,
+                          const Json &fields)
+{
+    if (!fields.is_object())
+        return;
+    for (const EntryReference &reference : entryReferences) {
+        const Field *field =
+            reference.user == unitModel ? schemaOf(unitModel).field(reference.field) : nullptr;
+        const auto value = fields.find(reference.field);
+        const Json *id = value == fields.end() ? nullptr : writtenId(*value);
+        if (field == nullptr || id == nullptr)
+            continue;
+        const Json *entry = store.findById(field->model, id->get<std::string>());
+        if (entry == nullptr)
+            continue;
+        const auto catalogue =
+            std::find_if(catalogues.begin(), catalogues.end(),
+                         [&](const Catalogue &c) { return c.model == field->model; });
+        const std::string name = textAt(*entry, catalogue->nameField);
+        if (entry->value("status", Json(1)) == 0)
+            throw validationError(std::string(reference.noun) + (name.empty() ? "" : " " + name) +
+                                  " Has Been Deleted");
+        // A model stands for its brand and its product type too.
+        if (field->model == "ProductModel")
+            refuseDeletedEntries(store, field->model, *entry);
+    }
+}
 
 void refuseDeleteInUse(const DocumentStore &store, const std::string &model, const std::string &id)
 {

@@ -34,6 +34,8 @@ struct KeptModel
     // The command that writes a field instead; `updateCommand` for the others.
     std::vector<FieldCommand> fieldCommands;
     const char *updateCommand;
+    // The refusal of any change to a record of the model that is cancelled or deleted.
+    const char *goneText;
 };
 
 bool deletion(const Json &value)
@@ -75,12 +77,14 @@ const std::vector<KeptModel> &keptModels()
          {{"status", "custom/cancelInvoice"},
           {"stock", "custom/addSaleLater"},
           {"finalQty", "custom/addSaleLater"}},
-         "custom/savePayment"},
+         "custom/savePayment",
+         "Sale Invoice Is Cancelled"},
         {"PurchaseInvoice",
          "custom/savePurchase",
          {},
          {{"status", "custom/cancelPurchaseInvoice"}},
-         "custom/modifyPurchase"},
+         "custom/modifyPurchase",
+         "Purchase Invoice Is Cancelled"},
         {"PurchaseStock",
          "custom/savePurchase",
          {{"pcolor"},
@@ -96,12 +100,14 @@ const std::vector<KeptModel> &keptModels()
           {"saleDiscount", "custom/saveSale"},
           {"sellingPrice", "custom/saveSale"},
           {"hideSku", "custom/saveSale"}},
-         "custom/modifyPurchase"},
+         "custom/modifyPurchase",
+         "Stock Is Deleted"},
         {"OtherSale",
          "custom/saveOtherSale",
          {{"status", otherSaleDeletion}},
          {},
-         "custom/saveOtherSale"},
+         "custom/saveOtherSale",
+         "Other Sale Invoice Is Deleted"},
         {"SecondStock",
          "custom/saveSecondPurchase",
          {{"status", preOwnedDeletion}, {"currentStatus", holdReturn}},
@@ -110,9 +116,10 @@ const std::vector<KeptModel> &keptModels()
           {"saleDate", "custom/saveSecondSale"},
           {"saleRemarks", "custom/saveSecondSale"},
           {"saleMember", "custom/saveSecondSale"}},
-         "custom/updateSecondPurchase"},
-        {"Barter", "custom/saveSale", {}, {}, "custom/cancelExchange"},
-        {"OnHold", "custom/saveSale", {}, {}, "custom/returnOnHold"},
+         "custom/updateSecondPurchase",
+         "Stock Is Deleted"},
+        {"Barter", "custom/saveSale", {}, {}, "custom/cancelExchange", "Exchange Is Cancelled"},
+        {"OnHold", "custom/saveSale", {}, {}, "custom/returnOnHold", "Hold Is Closed"},
     };
     return table;
 }
@@ -144,9 +151,14 @@ void checkGenericUpdate(const std::string &model, const Json &stored, const Json
     const KeptModel *kept = keptModel(model);
     if (kept == nullptr || !fields.is_object())
         return;
+    const bool gone = valueAt(stored, "status") == 0;
     for (const auto &[key, value] : fields.items()) {
         if (isStoreKey(key))
             continue;
+        // A cancelled bill or deleted unit stays as it was left; only a repeated deletion
+        // (a retry whose first answer was lost) is taken, as it changes nothing.
+        if (gone && !(key == "status" && deletion(value)))
+            throw validationError(kept->goneText);
         const auto write = std::find_if(kept->updates.begin(), kept->updates.end(),
                                         [&](const FieldWrite &w) { return key == w.field; });
         if (write != kept->updates.end() &&

@@ -12,7 +12,7 @@ namespace kovanta::devserver {
 // bill's date, finance and GST choice, a temporary unit's or an other-sale bill's deletion,
 // a pre-owned hold's return. Anything else there is refused with a 400 that names the
 // command keeping the rules, so a generic write cannot sell a unit twice or number a second
-// bill 1.
+// bill 1. A cancelled bill or a deleted unit takes no generic write but its deletion repeated.
 
 // Throws when new records of the model are made only by a command.
 void checkGenericInsert(const std::string &model);

@@ -1,5 +1,7 @@
 #include "jsonValues.h"
 
+#include <algorithm>
+
 namespace kovanta::devserver {
 
 const Json *valueAtPath(const Json &document, std::string_view path)
@@ -18,6 +20,14 @@ const Json *valueAtPath(const Json &document, std::string_view path)
             return current;
         path.remove_prefix(dot + 1);
     }
+}
+
+bool equalIgnoringCase(std::string_view left, std::string_view right)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(),
+                      [&](char l, char r) { return lower(l) == lower(r); });
 }
 
 bool nestingWithin(std::string_view text, int limit)

@@ -15,6 +15,9 @@ const Json *valueAtPath(const Json &document, std::string_view path);
 // so a hostile text is refused before anything walks it.
 bool nestingWithin(std::string_view text, int limit);
 
+// Whether two texts are equal when ASCII letters are compared without regard to case.
+bool equalIgnoringCase(std::string_view left, std::string_view right);
+
 // A total order over JSON values for sorting: null < numbers < texts < objects < lists < yes/no.
 int compareJson(const Json &left, const Json &right);
 

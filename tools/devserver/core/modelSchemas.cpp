@@ -188,7 +188,9 @@ std::map<std::string, ModelSchema> makeSchemas()
                                  {"sku", K::text},
                                  {"trueValue", K::amount},
                                  {"updatedAt", K::date}};
-    t["PurchaseStock"].uniqueFields = {{"sku", "SKU Already Exists"}};
+    // The sale cart looks a SKU up without regard to letter case: two units must never answer
+    // one code.
+    t["PurchaseStock"].uniqueFields = {{"sku", "SKU {value} Already Exists", "", true}};
 
     t["StockAudit"].fields = {{"_id", K::text},        {"auditDate", K::date},
                               {"auditBrand", K::text}, {"auditRemarks", K::text},

@@ -68,12 +68,15 @@ struct ModelSchema
     std::vector<std::string> helperSuffixes;
     bool isHelperKey(const std::string &key) const;
     // A field unique among live records (among those with the same `scope` value, when one is
-    // named); the error text when a second one is written, where "{scope}" stands for that value.
+    // named); the error text when a second one is written, where "{scope}" stands for that value
+    // and "{value}" for the one written. Texts that differ only in letter case clash too when
+    // `ignoreCase` says so.
     struct Unique
     {
         std::string field;
         std::string message;
         std::string scope = {};
+        bool ignoreCase = false;
     };
     std::vector<Unique> uniqueFields;
     // Filter keys that stand for a path into a referenced record ("purchaseContact" for

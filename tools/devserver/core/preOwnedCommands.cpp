@@ -2,6 +2,7 @@
 // and its sale or hold.
 
 #include "apiError.h"
+#include "entriesInUse.h"
 #include "moneyRules.h"
 #include "recordValues.h"
 #include "shopBackend.h"
@@ -82,6 +83,7 @@ std::string ShopBackend::preOwnedCustomer(const Json &body)
 Json ShopBackend::saveSecondPurchase(const Json &body, const Session *)
 {
     Json unit = purchaseFields(body);
+    refuseDeletedEntries(m_store, unitModel, unit);
     const std::string customer = preOwnedCustomer(body);
     std::int64_t number = 0;
     for (const auto &stored : m_store.all(unitModel)) {
@@ -127,6 +129,7 @@ Json ShopBackend::updateSecondPurchase(const Json &body, const Session *)
     if (stored == nullptr || valueAt(*stored, "status") != 1)
         throw notFoundError("Stock Not Found");
     Json unit = purchaseFields(body);
+    refuseDeletedEntries(m_store, unitModel, unit);
     const std::string customer = preOwnedCustomer(body);
     unit["purchaseMember"] = customer;
     const Json &transaction = valueAt(body, "transId");

@@ -1,6 +1,7 @@
 // "custom/savePurchase" and "custom/saveTempPurchase": units bought into stock.
 #include "apiError.h"
 #include "dateTimeText.h"
+#include "entriesInUse.h"
 #include "moneyRules.h"
 #include "recordValues.h"
 #include "shopBackend.h"
@@ -26,8 +27,12 @@ std::vector<Json> ShopBackend::checkedPurchaseLines(const Json &body) const
         if (sku.empty() || !line.is_object() ||
             m_store.findById("ProductModel", textAt(line, "product")) == nullptr)
             throw validationError("Invalid Stock Line");
-        const bool live = !m_store.find("PurchaseStock", {{"sku", sku}, {"status", 1}}).empty();
-        if (live || std::find(skus.begin(), skus.end(), sku) != skus.end())
+        refuseDeletedEntries(m_store, "PurchaseStock", line);
+        // SKUs are compared as the stock's own rule compares them: letter case aside.
+        if (const auto clash = m_store.uniqueClash("PurchaseStock", {{"sku", sku}}))
+            throw validationError(*clash);
+        if (std::any_of(skus.begin(), skus.end(),
+                        [&](const std::string &other) { return equalIgnoringCase(other, sku); }))
             throw validationError("SKU " + sku + " Already Exists");
         skus.push_back(sku);
         // The amounts as read; a unit added to a saved bill gets its true value when the

@@ -2,6 +2,7 @@
 // "custom/addSaleLater", "custom/deleteSaleSingle", "custom/cancelInvoice" and
 // "custom/savePayment".
 #include "apiError.h"
+#include "memberEntries.h"
 #include "moneyRounding.h"
 #include "moneyRules.h"
 #include "recordValues.h"
@@ -176,6 +177,7 @@ Json ShopBackend::savePayment(const Json &body, const Session *)
         for (const auto &entry : entries) {
             if (!entry.is_object())
                 throw validationError("paymentLogs Entry Must Be an Object");
+            refuseEntryWithoutMember(m_store, "MemberTransaction", entry, /*isNew=*/true);
             Json record = entry;
             record["transAmount"] = amountAt(entry, "transAmount");
             record["profileImage"] = "";

@@ -5,6 +5,7 @@
 #include "entriesInUse.h"
 #include "genericWrites.h"
 #include "invoicePdf.h"
+#include "memberEntries.h"
 #include "passwordHash.h"
 #include "queryEngine.h"
 #include "staffRights.h"
@@ -167,6 +168,8 @@ Json ShopBackend::dispatch(const ApiRequest &request)
         throw ApiError(400, "SyntaxError", "Invalid JSON");
     if (!body.is_object())
         throw validationError("Body Must Be an Object");
+    if (session)
+        refuseDeniedRequest(m_store, session->staffId, request.command, body);
     return (this->*(command->run))(body, session ? &*session : nullptr);
 }
 
@@ -269,25 +272,28 @@ Json ShopBackend::getMultipleAll(const Json &body, const Session *)
     return answer("Data List", answers);
 }
 
-Json ShopBackend::insertOne(const Json &body, const Session *session)
+Json ShopBackend::insertOne(const Json &body, const Session *)
 {
     const std::string model = requiredText(body, "useModel");
-    refuseRightsWrite(m_store, session->staffId, model);
     checkGenericInsert(model);
-    const Json record =
-        m_store.insert(model, member(body, "useData"), optionalText(body, "useForPassword"));
+    const Json &fields = member(body, "useData");
+    refuseEntryWithoutMember(m_store, model, fields, /*isNew=*/true);
+    refuseDeletedEntries(m_store, model, fields);
+    const Json record = m_store.insert(model, fields, optionalText(body, "useForPassword"));
     return answer(labelOf(body) + " Saved Successfully", m_store.answerForm(model, record));
 }
 
-Json ShopBackend::updateOne(const Json &body, const Session *session)
+Json ShopBackend::updateOne(const Json &body, const Session *)
 {
     const std::string model = requiredText(body, "useModel");
     const std::string id = requiredText(body, "useUpdateWhere");
-    refuseRightsWrite(m_store, session->staffId, model);
     Json fields = member(body, "useData");
     if (const Json *stored = m_store.findById(model, id))
         checkGenericUpdate(model, *stored, fields);
-    if (fields.is_object() && fields.value("status", Json(1)) == 0)
+    refuseEntryWithoutMember(m_store, model, fields, /*isNew=*/false);
+    refuseDeletedEntries(m_store, model, fields);
+    const bool deletes = fields.is_object() && fields.value("status", Json(1)) == 0;
+    if (deletes)
         refuseDeleteInUse(m_store, model, id);
     const bool endLogins = model == "AdminStaff" && fields.is_object() &&
                            (fields.contains("loginToken") || fields.value("status", Json(1)) == 0);
@@ -296,8 +302,8 @@ Json ShopBackend::updateOne(const Json &body, const Session *session)
     const Json record = m_store.update(model, id, fields, optionalText(body, "useForPassword"));
     if (endLogins)
         m_sessions.closeAllOf(id);
-    const bool deleted = member(body, "isDelete") == true || record["status"] == 0;
-    return answer(labelOf(body) + (deleted ? " Deleted Successfully" : " Updated Successfully"),
+    // The answer says what this write did, whatever state the record was in before.
+    return answer(labelOf(body) + (deletes ? " Deleted Successfully" : " Updated Successfully"),
                   m_store.answerForm(model, record));
 }
 

@@ -54,6 +54,12 @@ struct TestShop
     {
         return backend.handle({"PUT", command, "Bearer " + token, body.dump(), std::nullopt});
     }
+    // The command with the method it takes ("PUT" for "common/updateOne", else "POST").
+    ApiResponse send(const std::string &command, const Json &body, const std::string &token)
+    {
+        return command == "common/updateOne" ? put(command, body, token)
+                                             : post(command, body, token);
+    }
     std::string signIn(const std::string &contact, const std::string &password)
     {
         const auto account = backend.demoAccount();
