@@ -382,6 +382,7 @@ TEST_F(SaleListTest, TheDetailsSpreadsheetAndAnEmptyPeriod)
     setXlsxDownloadsFolder(downloads.path());
     banners.clear();
     sale->downloadExcel();
+    ASSERT_TRUE(support::sheetExportEnded());
     ASSERT_EQ(banners.lines().size(), 1u);
     EXPECT_EQ(banners.lines().front().rfind("success: File Saved : ", 0), 0u)
         << banners.lines().front();
