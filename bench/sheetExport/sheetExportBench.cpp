@@ -89,6 +89,9 @@ bool timeDownload(QQuickWindow *window, benchQuick::StallWatch &watch, const cha
     int swapped = 0;
     const auto counting =
         QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
+    // What an earlier page left to be deleted goes first: its stall is not the download's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     QElapsedTimer clock;
     watch.start();
     clock.start();

@@ -25,7 +25,7 @@ Item {
         exit: null
         background: null
 
-        contentItem: Rectangle {
+        Rectangle {
             implicitWidth: Math.min(row.implicitWidth + 24, 600)
             implicitHeight: row.implicitHeight + 16
             radius: 4
