@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace benchQuick {
@@ -139,5 +140,21 @@ inline double median(std::vector<double> values)
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
+
+// A figure over the runs, printed as min / median / max.
+struct Series
+{
+    std::string name;
+    const char *unit;
+    std::vector<double> values;
+    void print(int nameWidth = 32) const
+    {
+        if (values.empty())
+            return;
+        std::printf("%-*s min %9.2f  median %9.2f  max %9.2f %s\n", nameWidth, name.c_str(),
+                    *std::min_element(values.begin(), values.end()), median(values),
+                    *std::max_element(values.begin(), values.end()), unit);
+    }
+};
 
 } // namespace benchQuick

@@ -62,6 +62,7 @@ using Json = nlohmann::ordered_json;
 using benchQuick::findItem;
 using benchQuick::median;
 using benchQuick::percentile;
+using benchQuick::Series;
 using benchQuick::waitFor;
 using benchQuick::waitForSwap;
 
@@ -98,21 +99,6 @@ double bareParseMs(const QByteArray &bytes)
         std::fprintf(stderr, "the bare parse failed\n");
     return ms;
 }
-
-struct Series
-{
-    const char *name;
-    const char *unit;
-    std::vector<double> values;
-    void print() const
-    {
-        if (values.empty())
-            return;
-        std::printf("%-32s min %9.2f  median %9.2f  max %9.2f %s\n", name,
-                    *std::min_element(values.begin(), values.end()), median(values),
-                    *std::max_element(values.begin(), values.end()), unit);
-    }
-};
 
 // A fixed number of frames from the top, stepPx per frame, each timed from its step to its
 // swap; the first frame of a pass is left out.

@@ -49,20 +49,7 @@ using benchQuick::waitFor;
 
 constexpr int timeoutMs = 120000;
 
-struct Series
-{
-    std::string name;
-    const char *unit;
-    std::vector<double> values;
-    void print() const
-    {
-        if (values.empty())
-            return;
-        std::printf("%-44s min %9.2f  median %9.2f  max %9.2f %s\n", name.c_str(),
-                    *std::min_element(values.begin(), values.end()), benchQuick::median(values),
-                    *std::max_element(values.begin(), values.end()), unit);
-    }
-};
+using benchQuick::Series;
 
 struct Figures
 {
@@ -76,9 +63,8 @@ struct Figures
     {}
     void print() const
     {
-        stall.print();
-        wall.print();
-        frames.print();
+        for (const Series *series : {&stall, &wall, &frames})
+            series->print(44);
     }
 };
 

@@ -7,10 +7,11 @@ seed's anchor day (copies of its first bill, each with its own id and invoice nu
 
     kovanta-devserver --seed OUT.json
 
-    bigShop.py OUT.json [--units 10000] [--bills 0]
+    bigShop.py OUT.json [--units 10000] [--bills 0] [--bills-today]
 
 The demo server moves every date by the days between the seed's "datesRelativeTo" and today,
-so the bills fall in the month around that many days later. The media paths stay as they are:
+so the bills fall in the month around that many days later; with --bills-today they all fall on
+the anchor day, which is today once the server has moved them (the purchase page's first list). The media paths stay as they are:
 the server finds them in tools/devserver/ when OUT.json is written elsewhere.
 """
 import argparse
@@ -31,6 +32,7 @@ def main() -> None:
     parser.add_argument("out", type=pathlib.Path)
     parser.add_argument("--units", type=int, default=10000, help="extra in-stock units")
     parser.add_argument("--bills", type=int, default=0, help="extra purchase bills")
+    parser.add_argument("--bills-today", action="store_true", help="every bill on the anchor day")
     args = parser.parse_args()
 
     shop = json.loads(DEMO.read_text(encoding="utf-8"))
@@ -55,7 +57,7 @@ def main() -> None:
         bill = copy.deepcopy(sample_bill)
         bill["_id"] = record_id(2, n)
         bill["invNumber"] = f"BIG-{n + 1}"
-        day = first + datetime.timedelta(days=n % days)
+        day = anchor if args.bills_today else first + datetime.timedelta(days=n % days)
         bill["invDate"] = f"{day.isoformat()}T00:00:00.000Z"
         bill["createdAt"] = bill["updatedAt"] = f"{day.isoformat()}T09:30:00.000Z"
         bills.append(bill)
