@@ -20,7 +20,8 @@ bool current(const QPointer<ListPageController> &controller, const QPointer<List
 }
 
 // Waits while the tab's fetch of this generation runs; false when the wait was given up
-// (Cancel, the page gone, its list started afresh).
+// (Cancel, the page gone, its list started afresh). The ticket is the caller's own, which
+// lives while it waits.
 QCoro::Task<bool> fetchEnded(QPointer<ListPageController> controller, QPointer<ListTab> tab,
                              int generation, const SheetExport::Ticket &ticket)
 {

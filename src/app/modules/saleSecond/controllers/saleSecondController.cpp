@@ -144,8 +144,10 @@ QCoro::Task<> SaleSecondController::exportSheet()
     m_exporting = true;
     emit isExportingChanged();
     QPointer<SaleSecondController> self(this);
-    co_await wholeListSheet::save(
-        this, saleTab, [this] { return rowsJob(m_excelRows); }, QStringLiteral("saleUsed"));
+    // Named arguments: g++ 12 destroys temporaries of a co_await expression twice.
+    std::function<SheetJob()> job = [this] { return rowsJob(m_excelRows); };
+    QString name = QStringLiteral("saleUsed");
+    co_await wholeListSheet::save(this, saleTab, std::move(job), std::move(name));
     if (!self)
         co_return;
     m_exporting = false;
