@@ -40,7 +40,8 @@ Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 // - the longest stall of the window's thread (the widest gap between two ticks of a 1 ms
 //   timer) from the press until the file is written and the export has ended;
 // - the time from the press to that end, and the frames the window swapped meanwhile (a bar
-//   turns all the while, so the window has a frame to draw at every vsync).
+//   turns all the while, so the window has a frame to draw at every vsync), beside the frames
+//   of half a second at rest before the press.
 //
 // Each figure as min / median / max over the runs (one untimed run first).
 namespace {
@@ -56,14 +57,16 @@ struct Figures
     Series stall;
     Series wall;
     Series frames;
+    Series restFrames;
     explicit Figures(const std::string &what)
         : stall{what + ": longest GUI stall", "ms", {}}
         , wall{what + ": press to file written", "ms", {}}
         , frames{what + ": frames swapped meanwhile", "", {}}
+        , restFrames{what + ": frames in 500 ms at rest", "", {}}
     {}
     void print() const
     {
-        for (const Series *series : {&stall, &wall, &frames})
+        for (const Series *series : {&stall, &wall, &frames, &restFrames})
             series->print(44);
     }
 };
@@ -75,6 +78,13 @@ bool timeDownload(QQuickWindow *window, benchQuick::StallWatch &watch, const cha
     int swapped = 0;
     const auto counting =
         QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
+    // The frames of half a second at rest first, to tell the download's drawing from the page's.
+    QElapsedTimer rest;
+    rest.start();
+    while (rest.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const int restFrames = swapped;
+    swapped = 0;
     // What an earlier page left to be deleted goes first: its stall is not the download's.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
@@ -93,12 +103,14 @@ bool timeDownload(QQuickWindow *window, benchQuick::StallWatch &watch, const cha
     }
     for (const QString &file : files)
         QFile::remove(QDir(folder).filePath(file));
-    std::printf("%s run %2d: stall %7.2f ms, press to written %8.2f ms, %d frames\n", what, run,
-                stallMs, wallMs, swapped);
+    std::printf("%s run %2d: stall %7.2f ms, press to written %8.2f ms, %d frames (%d in 500 ms "
+                "at rest before)\n",
+                what, run, stallMs, wallMs, swapped, restFrames);
     if (run > 0) {
         figures.stall.values.push_back(stallMs);
         figures.wall.values.push_back(wallMs);
         figures.frames.values.push_back(swapped);
+        figures.restFrames.values.push_back(restFrames);
     }
     return true;
 }
