@@ -2,6 +2,7 @@
 #include "../common/benchQuick.h"
 #include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/export/sheetExport.h"
+#include "app/lockedFiles/export/xlsxWorkbook.h"
 #include "app/lockedFiles/listPage/listTab.h"
 #include "app/modules/allPurchase/controllers/allPurchaseController.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
@@ -41,7 +42,9 @@ Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 //   timer) from the press until the file is written and the export has ended;
 // - the time from the press to that end, and the frames the window swapped meanwhile (a bar
 //   turns all the while, so the window has a frame to draw at every vsync), beside the frames
-//   of half a second at rest before the press.
+//   of half a second at rest before the press;
+// - beside Current Stock's, the time its rows and workbook take made on the window's thread, the
+//   stall a download made there would cause.
 //
 // Each figure as min / median / max over the runs (one untimed run first).
 namespace {
@@ -198,6 +201,7 @@ int main(int argc, char *argv[])
         spinner->setParentItem(window->contentItem());
     benchQuick::StallWatch watch;
     std::vector<Figures> all;
+    std::vector<Series> before;
 
     // Current Stock.
     for (int units : {10000, 50000}) {
@@ -217,13 +221,21 @@ int main(int argc, char *argv[])
         }
         const std::string what = "Current Stock, " + std::to_string(units) + " units";
         Figures figures(what);
+        Series onWindowThread{what + ": rows and workbook on the GUI thread", "ms", {}};
         for (int run = 0; run <= runs; ++run) {
             if (!timeDownload(
                     window.get(), watch, what.c_str(), run, [&] { controller.downloadExcel(); },
                     figures, downloads.path()))
                 return 1;
+            // What the window's thread did before (the file's write left out): its stall.
+            QElapsedTimer made;
+            made.start();
+            const XlsxBytes book = xlsxWorkbookBytes(controller.excelRows());
+            if (run > 0 && !book.bytes.isEmpty())
+                onWindowThread.values.push_back(double(made.nsecsElapsed()) / 1e6);
         }
         all.push_back(figures);
+        before.push_back(onWindowThread);
     }
 
     // The purchase list of a date range: the first page shown, the rest loaded by the download.
@@ -277,6 +289,8 @@ int main(int argc, char *argv[])
 
     for (const Figures &f : all)
         f.print();
+    for (const Series &series : before)
+        series.print(44);
     setXlsxDownloadsFolder(std::nullopt);
     return 0;
 }
