@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace benchQuick {
@@ -88,6 +89,40 @@ inline bool waitForSwap(QQuickWindow *window)
     return result == 0;
 }
 
+// The widest gap between two ticks of a 1 ms timer on this thread while it runs.
+class StallWatch
+{
+public:
+    StallWatch()
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_widest = std::max(m_widest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_widest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double stopMs()
+    {
+        m_timer.stop();
+        const qint64 now = m_clock.nsecsElapsed();
+        return double(std::max(m_widest, now - m_last)) / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_widest = 0;
+};
+
 inline double percentile(std::vector<double> values, double p)
 {
     if (values.empty())
@@ -105,5 +140,21 @@ inline double median(std::vector<double> values)
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
+
+// A figure over the runs, printed as min / median / max.
+struct Series
+{
+    std::string name;
+    const char *unit;
+    std::vector<double> values;
+    void print(int nameWidth = 32) const
+    {
+        if (values.empty())
+            return;
+        std::printf("%-*s min %9.2f  median %9.2f  max %9.2f %s\n", nameWidth, name.c_str(),
+                    *std::min_element(values.begin(), values.end()), median(values),
+                    *std::max_element(values.begin(), values.end()), unit);
+    }
+};
 
 } // namespace benchQuick

@@ -62,45 +62,11 @@ using Json = nlohmann::ordered_json;
 using benchQuick::findItem;
 using benchQuick::median;
 using benchQuick::percentile;
+using benchQuick::Series;
 using benchQuick::waitFor;
 using benchQuick::waitForSwap;
 
 constexpr int fillTimeoutMs = 60000;
-
-// units of `models` models of brand "Nova", as "custom/getCurrentStock" answers them.
-Json stockData(int units, int models)
-{
-    Json groups = Json::array();
-    for (int model = 0; model < models; ++model) {
-        Json nowStock = Json::array();
-        const int count = units / models + (model < units % models ? 1 : 0);
-        for (int unit = 0; unit < count; ++unit) {
-            const int n = model * 100000 + unit;
-            char id[25];
-            std::snprintf(id, sizeof id, "65f0a1b2c3d4e5f6%08x", unsigned(n));
-            char sku[16];
-            std::snprintf(sku, sizeof sku, "NV%02d%08d", model, unit);
-            char date[32];
-            std::snprintf(date, sizeof date, "2026-%02d-%02dT10:30:00.000Z", 1 + unit % 12,
-                          1 + unit % 28);
-            nowStock.push_back(
-                {{"_id", id},
-                 {"pcolorId", unit % 2 ? "65f0c0100000000000000001" : "65f0c0100000000000000002"},
-                 {"pcolor", unit % 2 ? "Black" : "Ocean Blue"},
-                 {"sku", sku},
-                 {"trueValue", 10000 + (unit % 500) * 37.5},
-                 {"isDemo", unit % 50 == 0},
-                 {"purchaseDate", date}});
-        }
-        groups.push_back({{"productType", "Mobile"},
-                          {"brand", "Nova"},
-                          {"modelName", "Nova " + std::to_string(model + 1) + " Pro"},
-                          {"modelNumber", "NV-" + std::to_string(model + 1)},
-                          {"minQty", 2},
-                          {"nowStock", std::move(nowStock)}});
-    }
-    return groups;
-}
 
 // The exchange alone: the same request, the whole answer received and dropped unread.
 double exchangeMs(QNetworkAccessManager &network, const QUrl &url)
@@ -133,55 +99,6 @@ double bareParseMs(const QByteArray &bytes)
         std::fprintf(stderr, "the bare parse failed\n");
     return ms;
 }
-
-// The widest gap between two ticks of a 1 ms timer on this thread while it runs.
-class StallWatch
-{
-public:
-    StallWatch()
-    {
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_widest = std::max(m_widest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start()
-    {
-        m_widest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    double stopMs()
-    {
-        m_timer.stop();
-        const qint64 now = m_clock.nsecsElapsed();
-        return double(std::max(m_widest, now - m_last)) / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_widest = 0;
-};
-
-struct Series
-{
-    const char *name;
-    const char *unit;
-    std::vector<double> values;
-    void print() const
-    {
-        if (values.empty())
-            return;
-        std::printf("%-32s min %9.2f  median %9.2f  max %9.2f %s\n", name,
-                    *std::min_element(values.begin(), values.end()), median(values),
-                    *std::max_element(values.begin(), values.end()), unit);
-    }
-};
 
 // A fixed number of frames from the top, stepPx per frame, each timed from its step to its
 // swap; the first frame of a pass is left out.
@@ -257,7 +174,7 @@ int main(int argc, char *argv[])
     if (!waitForTask(session.global->fetchRecords()))
         return 1;
 
-    Json data = stockData(units, models);
+    Json data = benchPages::currentStockGroups(units, models);
     const long long dataBytes = static_cast<long long>(data.dump().size());
     const QByteArray bytes = QByteArray::fromStdString(
         Json{{"message", "Stock Info List"}, {"data", std::move(data)}}.dump());
@@ -324,7 +241,7 @@ int main(int argc, char *argv[])
     Series stall{"longest stall", "ms", {}};
     Series memory{"heap kept / units' JSON bytes", "x", {}};
     Series resident{"resident growth / JSON bytes", "x", {}};
-    StallWatch watch;
+    benchQuick::StallWatch watch;
     // One untimed run warms the caches and the delegates' types; then they alternate.
     for (int run = 0; run <= runs; ++run) {
         if (!reload(empty, 0))

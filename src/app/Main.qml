@@ -63,4 +63,10 @@ ApplicationWindow {
         asynchronous: true
         source: window.firstFrameShown ? "lockedFiles/widgets/SnackBarHost.qml" : ""
     }
+
+    // The spreadsheet being made (any page's), over the pages and their drawers.
+    Loader {
+        asynchronous: true
+        source: window.firstFrameShown ? "lockedFiles/export/SheetExportBar.qml" : ""
+    }
 }

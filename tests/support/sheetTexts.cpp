@@ -1,5 +1,10 @@
 #include "sheetTexts.h"
 
+#include "app/lockedFiles/export/sheetExport.h"
+
+#include <QProcess>
+#include <QtTest/QTest>
+
 namespace support {
 
 std::string cellText(const SheetCell &cell, SheetNumbers numbers)
@@ -38,6 +43,20 @@ std::vector<std::string> sheetLines(const SheetRows &rows, SheetNumbers numbers)
         lines.push_back(line);
     }
     return lines;
+}
+
+QString xlsxMember(const QString &zipPath, const QString &member)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zipPath, member});
+    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+        return QStringLiteral("<no %1>").arg(member);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+bool sheetExportEnded(int ms)
+{
+    return QTest::qWaitFor([] { return !SheetExport::instance()->running(); }, ms);
 }
 
 } // namespace support

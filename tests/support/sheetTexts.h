@@ -8,6 +8,7 @@
 
 #include "app/lockedFiles/export/sheetRows.h"
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,10 @@ std::vector<std::vector<std::string>> sheetTexts(const SheetRows &rows,
 // Every row as one line, its cells joined by "|".
 std::vector<std::string> sheetLines(const SheetRows &rows,
                                     SheetNumbers numbers = SheetNumbers::value);
+
+// Waits (bounded) until no spreadsheet is being made: a download is written aside.
+bool sheetExportEnded(int ms = 15000);
+// One member of a saved .xlsx (a zip), read with the system's unzip ("<no member>" when absent).
+QString xlsxMember(const QString &zipPath, const QString &member);
 
 } // namespace support

@@ -176,6 +176,7 @@ TEST_F(PurchaseListTest, SpreadsheetsOfBothTabs)
     QTemporaryDir downloads;
     setXlsxDownloadsFolder(downloads.path());
     purchase->downloadExcel();
+    ASSERT_TRUE(support::sheetExportEnded());
     ASSERT_NO_FATAL_FAILURE(
         loadWith(1, support::listAnswer({tempUnit("t1", "PQR12345", "2024-03-01")}),
                  [this] { purchase->selectTab(1); }));
@@ -186,6 +187,7 @@ TEST_F(PurchaseListTest, SpreadsheetsOfBothTabs)
                   {"01-Mar-2024", "Samsung", "Galaxy A15", "Midnight Black", "PQR12345"}}));
     banners.clear();
     purchase->downloadExcel();
+    ASSERT_TRUE(support::sheetExportEnded());
     EXPECT_EQ(banners.lines().front().rfind("success: File Saved : ", 0), 0u);
     QStringList files = QDir(downloads.path()).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), 2);

@@ -9,6 +9,7 @@
 #include "support/sheetTexts.h"
 #include "support/shownRowTexts.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -382,10 +383,45 @@ TEST_F(SaleListTest, TheDetailsSpreadsheetAndAnEmptyPeriod)
     setXlsxDownloadsFolder(downloads.path());
     banners.clear();
     sale->downloadExcel();
+    ASSERT_TRUE(support::sheetExportEnded());
     ASSERT_EQ(banners.lines().size(), 1u);
     EXPECT_EQ(banners.lines().front().rfind("success: File Saved : ", 0), 0u)
         << banners.lines().front();
     setXlsxDownloadsFolder(std::nullopt);
+}
+
+// "Download Excel" of a range longer than one page loads the rest first, by the list's own
+// query with the next page (both tabs then list it), and the sheet holds every bill.
+TEST_F(SaleListTest, TheSheetOfARangeLongerThanOnePageHoldsEveryBill)
+{
+    ASSERT_NO_FATAL_FAILURE(loadBills({bill("b1", "RM1", {samsung})}, true));
+    server.clearRequests();
+    server.answerOnce("common/getAll",
+                      support::listAnswer({bill("b2", "RM2", {samsung})}, true, 3));
+    server.answerOnce("common/getAll", support::listAnswer({bill("b3", "RM3", {apple()})}));
+    QTemporaryDir downloads;
+    setXlsxDownloadsFolder(downloads.path());
+
+    sale->downloadExcel();
+    ASSERT_TRUE(support::sheetExportEnded());
+    setXlsxDownloadsFolder(std::nullopt);
+
+    const std::vector<RecordedRequest> sent = server.requestsTo("common/getAll");
+    ASSERT_EQ(sent.size(), 2u);
+    const std::string query =
+        R"({"useModel":"SaleInvoice","useSort":"invNumber","useMessage":"Sale Info",)"
+        R"("useWhere":{"$and":[{"$and":[{"invDate":{"$gte":"2024-03-05"}},)"
+        R"({"invDate":{"$lte":"2024-03-05"}}]},{"status":1}]},"useLimit":1500,"usePage":)";
+    EXPECT_EQ(sent[0].body, query + "2}");
+    EXPECT_EQ(sent[1].body, query + "3}");
+    EXPECT_EQ(rows(0), 3);
+    EXPECT_EQ(rows(1), 3);
+    const SheetRows sheet = sale->excelRows();
+    ASSERT_EQ(sheet.size(), 7u) << "title, header, three bills, blank, total";
+    EXPECT_EQ(rowTexts(sheet[4])[1], "RM3");
+    EXPECT_EQ(QDir(downloads.path()).entryList({QStringLiteral("saleBills_*.xlsx")}).size(), 1);
+    ASSERT_FALSE(banners.lines().empty());
+    EXPECT_EQ(banners.lines().back().rfind("success: File Saved : ", 0), 0u);
 }
 
 // A bill's row texts, and the page drawn for real with its rows.

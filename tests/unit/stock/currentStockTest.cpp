@@ -6,6 +6,7 @@
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/stockShared/controllers/stockRows.h"
 #include "app/modules/stockShared/controllers/stockRowsModel.h"
+#include "support/sheetTexts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -354,6 +355,7 @@ TEST_F(CurrentStock, TheSheetListsDemoAndPlainUnitsWithTotals)
     QTemporaryDir downloads;
     setXlsxDownloadsFolder(downloads.path());
     page->downloadExcel();
+    ASSERT_TRUE(support::sheetExportEnded());
     setXlsxDownloadsFolder(std::nullopt);
     const QStringList saved =
         QDir(downloads.path()).entryList({QStringLiteral("currentStock_*.xlsx")});

@@ -2,16 +2,17 @@
 
 #include "xlsxWorkbook.h"
 
-#include "app/lockedFiles/appState/appState.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
 #include "app/lockedFiles/utils/appClock.h"
+#include "app/lockedFiles/utils/runAside.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -55,7 +56,8 @@ struct Written
     QString path;
     QString errorText;
 };
-Written writeNewFile(const QString &folder, const QString &reportName, const QByteArray &bytes)
+Written writeNewFile(const QString &folder, const QString &reportName, const QByteArray &bytes,
+                     const QDate &today)
 {
     if (folder.isEmpty())
         return {{}, QStringLiteral("no downloads folder is known")};
@@ -64,7 +66,6 @@ Written writeNewFile(const QString &folder, const QString &reportName, const QBy
     if (!dir.exists() && !QDir().mkpath(folder))
         return {{},
                 QStringLiteral("could not create the folder ") + QDir::toNativeSeparators(folder)};
-    const QDate today = AppClock::today();
     for (int attempt = 0; attempt < nameAttempts; ++attempt) {
         const QString path = dir.filePath(xlsxFileName(reportName, drawRandomPart(), today));
         QFile file(path);
@@ -84,6 +85,36 @@ Written writeNewFile(const QString &folder, const QString &reportName, const QBy
     }
     return {{}, QStringLiteral("No free file name")};
 }
+
+// What the worker is handed and gives back. The job goes with the work: what it holds is let
+// go of on the worker too.
+struct SaveWork
+{
+    SheetJob job;
+    std::optional<SheetShortfall> shortfall;
+    QString folder;
+    QString reportName;
+    QDate today;
+    Written written;
+};
+
+void makeAndWrite(SaveWork &work)
+{
+    SheetRows rows = work.job ? work.job() : SheetRows();
+    work.job = nullptr;
+    if (work.shortfall)
+        rows.insert(rows.begin(), SheetRow{shortfallText(*work.shortfall)});
+    XlsxBytes book = xlsxWorkbookBytes(rows);
+    rows = {};
+    work.written = book.errorText.isEmpty()
+                       ? writeNewFile(work.folder, work.reportName, book.bytes, work.today)
+                       : Written{{}, book.errorText};
+}
+
+QString savingStatus()
+{
+    return QStringLiteral("Saving the spreadsheet\u2026");
+}
 } // namespace
 
 QString xlsxFileName(const QString &reportName, int randomPart, const QDate &day)
@@ -92,30 +123,67 @@ QString xlsxFileName(const QString &reportName, int randomPart, const QDate &day
            myDateForInput(QDateTime(day, QTime(12, 0))) + QStringLiteral(".xlsx");
 }
 
-std::optional<QString> saveXlsx(const SheetRows &rows, const QString &reportName)
+QString shortfallText(const SheetShortfall &shortfall)
 {
-    // Writing is synchronous: the flag cannot outlive the call.
-    appState::BusyFlag *busy = appState::busyFlag();
-    if (busy)
-        busy->setIsProcessing(true);
+    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+    const QString held = numbers.toString(shortfall.held);
+    const QString rows = shortfall.total < 0
+                             ? held
+                             : held + QStringLiteral(" of ") + numbers.toString(shortfall.total);
+    return QStringLiteral("Holds ") + rows + QStringLiteral(" rows: the rest could not be loaded");
+}
 
-    const XlsxBytes book = xlsxWorkbookBytes(rows);
-    const Written written = book.errorText.isEmpty()
-                                ? writeNewFile(downloadsFolder(), reportName, book.bytes)
-                                : Written{{}, book.errorText};
-    if (written.errorText.isEmpty())
-        myMaterialBanner(QStringLiteral("File Saved : ") + written.path);
-    else {
+SheetJob rowsJob(SheetRows rows)
+{
+    return [rows = std::make_shared<const SheetRows>(std::move(rows))] { return *rows; };
+}
+
+QCoro::Task<std::optional<QString>> saveXlsx(SheetRows rows, QString reportName)
+{
+    return saveXlsxMadeAside(rowsJob(std::move(rows)), std::move(reportName));
+}
+
+QCoro::Task<std::optional<QString>> saveXlsxMadeAside(SheetJob job, QString reportName)
+{
+    SheetExport::Ticket ticket = SheetExport::instance()->begin();
+    if (!ticket)
+        co_return std::nullopt; // one sheet at a time: a second press starts nothing
+    co_return co_await saveXlsxMadeAside(std::move(ticket), std::move(job), std::move(reportName),
+                                         std::nullopt);
+}
+
+QCoro::Task<std::optional<QString>> saveXlsxMadeAside(SheetExport::Ticket ticket, SheetJob job,
+                                                      QString reportName,
+                                                      std::optional<SheetShortfall> shortfall)
+{
+    if (!ticket)
+        co_return std::nullopt;
+    ticket.setStatus(savingStatus(), false);
+    auto work = std::make_shared<SaveWork>(SaveWork{std::move(job),
+                                                    shortfall,
+                                                    downloadsFolder(),
+                                                    std::move(reportName),
+                                                    AppClock::today(),
+                                                    {}});
+    // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice.
+    const QFuture<void> done = runAside([work] { makeAndWrite(*work); });
+    co_await done;
+
+    const Written &written = work->written;
+    if (!written.errorText.isEmpty()) {
         qCWarning(lcExport) << "spreadsheet not saved:" << written.errorText;
         myMaterialBanner(QStringLiteral("Could not save the spreadsheet: ") + written.errorText,
                          QStringLiteral("error"));
+        co_return std::nullopt;
     }
-
-    if (busy)
-        busy->setIsProcessing(false);
-    if (!written.errorText.isEmpty())
-        return std::nullopt;
-    return written.path;
+    const QString saved = QStringLiteral("File Saved : ") + written.path;
+    if (shortfall)
+        myMaterialBanner(saved + QStringLiteral(" (") + shortfallText(*shortfall) +
+                             QLatin1Char(')'),
+                         QStringLiteral("warning"));
+    else
+        myMaterialBanner(saved);
+    co_return written.path;
 }
 
 void setXlsxDownloadsFolder(std::optional<QString> folder)

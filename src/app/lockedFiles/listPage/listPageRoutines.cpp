@@ -235,6 +235,9 @@ std::optional<ListAnswerPage> readListAnswerPage(const nlohmann::ordered_json &a
         }
         page.nextPage = int(next->get<std::int64_t>());
     }
+    if (const auto total = data->find("totalDocs");
+        total != data->end() && total->is_number_integer())
+        page.totalDocs = total->get<std::int64_t>();
     static const nlohmann::ordered_json noDocs;
     const auto docs = data->find("docs");
     page.docs = docs == data->end() ? &noDocs : &*docs;
@@ -296,6 +299,7 @@ QCoro::Task<bool> preparePageData(QPointer<ListPageController> controller, int t
     // Named arguments: g++ 12 destroys temporaries of a co_await expression twice.
     RecordListModel::PageReader reader = tab->data()->pageReader();
     RecordListModel::PageDocs docs = pageDocsOf(answer, *page);
+    const auto received = qint64(docs.size());
     std::unique_ptr<RecordListModel::ReadPage> read =
         co_await readPageAside(std::move(reader), std::move(docs));
     if (!controller || tab->generation() != generation)
@@ -305,6 +309,7 @@ QCoro::Task<bool> preparePageData(QPointer<ListPageController> controller, int t
         tab->setLoading(false);
         co_return false;
     }
+    tab->notePageRead(received, page->totalDocs);
     tab->setMoreData(page->hasNextPage);
     if (page->hasNextPage)
         tab->setUsePage(page->nextPage);

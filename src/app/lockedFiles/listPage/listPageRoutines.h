@@ -30,12 +30,14 @@ QCoro::Task<> fetchBodyData(QPointer<ListPageController> controller, int tabInde
 // fetch the server did not answer starts watching for the server to answer again.
 void noteListFetch(ListTab &tab, const ApiResult &result, bool read);
 // The paging of a list answer: "data" -> "hasNextPage" (true or false), "nextPage" (a whole
-// number, needed when there is a next page) and "docs" (null when absent).
+// number, needed when there is a next page), "docs" (null when absent) and "totalDocs" (the
+// records of the whole list, when the server says).
 struct ListAnswerPage
 {
     bool hasNextPage = false;
     int nextPage = 0;
     const nlohmann::ordered_json *docs = nullptr;
+    std::optional<qint64> totalDocs;
 };
 // The page of an answer, or nothing with the reason in `refusal` ("data.hasNextPage: ...").
 std::optional<ListAnswerPage> readListAnswerPage(const nlohmann::ordered_json &answer,

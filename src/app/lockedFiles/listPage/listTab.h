@@ -9,6 +9,7 @@
 #include "recordListModel.h"
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 // The state of one list tab: what the tab bar and its list area show, and what the shared
 // list routines read and write. Made by ListPageController::addTab.
@@ -108,7 +109,22 @@ public:
 
     // Bumped by every reset; answers of an older generation are dropped.
     int generation() const { return m_generation; }
-    void nextGeneration() { ++m_generation; }
+    void nextGeneration()
+    {
+        ++m_generation;
+        m_receivedCount = 0;
+        m_totalCount = -1;
+    }
+    // The records of the pages read since the last reset, before any filter of the page's
+    // own, and how many the list holds in all as its last answer said ("totalDocs"; -1 when
+    // it did not say): what a spreadsheet of part of the list tells it holds.
+    qint64 receivedCount() const { return m_receivedCount; }
+    qint64 totalCount() const { return m_totalCount; }
+    void notePageRead(qint64 records, std::optional<qint64> total)
+    {
+        m_receivedCount += records;
+        m_totalCount = total.value_or(-1);
+    }
     // The generation whose list request is running, or -1.
     int fetchingGeneration() const { return m_fetchingGeneration; }
     void setFetchingGeneration(int generation) { m_fetchingGeneration = generation; }
@@ -149,6 +165,8 @@ private:
     QString m_searchText;
     int m_generation = 0;
     int m_fetchingGeneration = -1;
+    qint64 m_receivedCount = 0;
+    qint64 m_totalCount = -1;
     bool m_scrollTriggered = false;
     FetchOutcome m_outcome = FetchOutcome::loaded;
 };

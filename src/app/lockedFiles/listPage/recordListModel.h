@@ -346,38 +346,42 @@ public:
         refreshTexts();
     }
 
-    const std::vector<T> &records() const { return m_records; }
+    const std::vector<T> &records() const { return *m_records; }
+    // The records as they are now, to be read on another thread (a spreadsheet made aside):
+    // later appends and clears leave it as it is. An append while one is out copies the
+    // records first, a clear lets them go.
+    std::shared_ptr<const std::vector<T>> snapshot() const { return m_records; }
     // The record with this "_id", or null.
     const T *findById(const QString &id) const
     {
         const int row = indexOfId(id);
-        return row < 0 ? nullptr : &m_records[std::size_t(row)];
+        return row < 0 ? nullptr : &(*m_records)[std::size_t(row)];
     }
 
 protected:
     nlohmann::ordered_json writtenRecord(std::size_t row) const override
     {
-        return m_records[row].toJson();
+        return (*m_records)[row].toJson();
     }
     bool writtenField(std::size_t row, const QByteArray &key,
                       nlohmann::ordered_json &out) const override
     {
-        return m_records[row].fieldJson(std::string_view(key.constData(), std::size_t(key.size())),
-                                        out);
+        return (*m_records)[row].fieldJson(
+            std::string_view(key.constData(), std::size_t(key.size())), out);
     }
     QVariantMap rowTexts(std::size_t row) const override
     {
-        return m_texts && row < m_records.size() ? m_texts(m_records[row], row) : QVariantMap();
+        return m_texts && row < m_records->size() ? m_texts((*m_records)[row], row) : QVariantMap();
     }
     const std::string *recordId(std::size_t row) const override
     {
-        return row < m_records.size() ? idOf(m_records[row]) : nullptr;
+        return row < m_records->size() ? idOf((*m_records)[row]) : nullptr;
     }
     void clearRecords() override
     {
-        const std::size_t rows = m_records.size();
-        freeRows(rows, [gone = std::make_shared<std::vector<T>>(std::move(m_records))] {});
-        m_records = {};
+        const std::size_t rows = m_records->size();
+        freeRows(rows, [gone = std::move(m_records)] {});
+        m_records = std::make_shared<std::vector<T>>();
     }
 
 private:
@@ -409,10 +413,14 @@ private:
 
     void takeRecords(std::vector<T> records)
     {
-        if (m_records.empty())
-            m_records = std::move(records);
-        else
-            std::move(records.begin(), records.end(), std::back_inserter(m_records));
+        if (m_records->empty()) {
+            m_records = std::make_shared<std::vector<T>>(std::move(records));
+            return;
+        }
+        // A snapshot is being read: it keeps the records as they were.
+        if (m_records.use_count() > 1)
+            m_records = std::make_shared<std::vector<T>>(*m_records);
+        std::move(records.begin(), records.end(), std::back_inserter(*m_records));
     }
 
     // Reads docs[first, end) into `into`; the refusal of the first refused element.
@@ -516,5 +524,5 @@ private:
 
     Reader m_reader;
     TextsMaker m_texts;
-    std::vector<T> m_records;
+    std::shared_ptr<std::vector<T>> m_records = std::make_shared<std::vector<T>>();
 };

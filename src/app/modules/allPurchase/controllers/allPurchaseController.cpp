@@ -12,6 +12,7 @@
 #include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/listPage/wholeListSheet.h"
 #include "app/lockedFiles/utils/assetUrl.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/stdText.h"
@@ -147,18 +148,26 @@ QCoro::Task<> AllPurchaseController::loadTab(int tabIndex)
 void AllPurchaseController::prepareExcel()
 {
     if (selectedTab() != 0) {
-        m_sheet.note([this] { return purchaseSheetRows(recordsOf<StockProduct>(1)->records()); });
+        m_sheet.note([this]() -> SheetJob {
+            return [units = recordsOf<StockProduct>(1)->snapshot()] {
+                return purchaseSheetRows(*units);
+            };
+        });
         return;
     }
-    m_sheet.note([this, from = m_fromDate, to = m_toDate] {
-        return purchaseSheetRows(recordsOf<PurchaseInvoice>(0)->records(), from, to);
+    m_sheet.note([this, from = m_fromDate, to = m_toDate]() -> SheetJob {
+        return [bills = recordsOf<PurchaseInvoice>(0)->snapshot(), from, to] {
+            return purchaseSheetRows(*bills, from, to);
+        };
     });
 }
 
 void AllPurchaseController::downloadExcel()
 {
-    saveXlsx(excelRows(), selectedTab() != 0 ? QStringLiteral("temporaryStock")
-                                             : QStringLiteral("purchaseBills"));
+    const bool units = selectedTab() != 0;
+    wholeListSheet::save(
+        this, units ? 1 : 0, [this] { return m_sheet.job(); },
+        units ? QStringLiteral("temporaryStock") : QStringLiteral("purchaseBills"));
 }
 
 void AllPurchaseController::syncFilters()

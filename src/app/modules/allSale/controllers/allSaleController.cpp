@@ -3,13 +3,13 @@
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
-#include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/listPage/wholeListSheet.h"
 #include "app/lockedFiles/stockLines/saleBillRows.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/utils/stdText.h"
@@ -194,6 +194,7 @@ QCoro::Task<> AllSaleController::takeBills(ApiResult result, int generation1, in
             RecordListModel::PageReader reader =
                 bills->pageReader(shownBills(m_filterBrand.toStdString(), !m_filterType.isEmpty()));
             RecordListModel::PageDocs docs = pageDocsOf(result, *page);
+            const auto received = qint64(docs.size());
             std::unique_ptr<RecordListModel::ReadPage> pageRead =
                 co_await readPageAside(std::move(reader), std::move(docs));
             if (!current())
@@ -202,6 +203,7 @@ QCoro::Task<> AllSaleController::takeBills(ApiResult result, int generation1, in
                 reportUnreadableList(records->message(), docsRefusal(*refused));
             } else {
                 for (ListTab *t : {records, details}) {
+                    t->notePageRead(received, page->totalDocs);
                     t->setMoreData(page->hasNextPage);
                     if (page->hasNextPage)
                         t->setUsePage(page->nextPage);
@@ -232,10 +234,11 @@ void AllSaleController::prepareExcel()
     if (m_global)
         methods = m_global->paymentMethods();
     m_sheet.note([this, details = selectedTab() != 0, start = m_startDate, end = m_endDate,
-                  methods = std::move(methods)] {
-        const auto &bills = recordsOf<SaleInvoice>(0)->records();
-        return details ? allSaleDetailsSheet(bills, start, end)
-                       : allSaleSheet(bills, methods, start, end);
+                  methods = std::move(methods)]() -> SheetJob {
+        return [bills = recordsOf<SaleInvoice>(0)->snapshot(), details, start, end, methods] {
+            return details ? allSaleDetailsSheet(*bills, start, end)
+                           : allSaleSheet(*bills, methods, start, end);
+        };
     });
 }
 
@@ -246,7 +249,9 @@ SheetRows AllSaleController::excelRows() const
 
 void AllSaleController::downloadExcel()
 {
-    saveXlsx(excelRows(), QStringLiteral("saleBills"));
+    // Both tabs show the bills of tab 0's loads.
+    wholeListSheet::save(
+        this, 0, [this] { return m_sheet.job(); }, QStringLiteral("saleBills"));
 }
 
 void AllSaleController::syncFilters()

@@ -140,17 +140,26 @@ void CurrentStockController::prepareExcel(const QString &title)
     m_sheetGroups = rows()->groups();
 }
 
-SheetRows CurrentStockController::excelRows() const
+SheetJob CurrentStockController::excelJob() const
 {
     if (!m_sheetPrepared)
         return {};
-    static const std::vector<stockRows::CurrentStock> none;
-    return stockRows::sheet(m_sheetTitle, m_sheetGroups ? *m_sheetGroups : none);
+    // The groups shown are never changed, only replaced: the job reads them on any thread.
+    return [title = m_sheetTitle, groups = m_sheetGroups] {
+        static const std::vector<stockRows::CurrentStock> none;
+        return stockRows::sheet(title, groups ? *groups : none);
+    };
+}
+
+SheetRows CurrentStockController::excelRows() const
+{
+    const SheetJob job = excelJob();
+    return job ? job() : SheetRows();
 }
 
 void CurrentStockController::downloadExcel() const
 {
-    saveXlsx(excelRows(), QStringLiteral("currentStock"));
+    saveXlsxMadeAside(excelJob(), QStringLiteral("currentStock"));
 }
 
 void CurrentStockController::copySku(const QString &sku) const

@@ -38,6 +38,8 @@ public:
     // The spreadsheet rows of the groups prepared last (none before the first load ended).
     // They are made when asked for: thousands of units are not held twice.
     SheetRows excelRows() const;
+    // The same made by a job that holds the groups, for a worker thread.
+    SheetJob excelJob() const;
     // The spreadsheet is of the groups shown now, under this title.
     void prepareExcel(const QString &title);
 

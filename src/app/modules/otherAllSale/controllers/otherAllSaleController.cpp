@@ -2,13 +2,13 @@
 
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
-#include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/listPage/wholeListSheet.h"
 #include "app/lockedFiles/stockLines/billChecks.h"
 #include "app/lockedFiles/stockLines/cartBillBody.h"
 #include "app/lockedFiles/stockLines/cartBillLines.h"
@@ -154,14 +154,17 @@ QCoro::Task<> OtherAllSaleController::loadBills(Json body)
 
 void OtherAllSaleController::prepareExcel()
 {
-    m_sheet.note([this, start = m_startDate, end = m_endDate] {
-        return otherSaleSheet(recordsOf<OtherSale>(0)->records(), start, end);
+    m_sheet.note([this, start = m_startDate, end = m_endDate]() -> SheetJob {
+        return [bills = recordsOf<OtherSale>(0)->snapshot(), start, end] {
+            return otherSaleSheet(*bills, start, end);
+        };
     });
 }
 
 void OtherAllSaleController::downloadExcel()
 {
-    saveXlsx(excelRows(), QStringLiteral("otherSale"));
+    wholeListSheet::save(
+        this, 0, [this] { return m_sheet.job(); }, QStringLiteral("otherSale"));
 }
 
 void OtherAllSaleController::syncFilters()

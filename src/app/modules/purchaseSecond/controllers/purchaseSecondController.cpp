@@ -4,7 +4,6 @@
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
-#include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
@@ -12,6 +11,7 @@
 #include "app/lockedFiles/listPage/dateBrandFilters.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
+#include "app/lockedFiles/listPage/wholeListSheet.h"
 #include "app/lockedFiles/uploads/mediaUploads.h"
 #include "app/lockedFiles/uploads/multiUploadTarget.h"
 #include "app/lockedFiles/uploads/uploadTarget.h"
@@ -131,7 +131,9 @@ void PurchaseSecondController::prepareExcel()
 
 void PurchaseSecondController::downloadExcel()
 {
-    saveXlsx(m_excelRows, QStringLiteral("preOwnedCurrentStock"));
+    wholeListSheet::save(
+        this, stockTab, [this] { return rowsJob(m_excelRows); },
+        QStringLiteral("preOwnedCurrentStock"));
 }
 
 void PurchaseSecondController::copySku(const QString &sku) const

@@ -51,5 +51,6 @@ void SaleReportController::filterHelper(const QString &brandId)
 
 void SaleReportController::downloadExcel()
 {
+    // Each load reads the whole period (every page of it): the rows are the report's.
     saveXlsx(m_excelRows, m_excelName);
 }

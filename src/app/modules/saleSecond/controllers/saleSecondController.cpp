@@ -6,7 +6,6 @@
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
 #include "app/lockedFiles/dateTime/dateTimeHandler.h"
-#include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/forms/commonFields.h"
 #include "app/lockedFiles/forms/formField.h"
 #include "app/lockedFiles/forms/formModel.h"
@@ -16,6 +15,7 @@
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/listPage/listQuery.h"
 #include "app/lockedFiles/listPage/regexEscape.h"
+#include "app/lockedFiles/listPage/wholeListSheet.h"
 #include "app/lockedFiles/utils/skuCopy.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/purchaseSecond/controllers/preOwnedUnits.h"
@@ -135,10 +135,21 @@ void SaleSecondController::downloadExcel()
 {
     if (m_exporting)
         return;
+    exportSheet();
+}
+
+QCoro::Task<> SaleSecondController::exportSheet()
+{
     // The drawer's spinner follows this export only, not the app-wide busy flag.
     m_exporting = true;
     emit isExportingChanged();
-    saveXlsx(m_excelRows, QStringLiteral("saleUsed"));
+    QPointer<SaleSecondController> self(this);
+    // Named arguments: g++ 12 destroys temporaries of a co_await expression twice.
+    std::function<SheetJob()> job = [this] { return rowsJob(m_excelRows); };
+    QString name = QStringLiteral("saleUsed");
+    co_await wholeListSheet::save(this, saleTab, std::move(job), std::move(name));
+    if (!self)
+        co_return;
     m_exporting = false;
     emit isExportingChanged();
 }

@@ -79,6 +79,7 @@ signals:
 
 private:
     QCoro::Task<> askReturnHold(QString unitId);
+    QCoro::Task<> exportSheet();
     QCoro::Task<> searchStockData(QString text, int generation);
     void prepareExcel();
     void syncFilters();
