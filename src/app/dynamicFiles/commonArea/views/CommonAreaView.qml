@@ -14,10 +14,12 @@ RoutePage {
         if (area)
             area.start(pageArguments);
     }
+    // Opened (or shown again), the form's first field takes the focus, else its Save.
     StackView.onActivated: {
-        if (area)
-            area.pageShown();
+        if (area && !area.pageShown())
+            saveButton.forceActiveFocus(Qt.TabFocusReason);
     }
+    escapeGoesBack: true
 
     header: ToolBar {
         RowLayout {

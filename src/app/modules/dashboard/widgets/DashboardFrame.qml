@@ -36,6 +36,12 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             onTap: index => frameItem.dashboard?.menu.topBottomSelected(index)
+            onMenuEntered: menuButton => {
+                if (desktopSideBar.visible)
+                    desktopSideBar.focusFirstRow(menuButton);
+                else if (!AppResponsiveWidget.isDesktop)
+                    leftDrawer.open();
+            }
         }
 
         RowLayout {
@@ -44,6 +50,8 @@ Item {
             Layout.fillHeight: true
 
             SideBarOptionsList {
+                id: desktopSideBar
+
                 objectName: "desktopSideBar"
                 visible: AppResponsiveWidget.isDesktop && frameItem.showDesktopSideBar
                 controller: frameItem.dashboard

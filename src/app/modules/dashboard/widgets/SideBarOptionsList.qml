@@ -6,11 +6,18 @@ import Kovanta
 
 // The side menu: the tree of the allowed Side entries (a parent expands to its children) on
 // a dark slate column at most 280 wide, and a footer of support and sign-out buttons. Serves
-// as the left drawer and, at desktop widths, as the side bar beside the body.
+// as the left drawer and, at desktop widths, as the side bar beside the body. From the
+// keyboard: Up and Down move through the shown rows, Right opens a group (then enters it),
+// Left closes it (from a child, goes up to its group), Enter and Space open a row.
 Rectangle {
     id: menu
 
     property DashboardController controller: null
+
+    // The first row takes the focus (the Menu button's Down arrow); false when none shows.
+    function focusFirstRow(opener) {
+        return KeyboardFocus.focusFirstIn(tree, opener);
+    }
 
     color: "#283046"
     implicitWidth: 280
@@ -63,8 +70,11 @@ Rectangle {
                         width: tree.width
 
                         LeftMenuOption {
+                            id: groupRow
+
                             objectName: "sideRow " + node.modelData.title
                             width: node.width
+                            menuScope: tree
                             controller: menu.controller
                             title: node.modelData.title
                             iconSource: node.modelData.icon
@@ -76,6 +86,15 @@ Rectangle {
                                 else if (menu.controller)
                                     menu.controller.menu.globalRoutingControls(title);
                             }
+                            Keys.onRightPressed: {
+                                if (!node.hasChildren)
+                                    return;
+                                if (node.expanded)
+                                    KeyboardFocus.focusNextIn(tree, groupRow, true);
+                                else
+                                    node.expanded = true;
+                            }
+                            Keys.onLeftPressed: node.expanded = false
                         }
 
                         Repeater {
@@ -86,6 +105,7 @@ Rectangle {
 
                                 objectName: "sideRow " + modelData.title
                                 width: node.width
+                                menuScope: tree
                                 controller: menu.controller
                                 title: modelData.title
                                 iconSource: modelData.icon
@@ -94,6 +114,7 @@ Rectangle {
                                     if (menu.controller)
                                         menu.controller.menu.globalRoutingControls(title);
                                 }
+                                Keys.onLeftPressed: groupRow.forceActiveFocus(Qt.TabFocusReason)
                             }
                         }
                     }
