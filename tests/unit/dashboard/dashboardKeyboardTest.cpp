@@ -3,6 +3,8 @@
 // row, and an open drawer keeps the focus until Escape closes it.
 #include "dashboardViewFixture.h"
 
+#include "app/modules/holdPurchase/controllers/holdPurchaseController.h"
+#include "app/modules/searchSku/controllers/searchSkuController.h"
 #include "support/frameWait.h"
 
 #include <algorithm>
@@ -15,6 +17,13 @@ namespace {
 class DashboardKeys : public DashboardView
 {
 protected:
+    // The pages the menu opens here are the real ones, with their controls.
+    void SetUp() override
+    {
+        DashboardView::SetUp();
+        registry.lazyPut<HoldPurchaseController>();
+        registry.lazyPut<SearchSkuController>();
+    }
     QQuickItem *focused() const { return window->activeFocusItem(); }
     std::string focusedName() const
     {
@@ -24,6 +33,12 @@ protected:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(window.get(), key, modifiers);
+    }
+    static bool markShown(QQuickItem *holder)
+    {
+        auto *mark =
+            holder ? holder->findChild<QQuickItem *>(QStringLiteral("focusMark")) : nullptr;
+        return mark && mark->isVisible();
     }
     // Gives the focus to the named control as Tab would.
     void tabTo(const char *name)
@@ -150,6 +165,7 @@ TEST_F(DashboardKeys, ArrowsMoveInTheTreeAndRightAndLeftOpenAndCloseAGroup)
     ASSERT_NE(find("sideRow Hold & Pending", sideBar), nullptr) << "Right opens the group";
     EXPECT_EQ(focusedName(), "sideRow Reports");
     press(Qt::Key_Right);
+    ASSERT_TRUE(waitForFrame(window.get()));
     const std::vector<std::string> opened = rowsIn(sideBar);
     const auto reports = std::find(opened.begin(), opened.end(), "sideRow Reports");
     ASSERT_NE(reports + 1, opened.end());
@@ -165,10 +181,13 @@ TEST_F(DashboardKeys, ArrowsMoveInTheTreeAndRightAndLeftOpenAndCloseAGroup)
     press(Qt::Key_Right);
     ASSERT_TRUE(pressUntil(Qt::Key_Down, "sideRow Hold & Pending"));
     press(Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("page holdPurchase"); }, 2000));
-    ASSERT_TRUE(pressUntil(Qt::Key_Up, "sideRow Search"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page holdPurchase"); }, 2000));
+    EXPECT_TRUE(find("page holdPurchase")->isAncestorOf(focused()))
+        << "the page's first control takes the focus: " << focusedName();
+    ASSERT_NO_FATAL_FAILURE(tabTo("sideRow Search"));
     press(Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("page searchSku"); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page searchSku"); }, 2000));
+    EXPECT_TRUE(find("page searchSku")->isAncestorOf(focused())) << focusedName();
 }
 
 // Under desktop widths Down on Menu opens the drawer with its first row focused; Tab goes
@@ -183,6 +202,7 @@ TEST_F(DashboardKeys, TheMenuDrawerKeepsTheFocusUntilEscape)
     const std::vector<std::string> rows = rowsIn(drawer);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(focusedName(), rows.front());
+    EXPECT_TRUE(markShown(focused()));
 
     const std::vector<std::string> walked = tabWalk();
     EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()).size(), rows.size());
@@ -204,7 +224,8 @@ TEST_F(DashboardKeys, TheMenuDrawerKeepsTheFocusUntilEscape)
     ASSERT_TRUE(pressUntil(Qt::Key_Down, "sideRow Search"));
     press(Qt::Key_Return);
     EXPECT_FALSE(opened("leftDrawer"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("page searchSku"); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page searchSku"); }, 2000));
+    EXPECT_TRUE(find("page searchSku")->isAncestorOf(focused())) << focusedName();
 }
 
 // The settings drawer opened with Space: its first row takes the focus, Tab goes round its
@@ -216,6 +237,7 @@ TEST_F(DashboardKeys, TheSettingsDrawerKeepsTheFocusUntilEscape)
     press(Qt::Key_Space);
     ASSERT_TRUE(opened("endDrawer"));
     EXPECT_EQ(focusedName(), "businessInfoRow");
+    EXPECT_TRUE(markShown(focused())) << "opened from the keyboard, the row shows its mark";
     EXPECT_EQ(tabWalk(), (std::vector<std::string>{"businessInfoRow", "softwarePresetRow",
                                                    "changePasswordRow", "logoutRow"}));
     EXPECT_EQ(tabWalk(false), (std::vector<std::string>{"businessInfoRow", "logoutRow",

@@ -84,12 +84,11 @@ bool KeyboardFocus::focusNextIn(QQuickItem *scope, QQuickItem *from, bool forwar
     return true;
 }
 
-bool KeyboardFocus::focusFirstIn(QQuickItem *scope, QQuickItem *opener)
+bool KeyboardFocus::focusFirstIn(QQuickItem *scope, bool byKeyboard)
 {
     QQuickItem *first = WindowKeyRules::nextStopInside(scope, scope, true);
     if (!first)
         return false;
-    const bool fromKeyboard = opener && opener->property("visualFocus").toBool();
-    first->forceActiveFocus(fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    first->forceActiveFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     return true;
 }

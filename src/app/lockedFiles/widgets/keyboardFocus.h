@@ -31,10 +31,10 @@ public:
     // Moves the focus to the Tab stop just after (or before) `from` when it lies inside
     // `scope` (an arrow key in a menu); false, the focus staying, at the scope's end.
     Q_INVOKABLE static bool focusNextIn(QQuickItem *scope, QQuickItem *from, bool forward);
-    // Gives the focus to the first Tab stop inside `scope` (a drawer that opens); false when
-    // it holds none. Opened from the keyboard (`opener` shows its focus mark), the stop shows
-    // its mark too.
-    Q_INVOKABLE static bool focusFirstIn(QQuickItem *scope, QQuickItem *opener = nullptr);
+    // Gives the focus to the first Tab stop inside `scope` (a drawer that opens, a page opened
+    // from the menu); false when it holds none. `byKeyboard` (what opened it held the focus
+    // mark) shows the stop's mark too.
+    Q_INVOKABLE static bool focusFirstIn(QQuickItem *scope, bool byKeyboard);
     // A filled text box reached by Tab (or Shift+Tab) has its text selected, as on the
     // desktop, so that what is typed replaces it instead of being added to its end.
     Q_INVOKABLE static void selectIfTabbedInto(QQuickItem *input);

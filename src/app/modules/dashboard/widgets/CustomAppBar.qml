@@ -17,7 +17,7 @@ Rectangle {
 
     signal tap(int index)
     // Down on the Menu button: the side menu's first row is to take the focus.
-    signal menuEntered(Item menuButton)
+    signal menuEntered(bool byKeyboard)
 
     implicitHeight: 50
     color: "white"
@@ -82,7 +82,7 @@ Rectangle {
                 text: "Menu"
             }
             Accessible.name: "Menu"
-            Keys.onDownPressed: bar.menuEntered(menuButton)
+            Keys.onDownPressed: bar.menuEntered(menuButton.visualFocus)
             onClicked: {
                 if (!bar.controller)
                     return;

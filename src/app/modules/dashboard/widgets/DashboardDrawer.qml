@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Kovanta
 
 // A drawer of the dashboard page: a panel that slides in from the left or right edge over a
@@ -23,10 +23,10 @@ FocusScope {
         if (opened)
             return;
         opener = Window.activeFocusItem;
-        const control = opener as Control;
+        const control = opener as T.Control;
         openedByKeyboard = control !== null && control.visualFocus;
         opened = true;
-        if (!KeyboardFocus.focusFirstIn(drawer, opener))
+        if (!KeyboardFocus.focusFirstIn(drawer, openedByKeyboard))
             forceActiveFocus();
     }
     function close() {

@@ -36,9 +36,9 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             onTap: index => frameItem.dashboard?.menu.topBottomSelected(index)
-            onMenuEntered: menuButton => {
+            onMenuEntered: byKeyboard => {
                 if (desktopSideBar.visible)
-                    desktopSideBar.focusFirstRow(menuButton);
+                    desktopSideBar.focusFirstRow(byKeyboard);
                 else if (!AppResponsiveWidget.isDesktop)
                     leftDrawer.open();
             }
@@ -57,9 +57,12 @@ Item {
                 controller: frameItem.dashboard
                 Layout.fillHeight: true
                 Layout.preferredWidth: AppResponsiveWidget.windowWidth / 6
+                onPageOpened: byKeyboard => dashboardBody.focusShownPage(byKeyboard)
             }
 
             DashboardBody {
+                id: dashboardBody
+
                 objectName: "dashboardBody"
                 controller: frameItem.dashboard
                 Layout.fillWidth: true
@@ -98,6 +101,7 @@ Item {
         SideBarOptionsList {
             anchors.fill: parent
             controller: frameItem.dashboard
+            onPageOpened: byKeyboard => dashboardBody.focusShownPage(byKeyboard)
         }
     }
 

@@ -14,9 +14,19 @@ Rectangle {
 
     property DashboardController controller: null
 
+    // A row opened its page (byKeyboard: the row held the focus mark).
+    signal pageOpened(bool byKeyboard)
+
     // The first row takes the focus (the Menu button's Down arrow); false when none shows.
-    function focusFirstRow(opener) {
-        return KeyboardFocus.focusFirstIn(tree, opener);
+    function focusFirstRow(byKeyboard) {
+        return KeyboardFocus.focusFirstIn(tree, byKeyboard);
+    }
+    function openPage(row) {
+        if (!menu.controller)
+            return;
+        const byKeyboard = row.visualFocus;
+        menu.controller.menu.globalRoutingControls(row.title);
+        menu.pageOpened(byKeyboard);
     }
 
     color: "#283046"
@@ -83,8 +93,8 @@ Rectangle {
                             onClicked: {
                                 if (node.hasChildren)
                                     node.expanded = !node.expanded;
-                                else if (menu.controller)
-                                    menu.controller.menu.globalRoutingControls(title);
+                                else
+                                    menu.openPage(groupRow);
                             }
                             Keys.onRightPressed: {
                                 if (!node.hasChildren)
@@ -101,6 +111,8 @@ Rectangle {
                             model: node.expanded ? node.modelData.children : []
 
                             LeftMenuOption {
+                                id: childRow
+
                                 required property var modelData
 
                                 objectName: "sideRow " + modelData.title
@@ -110,10 +122,7 @@ Rectangle {
                                 title: modelData.title
                                 iconSource: modelData.icon
                                 displayArea: modelData.displayArea
-                                onClicked: {
-                                    if (menu.controller)
-                                        menu.controller.menu.globalRoutingControls(title);
-                                }
+                                onClicked: menu.openPage(childRow)
                                 Keys.onLeftPressed: groupRow.forceActiveFocus(Qt.TabFocusReason)
                             }
                         }
