@@ -83,6 +83,17 @@ protected:
         ASSERT_NE(hold->currentForm(), nullptr);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !hold->isSecondPurchaseLoading(); }, 3000));
     }
+    // The page drawn for real with its On-Hold rows; the pending bills answer the next load.
+    void openPage()
+    {
+        server.answerOnce("common/getAll", support::listAnswer({heldUnit("h1")}));
+        ASSERT_TRUE(view.pushPage(
+            QUrl(QStringLiteral(
+                "qrc:/qt/qml/Kovanta/app/modules/holdPurchase/views/HoldPurchaseView.qml")),
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(hold)}}));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("holdRow0")));
+        server.answerOnce("common/getAll", support::listAnswer(pending));
+    }
     FormField *formField(const char *key) const
     {
         return hold->currentForm() ? hold->currentForm()->field(QString::fromLatin1(key)) : nullptr;
@@ -297,13 +308,7 @@ TEST_F(HoldPendingTest, SavingThePayment)
 // The page drawn for real: "Pending Sale", a bill opened, "Payment Info", filled and saved.
 TEST_F(HoldPendingTest, APaymentThroughThePage)
 {
-    server.answerOnce("common/getAll", support::listAnswer({heldUnit("h1")}));
-    ASSERT_TRUE(view.pushPage(
-        QUrl(QStringLiteral(
-            "qrc:/qt/qml/Kovanta/app/modules/holdPurchase/views/HoldPurchaseView.qml")),
-        {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(hold)}}));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("holdRow0")));
-    server.answerOnce("common/getAll", support::listAnswer(pending));
+    ASSERT_NO_FATAL_FAILURE(openPage());
     view.click(QStringLiteral("tab2"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("pendingRow0")));
     EXPECT_EQ(tabTitle(item(QStringLiteral("tab2"))), "Pending Sale [2 Bills]");
@@ -345,13 +350,7 @@ TEST_F(HoldPendingTest, APaymentFromTheKeyboardAlone)
         for (const char *c = text; *c; ++c)
             QTest::keyClick(view.window(), *c);
     };
-    server.answerOnce("common/getAll", support::listAnswer({heldUnit("h1")}));
-    ASSERT_TRUE(view.pushPage(
-        QUrl(QStringLiteral(
-            "qrc:/qt/qml/Kovanta/app/modules/holdPurchase/views/HoldPurchaseView.qml")),
-        {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(hold)}}));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("holdRow0")));
-    server.answerOnce("common/getAll", support::listAnswer(pending));
+    ASSERT_NO_FATAL_FAILURE(openPage());
     item(QStringLiteral("tab2"))->forceActiveFocus(Qt::TabFocusReason);
     view.press(Qt::Key_Return);
     ASSERT_TRUE(view.waitFor(QStringLiteral("pendingRow0")));
