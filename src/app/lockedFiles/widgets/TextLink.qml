@@ -10,14 +10,13 @@ AbstractButton {
 
     property color color: Themes.buttonColor
     property bool linked: true
-    property int pixelSize: 14
 
     signal activated
 
     focusPolicy: linked ? Qt.StrongFocus : Qt.NoFocus
     padding: 2
     font.bold: true
-    font.pixelSize: pixelSize
+    font.pixelSize: 14
     Accessible.role: linked ? Accessible.Link : Accessible.StaticText
     Accessible.name: text
 

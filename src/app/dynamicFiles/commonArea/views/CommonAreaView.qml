@@ -10,6 +10,7 @@ RoutePage {
 
     readonly property CommonAreaController area: controller as CommonAreaController
 
+    escapeGoesBack: true
     Component.onCompleted: {
         if (area)
             area.start(pageArguments);
@@ -19,7 +20,6 @@ RoutePage {
         if (area && !area.pageShown())
             saveButton.forceActiveFocus(Qt.TabFocusReason);
     }
-    escapeGoesBack: true
 
     header: ToolBar {
         RowLayout {
