@@ -42,5 +42,9 @@ StackView {
         }
     }
 
-    Component.onCompleted: Navigator.attachStack(stack)
+    Component.onCompleted: {
+        // Enter presses buttons, and Tab stays inside an open drawer, on every page.
+        KeyboardFocus.serveWindowOf(stack)
+        Navigator.attachStack(stack)
+    }
 }

@@ -1,10 +1,9 @@
-#include "dashboardFixture.h"
+#include "dashboardViewFixture.h"
 
 #include "app/dynamicFiles/frameSessionHooks.h"
 #include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/storage/sessionHooks.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
-#include "app/modules/homePage/controllers/homePageController.h"
 #include "support/frameWait.h"
 #include "support/viewHarness.h"
 
@@ -20,120 +19,6 @@
 Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 
 namespace {
-
-std::vector<std::string> dashboardWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-// Warnings that name a file of the dashboard's views fail the test; the pages of other
-// features shown inside it answer for themselves.
-void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QString where = QString::fromUtf8(context.file ? context.file : "") + message;
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        where.contains(QLatin1String("modules/dashboard/")))
-        dashboardWarnings.push_back(message.toStdString());
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-// The dashboard page for real: the shell's page stack in an offscreen window of the given
-// width, signed in, the dashboard opened through the navigator.
-class DashboardView : public DashboardTest
-{
-protected:
-    void SetUp() override
-    {
-        DashboardTest::SetUp();
-        registry.lazyPut<HomePageController>();
-        dashboardWarnings.clear();
-        previousHandler = qInstallMessageHandler(recordWarnings);
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    }
-    void TearDown() override
-    {
-        setSessionHooks(nullptr);
-        window.reset();
-        root.reset();
-        qInstallMessageHandler(previousHandler);
-        EXPECT_EQ(dashboardWarnings, std::vector<std::string>{});
-        DashboardTest::TearDown();
-    }
-
-    void show(qreal width, ordered_json pageControls = ordered_json::object())
-    {
-        signIn(std::move(pageControls));
-        openWindow(width);
-        ASSERT_TRUE(navigator.replaceAll(QStringLiteral("/dashboard")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find("appBar") != nullptr; }, 3000));
-        ASSERT_TRUE(waitForFrame(window.get())); // layouts settle
-    }
-
-    // A start with a kept sign-in: the stored token signs in behind the splash page, which
-    // then fades over to the dashboard.
-    void startWithKeptSignIn(qreal width)
-    {
-        openWindow(width);
-        setMyStorage(QStringLiteral("token"), tokenFor("65e6f0a1b2c3d4e5f6a7b907"));
-        answerStartUp(ordered_json::object(), ordered_json::object(),
-                      recordFixture("businessInfo"));
-        ASSERT_TRUE(waitForTask(global->fetchInitData()));
-        ASSERT_TRUE(navigator.replace(QStringLiteral("/dashboard"), {}, 1000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find("appBar") != nullptr; }, 3000));
-        ASSERT_TRUE(waitForFrame(window.get()));
-    }
-
-    // The app's window at that width with its page stack, no page opened yet.
-    void openWindow(qreal width)
-    {
-        widths.setWindowWidth(width);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(int(width), 700);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Kovanta\n"
-                          "Item { anchors.fill: parent\n"
-                          "  AppStack { anchors.fill: parent } }",
-                          QUrl());
-        root.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_TRUE(root) << component.errorString().toStdString();
-        root->setParentItem(window->contentItem());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    // The item of that name among the visual children of `from` (the open page by default).
-    QQuickItem *find(const char *name, QQuickItem *from = nullptr) const
-    {
-        QQuickItem *start = from ? from : navigator.currentPage();
-        if (!start)
-            return nullptr;
-        for (QQuickItem *child : start->childItems()) {
-            if (child->objectName() == QLatin1String(name))
-                return child;
-            if (QQuickItem *found = find(name, child))
-                return found;
-        }
-        return nullptr;
-    }
-    bool shown(const char *name) const
-    {
-        QQuickItem *item = find(name);
-        return item && item->isVisible();
-    }
-    bool opened(const char *name) const
-    {
-        QQuickItem *item = find(name);
-        return item && item->property("opened").toBool();
-    }
-    void click(const char *name)
-    {
-        QQuickItem *item = find(name);
-        ASSERT_TRUE(item) << name;
-        ASSERT_TRUE(QMetaObject::invokeMethod(item, "clicked")) << name;
-    }
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> root;
-    std::unique_ptr<QQuickWindow> window;
-};
 
 struct WidthCase
 {

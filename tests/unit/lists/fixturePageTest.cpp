@@ -171,4 +171,51 @@ TEST_F(FixturePageTest, AFailedLoadSaysSoAndOffersTryAgain)
     EXPECT_EQ(item("row0"), nullptr);
 }
 
+// From the keyboard: a search sent with Enter keeps the focus in its box once the rows are
+// back; a row opened with Enter opens its form with the first field focused, typed into at
+// once; Escape leaves the form unsaved, back on the list.
+TEST_F(FixturePageTest, TheKeyboardSearchesOpensARowsFormAndLeavesIt)
+{
+    server.answerOnce("common/getAll", listAnswer(docs(0, 3), false)); // first load
+    server.answer("common/getAll", listAnswer(docs(0, 2), false));     // the searches
+    page.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("row0") != nullptr; }, 5000));
+    QQuickItem *search = item("searchTab1");
+    ASSERT_NE(search, nullptr);
+    search->forceActiveFocus(Qt::TabFocusReason);
+    typeText("Staff");
+    QTest::keyClick(view.window(), Qt::Key_Return);
+    ASSERT_TRUE(server.waitForRequests(2));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !page.tab1()->isLoading() && item("row1"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("searchTab1") != nullptr; }, 3000));
+    EXPECT_TRUE(item("searchTab1")->hasActiveFocus()) << "the box keeps the focus";
+    // Emptied, the box reloads the list and keeps the focus too.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(view.window(), Qt::Key_Backspace);
+    ASSERT_TRUE(server.waitForRequests(3));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !page.tab1()->isLoading() && item("row1"); }, 5000));
+    EXPECT_TRUE(item("searchTab1")->hasActiveFocus()) << "the emptied box keeps the focus";
+
+    item("row1")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(view.window(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("saveButton") != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            QQuickItem *name = item("staffName");
+            return name && name->hasActiveFocus();
+        },
+        3000))
+        << "the form's first field takes the focus";
+    QTest::keyClick(view.window(), Qt::Key_End);
+    typeText("X");
+    EXPECT_EQ(item("staffName")->property("text").toString(), "Staff 1X");
+    QTest::keyClick(view.window(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return item("saveButton") == nullptr; }, 3000))
+        << "Escape leaves the form page";
+    EXPECT_NE(item("row1"), nullptr);
+    EXPECT_TRUE(server.requestsTo("common/updateOne").empty());
+}
+
 } // namespace

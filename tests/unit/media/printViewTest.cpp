@@ -3,6 +3,7 @@
 
 #include "app/dynamicFiles/print/controllers/printController.h"
 #include "app/routes/navigator.h"
+#include "support/viewHarness.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -141,3 +142,47 @@ TEST_F(PrintViewTest, WithoutArgumentsGoesBackAndSendsNothing)
     QTest::qWait(100); // room for a request that must not come
     EXPECT_EQ(server.requestCount(), 0u);
 }
+
+namespace {
+// Print & Share on the app's own page stack, opened over another page.
+class PrintPageKeys : public MediaTest
+{
+protected:
+    void SetUp() override
+    {
+        MediaTest::SetUp();
+        registry.lazyPut<PrintController>();
+        ASSERT_TRUE(view.open(800, 900)) << view.error().toStdString();
+        under.setData("import QtQuick\nItem { objectName: \"pageUnder\" }", QUrl());
+        ASSERT_TRUE(view.pushPage(QVariant::fromValue(&under), {}));
+    }
+
+    Navigator navigator{&registry};
+    ViewHarness view;
+    QQmlComponent under{&view.engine};
+};
+
+// The page takes the focus as it opens and gives it to Print once the document came, so
+// that Enter prints; Escape leads back to the page it was opened from.
+TEST_F(PrintPageKeys, PrintTakesTheFocusAndEscapeLeadsBack)
+{
+    server.answer("share/getPdf", ScriptedAnswer::fromJson(pdfAnswer(onePagePdf())).after(200ms));
+    ASSERT_TRUE(navigator.push(
+        "/print", {{"selectedId", "65f0a1"}, {"selectedType", "sale_invoice"}, {"useEmail", ""}}));
+    QQuickItem *page = navigator.currentPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(view.waitFor([&] { return view.window()->activeFocusItem() == page; }, 2000))
+        << "the page holds the focus while the document loads";
+    ASSERT_TRUE(view.waitFor(
+        [&] {
+            QQuickItem *focused = view.window()->activeFocusItem();
+            return focused && focused->objectName() == QLatin1String("printAction");
+        },
+        5000))
+        << "Print takes the focus once the document came";
+    QTest::keyClick(view.window(), Qt::Key_Escape);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("pageUnder")));
+    EXPECT_EQ(view.item(QStringLiteral("printTitle")), nullptr);
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+} // namespace

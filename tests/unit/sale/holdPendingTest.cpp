@@ -9,6 +9,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/holdPurchase/controllers/holdPurchaseController.h"
 #include "saleFixture.h"
+#include "support/frameWait.h"
 
 namespace {
 
@@ -81,6 +82,17 @@ protected:
         hold->paymentInfo(QString::fromLatin1(billId));
         ASSERT_NE(hold->currentForm(), nullptr);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !hold->isSecondPurchaseLoading(); }, 3000));
+    }
+    // The page drawn for real with its On-Hold rows; the pending bills answer the next load.
+    void openPage()
+    {
+        server.answerOnce("common/getAll", support::listAnswer({heldUnit("h1")}));
+        ASSERT_TRUE(view.pushPage(
+            QUrl(QStringLiteral(
+                "qrc:/qt/qml/Kovanta/app/modules/holdPurchase/views/HoldPurchaseView.qml")),
+            {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(hold)}}));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("holdRow0")));
+        server.answerOnce("common/getAll", support::listAnswer(pending));
     }
     FormField *formField(const char *key) const
     {
@@ -296,13 +308,7 @@ TEST_F(HoldPendingTest, SavingThePayment)
 // The page drawn for real: "Pending Sale", a bill opened, "Payment Info", filled and saved.
 TEST_F(HoldPendingTest, APaymentThroughThePage)
 {
-    server.answerOnce("common/getAll", support::listAnswer({heldUnit("h1")}));
-    ASSERT_TRUE(view.pushPage(
-        QUrl(QStringLiteral(
-            "qrc:/qt/qml/Kovanta/app/modules/holdPurchase/views/HoldPurchaseView.qml")),
-        {{QStringLiteral("controller"), QVariant::fromValue<QObject *>(hold)}}));
-    ASSERT_TRUE(view.waitFor(QStringLiteral("holdRow0")));
-    server.answerOnce("common/getAll", support::listAnswer(pending));
+    ASSERT_NO_FATAL_FAILURE(openPage());
     view.click(QStringLiteral("tab2"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("pendingRow0")));
     EXPECT_EQ(tabTitle(item(QStringLiteral("tab2"))), "Pending Sale [2 Bills]");
@@ -327,6 +333,74 @@ TEST_F(HoldPendingTest, APaymentThroughThePage)
     ASSERT_TRUE(view.waitFor(
         [this] { return tabTitle(item(QStringLiteral("tab2"))) == "Pending Sale [1 Bills]"; }));
     EXPECT_EQ(banners.lines().back(), "success: Payment Saved");
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+// From the keyboard alone: the "Pending Sale" tab by Enter, a search sent with Enter that
+// keeps the focus in its box, a bill opened by Enter, its payment form by Space with the
+// first amount focused and typed into, Escape back to the list; the invoice badge opens
+// Print & Share, which takes the focus, and Escape leads back again.
+TEST_F(HoldPendingTest, APaymentFromTheKeyboardAlone)
+{
+    const auto focusedName = [this] {
+        QQuickItem *item = view.window()->activeFocusItem();
+        return item ? item->objectName().toStdString() : std::string("<none>");
+    };
+    const auto typeKeys = [this](const char *text) {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(view.window(), *c);
+    };
+    ASSERT_NO_FATAL_FAILURE(openPage());
+    item(QStringLiteral("tab2"))->forceActiveFocus(Qt::TabFocusReason);
+    view.press(Qt::Key_Return);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("pendingRow0")));
+
+    item(QStringLiteral("searchTab2"))->forceActiveFocus(Qt::TabFocusReason);
+    typeKeys("RM7");
+    server.answerOnce("common/getAll", support::listAnswer({pending[0]}));
+    view.press(Qt::Key_Return);
+    ASSERT_TRUE(view.waitFor([this] {
+        return !hold->tab2()->isLoading() && hold->tab2()->data()->count() == 1 &&
+               item(QStringLiteral("pendingRow0"));
+    }));
+    ASSERT_TRUE(waitForFrame(view.window()));
+    EXPECT_EQ(focusedName(), "searchTab2") << "the search box keeps the focus";
+    typeKeys("0");
+    EXPECT_EQ(hold->tab2()->searchText(), "RM70") << "the next key goes on in the box";
+
+    QQuickItem *row = item(QStringLiteral("pendingRow0"));
+    row->findChild<QQuickItem *>(QStringLiteral("expandBill"))
+        ->forceActiveFocus(Qt::TabFocusReason);
+    view.press(Qt::Key_Return);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("paymentInfo")));
+    server.answerOnce("common/getAll", support::listAnswer({}));
+    item(QStringLiteral("paymentInfo"))->forceActiveFocus(Qt::TabFocusReason);
+    view.press(Qt::Key_Space);
+    ASSERT_TRUE(view.waitFor([this] {
+        return textOf(item(QStringLiteral("pageTitle"))) == "New Payment Info : Total : ₹10,000.00";
+    }));
+    ASSERT_TRUE(view.waitFor([&] { return focusedName() == "creditAmount"; }))
+        << "focused: " << focusedName();
+    typeKeys("500");
+    EXPECT_EQ(formField("creditAmount")->text(), "500");
+    view.press(Qt::Key_Escape);
+    ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("pageTitle")) == nullptr; }));
+    EXPECT_TRUE(server.requestsTo("custom/savePayment").empty());
+    ASSERT_NE(item(QStringLiteral("pendingRow0")), nullptr);
+
+    server.answer("share/getPdf", ScriptedAnswer::error(500, "No PDF"));
+    item(QStringLiteral("invoiceBadge"))->forceActiveFocus(Qt::TabFocusReason);
+    view.press(Qt::Key_Return);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("printTitle")));
+    ASSERT_TRUE(view.waitFor([this] {
+        QQuickItem *focus = view.window()->activeFocusItem();
+        QQuickItem *title = item(QStringLiteral("printTitle"));
+        return focus && title &&
+               (focus == navigator.currentPage() || navigator.currentPage()->isAncestorOf(focus));
+    })) << "Print & Share holds the focus";
+    view.press(Qt::Key_Escape);
+    ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("printTitle")) == nullptr; }));
+    EXPECT_NE(item(QStringLiteral("pendingRow0")), nullptr) << "back on the list";
     EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 

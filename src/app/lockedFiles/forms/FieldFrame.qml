@@ -113,9 +113,11 @@ Column {
     Connections {
         target: frame.field
 
+        // As Tab would give it (a form that opens, a cart ready for the next code): its
+        // mark shows and its text is selected, so that what is typed replaces it.
         function onFocusRequested() {
             if (frame.focusTarget)
-                frame.focusTarget.forceActiveFocus();
+                frame.focusTarget.forceActiveFocus(Qt.TabFocusReason);
         }
     }
 }

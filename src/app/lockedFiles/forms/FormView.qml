@@ -14,13 +14,6 @@ Flickable {
     property real bottomRoom: interactive ? Themes.floatingButtonRoom : 16
 
     contentWidth: width
-    // Enter presses a focused button of the form as Space does; a field's own Enter goes first.
-    Keys.onReturnPressed: event => {
-        event.accepted = KeyboardFocus.pressButton(view.Window.activeFocusItem);
-    }
-    Keys.onEnterPressed: event => {
-        event.accepted = KeyboardFocus.pressButton(view.Window.activeFocusItem);
-    }
     contentHeight: flow.y + flow.implicitHeight + bottomRoom
     clip: true
     boundsBehavior: Flickable.StopAtBounds

@@ -29,6 +29,19 @@ Item {
 
     signal filterPressed
 
+    // A search sent from the box (Enter, or the box emptied) reloads the tab, whose skeleton
+    // hides the list and its search row meanwhile: the box gets the focus back once they show
+    // again, so that the next keys still go there.
+    property bool searchFocusOwed: false
+
+    function keepingSearchFocus(send) {
+        const row = list.headerItem as ListSearchRow;
+        const focused = row !== null && row.searchFocused;
+        send();
+        if (focused && !list.visible)
+            area.searchFocusOwed = true;
+    }
+
     EmptyFailureNoInternetView {
         objectName: "noInternetView"
         anchors.fill: parent
@@ -120,6 +133,12 @@ Item {
         // skeleton shows, so it is laid out (and the search row placed above its first row)
         // only once the first page is shown: go to the top then too.
         onModelChanged: toTop.restart()
+        onVisibleChanged: {
+            if (!visible || !area.searchFocusOwed)
+                return;
+            area.searchFocusOwed = false;
+            (list.headerItem as ListSearchRow)?.focusSearch();
+        }
         onFirstPageShownChanged: {
             if (firstPageShown)
                 toTop.restart();
@@ -182,10 +201,10 @@ Item {
         target: list.headerItem as ListSearchRow
 
         function onEdited(text) {
-            area.controller.searchEdited(area.tabIndex, text);
+            area.keepingSearchFocus(() => area.controller.searchEdited(area.tabIndex, text));
         }
         function onSubmitted() {
-            area.controller.searchSubmitted(area.tabIndex);
+            area.keepingSearchFocus(() => area.controller.searchSubmitted(area.tabIndex));
         }
         function onFilterPressed() {
             area.filterPressed();

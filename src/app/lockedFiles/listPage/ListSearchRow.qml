@@ -18,6 +18,12 @@ RowLayout {
     signal submitted
     signal filterPressed
 
+    readonly property bool searchFocused: search.activeFocus
+
+    function focusSearch() {
+        search.forceActiveFocus();
+    }
+
     spacing: 8
 
     TextField {

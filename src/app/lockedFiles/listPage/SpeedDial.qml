@@ -89,8 +89,6 @@ Item {
                         dial.open = false;
                         dial.actions.trigger(action.index);
                     }
-                    Keys.onReturnPressed: KeyboardFocus.pressButton(actionButton)
-                    Keys.onEnterPressed: KeyboardFocus.pressButton(actionButton)
                     Keys.onEscapePressed: {
                         dial.open = false;
                         mainButton.forceActiveFocus(Qt.TabFocusReason);

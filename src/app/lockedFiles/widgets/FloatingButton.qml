@@ -4,8 +4,7 @@ import Kovanta
 
 // The round button floating over a page's bottom right corner ("+", "XLS", Save). Every list
 // and form ends with free room of its size (Themes.floatingButtonRoom), so that scrolled to
-// the end no field, value or row button lies under it. Its tip is its accessible name; Enter
-// presses it when it holds the focus, as Space does.
+// the end no field, value or row button lies under it. Its tip is its accessible name.
 RoundButton {
     id: button
 
@@ -18,8 +17,6 @@ RoundButton {
     height: Themes.floatingButtonSize
     highlighted: true
     Accessible.name: button.tip
-    Keys.onReturnPressed: KeyboardFocus.pressButton(button)
-    Keys.onEnterPressed: KeyboardFocus.pressButton(button)
 
     HoverTip {
         text: button.tip

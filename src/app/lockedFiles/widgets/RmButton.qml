@@ -16,6 +16,11 @@ Item {
 
     signal pressed
 
+    // What a click does (Enter in the form's last field): `pressed` only while "idle".
+    function press() {
+        button.clicked();
+    }
+
     implicitWidth: 350
     implicitHeight: 40
 
@@ -46,9 +51,6 @@ Item {
             if (look.pressable)
                 root.pressed();
         }
-        // Space presses a focused button by itself; Enter does the same.
-        Keys.onReturnPressed: button.clicked()
-        Keys.onEnterPressed: button.clicked()
         onActiveFocusChanged: {
             if (activeFocus)
                 KeyboardFocus.reveal(root);

@@ -1,6 +1,8 @@
 #include "keyboardFocus.h"
+#include "windowKeyRules.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRectF>
 #include <algorithm>
 
@@ -61,4 +63,32 @@ void KeyboardFocus::selectIfTabbedInto(QQuickItem *input)
     const auto reason = Qt::FocusReason(input->property("focusReason").toInt());
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
         QMetaObject::invokeMethod(input, "selectAll");
+}
+
+void KeyboardFocus::serveWindowOf(QQuickItem *item)
+{
+    if (!item)
+        return;
+    WindowKeyRules::serve(item->window());
+    QObject::connect(item, &QQuickItem::windowChanged, item, &WindowKeyRules::serve);
+}
+
+bool KeyboardFocus::focusNextIn(QQuickItem *scope, QQuickItem *from, bool forward)
+{
+    if (!scope || !from)
+        return false;
+    QQuickItem *next = from->nextItemInFocusChain(forward);
+    if (!next || next == from || !scope->isAncestorOf(next))
+        return false;
+    next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool KeyboardFocus::focusFirstIn(QQuickItem *scope, bool byKeyboard)
+{
+    QQuickItem *first = WindowKeyRules::nextStopInside(scope, scope, true);
+    if (!first)
+        return false;
+    first->forceActiveFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    return true;
 }

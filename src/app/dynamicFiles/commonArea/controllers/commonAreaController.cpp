@@ -3,6 +3,7 @@
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/appState/unsavedWork.h"
 #include "app/lockedFiles/forms/formAction.h"
+#include "app/lockedFiles/forms/formFocus.h"
 #include "app/lockedFiles/forms/formModel.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/lockedFiles/listPage/formPages.h"
@@ -57,9 +58,10 @@ void CommonAreaController::start(const QVariantMap &arguments)
     emit started();
 }
 
-void CommonAreaController::pageShown()
+bool CommonAreaController::pageShown()
 {
     releaseBusyFlag();
+    return focusFirstField(m_form);
 }
 
 void CommonAreaController::save()

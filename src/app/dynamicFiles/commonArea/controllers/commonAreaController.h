@@ -40,8 +40,9 @@ public:
     // shared form key, takes the form, and releases the app-wide busy flag (once per
     // opening, not per render, so a running save keeps its guard).
     Q_INVOKABLE void start(const QVariantMap &arguments);
-    // The page is shown again after a page on top of it closed.
-    Q_INVOKABLE void pageShown();
+    // The page is shown (opened, or again after a page on top of it closed): its first field
+    // takes the focus; false when the form has none that takes typing (the page's Save then).
+    Q_INVOKABLE bool pageShown();
     // The save button: ignored while a save or delete runs.
     Q_INVOKABLE void save();
     // The delete button: asks "Are you sure?" ("Delete"); the delete action runs on yes.

@@ -10,13 +10,15 @@ RoutePage {
 
     readonly property CommonAreaController area: controller as CommonAreaController
 
+    escapeGoesBack: true
     Component.onCompleted: {
         if (area)
             area.start(pageArguments);
     }
+    // Opened (or shown again), the form's first field takes the focus, else its Save.
     StackView.onActivated: {
-        if (area)
-            area.pageShown();
+        if (area && !area.pageShown())
+            saveButton.forceActiveFocus(Qt.TabFocusReason);
     }
 
     header: ToolBar {

@@ -14,6 +14,18 @@ RoutePage {
     readonly property string iconFolder: "../../../../assets/printIcons/"
     readonly property bool hasPdf: print !== null && String(print.pdfSource) !== ""
 
+    // Gives the focus to Print once the document is there, else to the page itself, so that
+    // Enter prints and Escape leads back from the first key on.
+    function focusMainAction() {
+        if (page.hasPdf && printAction.enabled)
+            printAction.forceActiveFocus(Qt.TabFocusReason);
+        else
+            page.forceActiveFocus();
+    }
+
+    escapeGoesBack: true
+    StackView.onActivated: page.focusMainAction()
+
     // An action of the row over the document: an icon with its tip.
     component PrintAction: ToolButton {
         id: tipped
@@ -105,10 +117,17 @@ RoutePage {
             Layout.alignment: Qt.AlignHCenter
 
             PrintAction {
+                id: printAction
+
                 name: "print"
                 tip: "Print"
                 icon.source: page.iconFolder + "print.svg"
                 enabled: page.hasPdf
+                // The document came while the page held the focus: Print takes it.
+                onEnabledChanged: {
+                    if (enabled && page.Window.activeFocusItem === page)
+                        page.focusMainAction();
+                }
                 onClicked: page.print.printPdf()
             }
 

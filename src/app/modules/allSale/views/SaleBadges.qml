@@ -14,28 +14,36 @@ Flow {
 
     spacing: 6
 
-    component Badge: Rectangle {
+    // A badge that opens something (`pressable`) is a button: a tap, Space or Enter presses
+    // it, and it is a Tab stop.
+    component Badge: AbstractButton {
         id: badge
 
-        property alias text: label.text
-        signal pressed
+        property color color
+        property bool pressable: false
 
-        width: label.implicitWidth + 16
-        height: 22
-        radius: 11
-        Accessible.role: Accessible.Button
-        Accessible.name: label.text
+        implicitWidth: implicitContentWidth + 16
+        implicitHeight: 22
+        focusPolicy: pressable ? Qt.StrongFocus : Qt.NoFocus
+        Accessible.role: pressable ? Accessible.Button : Accessible.StaticText
+        Accessible.name: text
 
-        Label {
-            id: label
+        background: Rectangle {
+            radius: 11
+            color: badge.color
 
-            anchors.centerIn: parent
+            FocusMark {
+                shown: badge.visualFocus
+                cornerRadius: 11
+            }
+        }
+        contentItem: Label {
+            text: badge.text
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             color: "white"
             font.pixelSize: 11
-        }
-        TapHandler {
-            onTapped: badge.pressed()
         }
     }
 
@@ -43,7 +51,8 @@ Flow {
         objectName: "invoiceBadge"
         color: "#1976d2"
         text: "# " + (badges.texts.invoice || "")
-        onPressed: badges.printPressed()
+        pressable: true
+        onClicked: badges.printPressed()
     }
     Badge {
         objectName: "quantityBadge"

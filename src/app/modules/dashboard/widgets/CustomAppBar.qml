@@ -16,6 +16,8 @@ Rectangle {
     property int selectedIndex: 0
 
     signal tap(int index)
+    // Down on the Menu button: the side menu's first row is to take the focus.
+    signal menuEntered(bool byKeyboard)
 
     implicitHeight: 50
     color: "white"
@@ -68,6 +70,8 @@ Rectangle {
         spacing: 0
 
         ToolButton {
+            id: menuButton
+
             objectName: "menuButton"
             icon.source: CommonActions.assetUrl("assets/menuIcons/menu.svg")
             icon.width: 30
@@ -78,6 +82,7 @@ Rectangle {
                 text: "Menu"
             }
             Accessible.name: "Menu"
+            Keys.onDownPressed: bar.menuEntered(menuButton.visualFocus)
             onClicked: {
                 if (!bar.controller)
                     return;

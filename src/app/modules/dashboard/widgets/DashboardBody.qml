@@ -9,7 +9,20 @@ Item {
 
     property DashboardController controller: null
 
+    // The shown page's first control takes the focus (a page opened from the side menu);
+    // false when it has none yet.
+    function focusShownPage(byKeyboard) {
+        for (let i = 0; i < pages.count; ++i) {
+            const page = pages.itemAt(i);
+            if (page && page.visible)
+                return KeyboardFocus.focusFirstIn(page, byKeyboard);
+        }
+        return false;
+    }
+
     Repeater {
+        id: pages
+
         model: body.controller ? body.controller.pages : null
 
         Loader {

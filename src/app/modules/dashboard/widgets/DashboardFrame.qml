@@ -36,6 +36,12 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 50
             onTap: index => frameItem.dashboard?.menu.topBottomSelected(index)
+            onMenuEntered: byKeyboard => {
+                if (desktopSideBar.visible)
+                    desktopSideBar.focusFirstRow(byKeyboard);
+                else if (!AppResponsiveWidget.isDesktop)
+                    leftDrawer.open();
+            }
         }
 
         RowLayout {
@@ -44,14 +50,19 @@ Item {
             Layout.fillHeight: true
 
             SideBarOptionsList {
+                id: desktopSideBar
+
                 objectName: "desktopSideBar"
                 visible: AppResponsiveWidget.isDesktop && frameItem.showDesktopSideBar
                 controller: frameItem.dashboard
                 Layout.fillHeight: true
                 Layout.preferredWidth: AppResponsiveWidget.windowWidth / 6
+                onPageOpened: byKeyboard => dashboardBody.focusShownPage(byKeyboard)
             }
 
             DashboardBody {
+                id: dashboardBody
+
                 objectName: "dashboardBody"
                 controller: frameItem.dashboard
                 Layout.fillWidth: true
@@ -90,6 +101,7 @@ Item {
         SideBarOptionsList {
             anchors.fill: parent
             controller: frameItem.dashboard
+            onPageOpened: byKeyboard => dashboardBody.focusShownPage(byKeyboard)
         }
     }
 

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Kovanta
 
 // One row of the side menu: its icon and title, white while active, grey otherwise; a white
-// bar at its left while hovered or active.
+// bar at its left while hovered or active. Every shown row is a Tab stop; Up and Down move to
+// the row above or below within `menuScope` (the menu's tree).
 ItemDelegate {
     id: row
 
@@ -18,10 +19,19 @@ ItemDelegate {
     readonly property bool hovering: controller !== null && controller.menu.hoverItem === title
     readonly property real leadGap: AppResponsiveWidget.isExtraLargeScreen ? 20 : (AppResponsiveWidget.isLargeScreen ? 10 : 2)
 
+    property Item menuScope: null
+
     implicitHeight: 41
     padding: 0
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
     Accessible.name: title
+    Keys.onUpPressed: KeyboardFocus.focusNextIn(row.menuScope, row, false)
+    Keys.onDownPressed: KeyboardFocus.focusNextIn(row.menuScope, row, true)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            KeyboardFocus.reveal(row);
+    }
     onHoveredChanged: {
         if (controller)
             controller.menu.onHover(hovered ? title : "not hovering");
@@ -29,6 +39,11 @@ ItemDelegate {
 
     background: Rectangle {
         color: row.hovering ? "#757575" : "transparent"
+
+        FocusMark {
+            anchors.margins: 2
+            shown: row.visualFocus
+        }
 
         Rectangle {
             anchors.top: parent.top

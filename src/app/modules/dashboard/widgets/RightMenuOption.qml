@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Kovanta
 
 // One row of the settings panel: its icon in its own colour, the title and a chevron; the
-// whole row is the tap target.
+// whole row is the tap target, and a Tab stop.
 ItemDelegate {
     id: row
 
@@ -16,7 +16,17 @@ ItemDelegate {
     rightPadding: 8
     topPadding: 10
     bottomPadding: 10
+    focusPolicy: Qt.StrongFocus
     Accessible.name: title
+    onActiveFocusChanged: {
+        if (activeFocus)
+            KeyboardFocus.reveal(row);
+    }
+
+    FocusMark {
+        anchors.margins: 1
+        shown: row.visualFocus
+    }
 
     contentItem: RowLayout {
         spacing: 10

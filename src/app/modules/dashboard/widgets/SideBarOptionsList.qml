@@ -6,11 +6,28 @@ import Kovanta
 
 // The side menu: the tree of the allowed Side entries (a parent expands to its children) on
 // a dark slate column at most 280 wide, and a footer of support and sign-out buttons. Serves
-// as the left drawer and, at desktop widths, as the side bar beside the body.
+// as the left drawer and, at desktop widths, as the side bar beside the body. From the
+// keyboard: Up and Down move through the shown rows, Right opens a group (then enters it),
+// Left closes it (from a child, goes up to its group), Enter and Space open a row.
 Rectangle {
     id: menu
 
     property DashboardController controller: null
+
+    // A row opened its page (byKeyboard: the row held the focus mark).
+    signal pageOpened(bool byKeyboard)
+
+    // The first row takes the focus (the Menu button's Down arrow); false when none shows.
+    function focusFirstRow(byKeyboard) {
+        return KeyboardFocus.focusFirstIn(tree, byKeyboard);
+    }
+    function openPage(row) {
+        if (!menu.controller)
+            return;
+        const byKeyboard = row.visualFocus;
+        menu.controller.menu.globalRoutingControls(row.title);
+        menu.pageOpened(byKeyboard);
+    }
 
     color: "#283046"
     implicitWidth: 280
@@ -63,8 +80,11 @@ Rectangle {
                         width: tree.width
 
                         LeftMenuOption {
+                            id: groupRow
+
                             objectName: "sideRow " + node.modelData.title
                             width: node.width
+                            menuScope: tree
                             controller: menu.controller
                             title: node.modelData.title
                             iconSource: node.modelData.icon
@@ -73,27 +93,37 @@ Rectangle {
                             onClicked: {
                                 if (node.hasChildren)
                                     node.expanded = !node.expanded;
-                                else if (menu.controller)
-                                    menu.controller.menu.globalRoutingControls(title);
+                                else
+                                    menu.openPage(groupRow);
                             }
+                            Keys.onRightPressed: {
+                                if (!node.hasChildren)
+                                    return;
+                                if (node.expanded)
+                                    KeyboardFocus.focusNextIn(tree, groupRow, true);
+                                else
+                                    node.expanded = true;
+                            }
+                            Keys.onLeftPressed: node.expanded = false
                         }
 
                         Repeater {
                             model: node.expanded ? node.modelData.children : []
 
                             LeftMenuOption {
+                                id: childRow
+
                                 required property var modelData
 
                                 objectName: "sideRow " + modelData.title
                                 width: node.width
+                                menuScope: tree
                                 controller: menu.controller
                                 title: modelData.title
                                 iconSource: modelData.icon
                                 displayArea: modelData.displayArea
-                                onClicked: {
-                                    if (menu.controller)
-                                        menu.controller.menu.globalRoutingControls(title);
-                                }
+                                onClicked: menu.openPage(childRow)
+                                Keys.onLeftPressed: groupRow.forceActiveFocus(Qt.TabFocusReason)
                             }
                         }
                     }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Kovanta
 
-// A footer row: a grey text at the left, a link in the primary colour at the right.
+// A footer row: a grey text (or link) at the left, a link in the primary colour at the right.
 RowLayout {
     id: footer
 
@@ -19,38 +19,21 @@ RowLayout {
     anchors.leftMargin: footer.sideInset
     anchors.rightMargin: footer.sideInset
 
-    Label {
+    TextLink {
         objectName: "footerLeft"
         text: footer.leftText
-        textFormat: Text.PlainText
-        font.bold: true
-        font.pixelSize: 14
+        linked: footer.leftIsLink
         color: "grey"
-        Accessible.role: footer.leftIsLink ? Accessible.Link : Accessible.StaticText
-        Accessible.name: text
-
-        TapHandler {
-            enabled: footer.leftIsLink
-            onTapped: footer.leftPressed()
-        }
+        onActivated: footer.leftPressed()
     }
 
     Item {
         Layout.fillWidth: true
     }
 
-    Label {
+    TextLink {
         objectName: "footerLink"
         text: footer.linkText
-        textFormat: Text.PlainText
-        font.bold: true
-        font.pixelSize: 14
-        color: Themes.buttonColor
-        Accessible.role: Accessible.Link
-        Accessible.name: text
-
-        TapHandler {
-            onTapped: footer.linkPressed()
-        }
+        onActivated: footer.linkPressed()
     }
 }

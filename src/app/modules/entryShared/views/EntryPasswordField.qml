@@ -12,6 +12,8 @@ FieldFrame {
 
     signal toggled
     signal edited
+    // Enter in the field.
+    signal submitted
 
     width: parent ? parent.width : 0
     focusTarget: input
@@ -29,6 +31,7 @@ FieldFrame {
         text: passwordField.field ? passwordField.field.text : ""
         echoMode: passwordField.hidden ? TextInput.Password : TextInput.Normal
         Accessible.name: passwordField.field ? passwordField.field.label : ""
+        onAccepted: passwordField.submitted()
         onTextEdited: {
             if (!passwordField.field)
                 return;

@@ -62,6 +62,8 @@ RoutePage {
             EntryPasswordField {
                 field: page.ctl ? page.ctl.builderFormKey.field("loginPassword") : null
                 hidden: page.ctl ? page.ctl.isPasswordHidden : true
+                // Enter in the password signs in, as the button does.
+                onSubmitted: signInButton.press()
                 onToggled: {
                     if (page.ctl)
                         page.ctl.togglePasswordHidden();
@@ -73,22 +75,13 @@ RoutePage {
                 height: 10
             }
 
-            Label {
+            TextLink {
                 objectName: "forgotPassword"
                 anchors.right: parent.right
                 text: "Forgot Password?"
-                textFormat: Text.PlainText
-                font.bold: true
-                font.pixelSize: 14
-                color: Themes.buttonColor
-                Accessible.role: Accessible.Link
-                Accessible.name: text
-
-                TapHandler {
-                    onTapped: {
-                        if (page.ctl)
-                            page.ctl.openForgotPassword();
-                    }
+                onActivated: {
+                    if (page.ctl)
+                        page.ctl.openForgotPassword();
                 }
             }
 
@@ -98,6 +91,8 @@ RoutePage {
             }
 
             RmButton {
+                id: signInButton
+
                 width: parent.width
                 height: 45
                 fontSize: 16

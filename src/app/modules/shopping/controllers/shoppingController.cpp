@@ -3,30 +3,18 @@
 #include "app/dynamicFiles/globalController.h"
 #include "app/lockedFiles/forms/buttonState.h"
 #include "app/lockedFiles/forms/formField.h"
+#include "app/lockedFiles/forms/formFocus.h"
 #include "app/lockedFiles/listPage/appGlobal.h"
 #include "app/routes/navigator.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QTimer>
-#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcShopping, "kovanta.shopping")
 
 namespace {
 
-// Gives the keyboard focus to the form's first field that takes typing or a pick.
-void focusFirstField(FormModel *form)
-{
-    if (!form)
-        return;
-    const auto &fields = form->fields();
-    const auto first = std::find_if(fields.begin(), fields.end(), [](const FormField *f) {
-        return f->shown() && f->enabled() && !f->readOnly();
-    });
-    if (first != fields.end())
-        (*first)->requestFocus();
-}
 template <class T> T *argument(const QVariantMap &arguments, const char *key)
 {
     return qobject_cast<T *>(arguments.value(QLatin1String(key)).value<QObject *>());
