@@ -106,4 +106,20 @@ inline double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+// A named series of figures, printed as its min, median and max.
+struct Series
+{
+    const char *name;
+    const char *unit;
+    std::vector<double> values;
+    void print() const
+    {
+        if (values.empty())
+            return;
+        std::printf("%-32s min %9.2f  median %9.2f  max %9.2f %s\n", name,
+                    *std::min_element(values.begin(), values.end()), median(values),
+                    *std::max_element(values.begin(), values.end()), unit);
+    }
+};
+
 } // namespace benchQuick
