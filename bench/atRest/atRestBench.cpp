@@ -211,13 +211,7 @@ int main(int argc, char *argv[])
     server.answer("common/getMultipleAll", support::catalogueListsAnswer(lists));
     if (!waitForTask(session.global->fetchRecords()))
         return 1;
-    server.answer("custom/dashboardData",
-                  ScriptedAnswer::fromJson({{"message", "Dashboard Data"},
-                                            {"data",
-                                             {{"allPatients", 2},
-                                              {"allPayments", 15499.5},
-                                              {"allWaiting", 1},
-                                              {"visitGraph", Json::array()}}}}));
+    server.answer("custom/dashboardData", support::dashboardFiguresAnswer());
     server.answer("common/getAll", benchPages::uncompressed(ScriptedAnswer::fromJson(
                                        benchPages::listAnswer(purchaseBills(20)))));
     server.answer("common/typeData", ScriptedAnswer::json(R"({"data":[]})"));

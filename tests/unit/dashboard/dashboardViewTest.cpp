@@ -6,6 +6,7 @@
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/homePage/controllers/homePageController.h"
 #include "support/frameWait.h"
+#include "support/recordFixtures.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -181,13 +182,7 @@ TEST_F(DashboardView, TabsShowTheirPageAndRefreshItWhenTappedAgain)
 // drawer was opened and closed (its notify lists still loading), and on a list page.
 TEST_F(DashboardView, DrawsNothingAtRest)
 {
-    server.answer("custom/dashboardData",
-                  ScriptedAnswer::fromJson({{"message", "Dashboard Data"},
-                                            {"data",
-                                             {{"allPatients", 2},
-                                              {"allPayments", 15499.5},
-                                              {"allWaiting", 1},
-                                              {"visitGraph", ordered_json::array()}}}}));
+    server.answer("custom/dashboardData", support::dashboardFiguresAnswer());
     show(1024);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homeFigures"); }, 3000));
     EXPECT_LE(framesAtRest(window.get()), 1) << "the home page";
