@@ -7,6 +7,7 @@
 #include "app/lockedFiles/utils/runAside.h"
 #include "app/modules/splash/controllers/splashLogo.h"
 #include "app/routes/openRoute.h"
+#include "app/theme/idleCaret.h"
 #include "firstFrameReport.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kovanta"));
     QApplication::setApplicationVersion(QStringLiteral(KOVANTA_APP_VERSION));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // A caret left in a field stops blinking after a while, so the window at rest draws nothing.
+    IdleCaret idleCaret;
 
     // The one banner queue of the run; QML's BannerService singleton is this object.
     BannerService banners;

@@ -50,11 +50,37 @@ TestCase {
         }
     }
 
+    // The placeholder rows pulse while shown and stand still while hidden: a running
+    // animation has the window drawn in every frame, shown or not.
+    function test_skeletonPulsesOnlyWhileShown() {
+        const skeleton = createTemporaryObject(skeletonComponent, testCase);
+        const row = skeleton.children[0];
+        verify(row, "a placeholder row");
+        for (let round = 0; round < 2; ++round) {
+            const shownOpacity = row.opacity;
+            tryVerify(() => row.opacity !== shownOpacity, 3000, "shown, it pulses");
+            skeleton.visible = false;
+            const hiddenOpacity = row.opacity;
+            wait(300);
+            compare(row.opacity, hiddenOpacity, "hidden, it stands still");
+            skeleton.visible = true;
+        }
+    }
+
     name: "Animations"
     when: windowShown
     visible: true // grabImage() of a hidden TestCase is blank
     width: 600
     height: 500
+
+    Component {
+        id: skeletonComponent
+
+        ListSkeleton {
+            width: 400
+            height: 500
+        }
+    }
 
     Component {
         id: viewComponent

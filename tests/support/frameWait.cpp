@@ -1,6 +1,7 @@
 #include "frameWait.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,4 +43,31 @@ bool waitUntilStill(QQuickItem *item, int ms)
         before = now;
     }
     return false;
+}
+
+int framesAtRest(QQuickWindow *window, int countMs, int settleMs, int pauseMs)
+{
+    if (!window || !window->isVisible())
+        return -1;
+    struct Count
+    {
+        int frames = 0;
+        QElapsedTimer sinceFrame;
+    };
+    // Shared with the queued calls, as in waitForFrame.
+    const auto count = std::make_shared<Count>();
+    count->sinceFrame.start();
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [count] {
+            ++count->frames;
+            count->sinceFrame.restart();
+        },
+        Qt::QueuedConnection);
+    [[maybe_unused]] const bool paused =
+        QTest::qWaitFor([&] { return count->sinceFrame.elapsed() >= pauseMs; }, settleMs);
+    count->frames = 0;
+    QTest::qWait(countMs);
+    QObject::disconnect(counting);
+    return count->frames;
 }

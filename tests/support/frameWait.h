@@ -18,3 +18,8 @@ class QQuickItem;
 // True once the item's place on the window is the same over two drawn frames, i.e. a drawer
 // or a page that slides it in has stopped; false when it still moves at the limit.
 bool waitUntilStill(QQuickItem *item, int ms = 5000);
+
+// The frames the window draws over countMs once it is at rest: first it waits (up to
+// settleMs) for a pause of pauseMs without a frame, so that a page still loading or sliding
+// in may finish; a window that never pauses is counted all the same.
+int framesAtRest(QQuickWindow *window, int countMs = 1500, int settleMs = 8000, int pauseMs = 400);

@@ -44,4 +44,14 @@ ScriptedAnswer listAnswer(const std::vector<nlohmann::ordered_json> &docs, bool 
     return ScriptedAnswer::fromJson({{"message", "List"}, {"data", data}});
 }
 
+ScriptedAnswer dashboardFiguresAnswer()
+{
+    return ScriptedAnswer::fromJson({{"message", "Dashboard Data"},
+                                     {"data",
+                                      {{"allPatients", 2},
+                                       {"allPayments", 15499.5},
+                                       {"allWaiting", 1},
+                                       {"visitGraph", nlohmann::ordered_json::array()}}}});
+}
+
 } // namespace support

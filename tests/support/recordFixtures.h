@@ -24,5 +24,7 @@ nlohmann::ordered_json staffRecord(const std::string &id, const std::string &nam
 // A list answer: {"message", "data": {"docs", "hasNextPage"[, "nextPage"]}}.
 ScriptedAnswer listAnswer(const std::vector<nlohmann::ordered_json> &docs, bool hasNextPage = false,
                           int nextPage = 2);
+// The answer of "custom/dashboardData": the home page's figures, with no chart points.
+ScriptedAnswer dashboardFiguresAnswer();
 
 } // namespace support

@@ -5,6 +5,7 @@
 #include "app/lockedFiles/storage/sessionHooks.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "support/frameWait.h"
+#include "support/recordFixtures.h"
 #include "support/viewHarness.h"
 
 #include <QColor>
@@ -83,6 +84,30 @@ TEST_F(DashboardView, TabsShowTheirPageAndRefreshItWhenTappedAgain)
     click("topTab2");
     EXPECT_EQ(dashboard->menu()->topSelectedIndex(), 2);
     EXPECT_TRUE(shown("page saleStock"));
+}
+
+// Left alone, the dashboard draws nothing: the placeholders of a page or of the end drawer,
+// once hidden, keep no animation running. On the home page with its figures, after the end
+// drawer was opened and closed (its notify lists still loading), and on a list page.
+TEST_F(DashboardView, DrawsNothingAtRest)
+{
+    server.answer("custom/dashboardData", support::dashboardFiguresAnswer());
+    show(1024);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homeFigures"); }, 3000));
+    EXPECT_LE(framesAtRest(window.get()), 1) << "the home page";
+
+    click("notifyButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("notifyPanel"); }, 2000));
+    ASSERT_TRUE(QMetaObject::invokeMethod(find("endDrawer"), "close"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("endDrawer"); }, 2000));
+    EXPECT_LE(framesAtRest(window.get()), 1) << "the end drawer closed";
+
+    click("topTab4");
+    auto *sale = pageControllerOf<RecordingListController>(QStringLiteral("saleStock"));
+    ASSERT_TRUE(sale);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return shown("page saleStock") && !sale->tab1()->isLoading(); }, 3000));
+    EXPECT_LE(framesAtRest(window.get()), 1) << "a list page";
 }
 
 // At the narrowest desktop width the side bar's long titles are whole, and while a side page

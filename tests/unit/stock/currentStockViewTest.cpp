@@ -10,6 +10,7 @@
 #include "app/modules/stockAuditDetails/controllers/stockAuditDetailsController.h"
 #include "app/modules/stockShared/controllers/stockRowsModel.h"
 
+#include "support/frameWait.h"
 #include "support/modulePageView.h"
 
 #include <QAccessible>
@@ -64,6 +65,15 @@ protected:
         return stock;
     }
 };
+
+// Left alone once its rows show, the page draws nothing: the hidden placeholder rows of its
+// list area keep no animation running.
+TEST_F(StockViewTest, CurrentStockDrawsNothingAtRest)
+{
+    signInWith();
+    showCurrentStock();
+    EXPECT_LE(framesAtRest(view.window()), 1);
+}
 
 TEST_F(StockViewTest, CurrentStockShowsTheGroupsFiltersAndEditsAUnit)
 {

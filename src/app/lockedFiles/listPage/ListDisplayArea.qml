@@ -131,8 +131,10 @@ Item {
 
         // A reloaded tab starts at its top, search row included. The list is hidden while the
         // skeleton shows, so it is laid out (and the search row placed above its first row)
-        // only once the first page is shown: go to the top then too.
-        onModelChanged: toTop.restart()
+        // only once the first page is shown: go to the top then too. Called later rather than
+        // from a Timer: a Timer left as the window's only animation warns when it stops
+        // (Qt 6.4), and 6.4's types declare callLater as a property, hence the lint comments.
+        onModelChanged: Qt.callLater(list.positionViewAtBeginning) // qmllint disable type
         onVisibleChanged: {
             if (!visible || !area.searchFocusOwed)
                 return;
@@ -141,18 +143,11 @@ Item {
         }
         onFirstPageShownChanged: {
             if (firstPageShown)
-                toTop.restart();
+                Qt.callLater(list.positionViewAtBeginning); // qmllint disable type
         }
         onContentYChanged: {
             if (area.tab && visible)
                 area.tab.listScrolled(contentY - originY, Math.max(0, contentHeight - height));
-        }
-
-        Timer {
-            id: toTop
-
-            interval: 0
-            onTriggered: list.positionViewAtBeginning()
         }
     }
 

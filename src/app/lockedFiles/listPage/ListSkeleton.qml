@@ -21,7 +21,10 @@ Column {
             radius: 6
             color: "#e6e6e6"
 
+            // Pulses only while shown: a running animation has the window drawn in every
+            // frame, hidden or not, and hidden skeletons stay on the pages once loaded.
             SequentialAnimation on opacity {
+                running: skeleton.visible
                 loops: Animation.Infinite
                 NumberAnimation {
                     from: 1
