@@ -50,7 +50,7 @@ Q_IMPORT_QML_PLUGIN(KovantaPlugin)
 // - rows: until the first frame swapped once the page's first load has ended (its rows, or
 //   for Current Stock the first unit's row, on screen);
 // - stall: the widest gap between two ticks of a 1 ms timer on the window's thread, from the
-//   tap until the rows.
+//   tap until the page shows, and until the rows show.
 //
 // Each run is a process of its own, so that every opening is the process's first (the page's
 // QML types loaded for the first time), one page per process. With --against another build
@@ -268,6 +268,7 @@ int openOnce(const QString &menuId)
     dashboard->menu()->topBottomSelected(found->tabIndex);
     double shownMs = -1;
     double rowsMs = -1;
+    double shownStallMs = -1;
     while (rowsMs < 0 && sinceTap.elapsed() < timeoutMs) {
         const bool shownBefore = pageShown(root.get(), menuId);
         const bool rowsBefore = rowsShown(root.get(), *dashboard, menuId);
@@ -275,8 +276,10 @@ int openOnce(const QString &menuId)
         if (!waitForSwap(&window))
             continue;
         const double swappedMs = double(sinceTap.nsecsElapsed()) / 1e6;
-        if (shownBefore && shownMs < 0)
+        if (shownBefore && shownMs < 0) {
             shownMs = swappedMs;
+            shownStallMs = watch.widestMs();
+        }
         if (rowsBefore)
             rowsMs = swappedMs;
     }
@@ -285,15 +288,15 @@ int openOnce(const QString &menuId)
         std::fprintf(stderr, "%s: the rows did not show\n", qPrintable(menuId));
         return 1;
     }
-    std::printf("%s%s %.2f %.2f %.2f\n", resultPrefix.constData(), qPrintable(menuId), shownMs,
-                rowsMs, stallMs);
+    std::printf("%s%s %.2f %.2f %.2f %.2f\n", resultPrefix.constData(), qPrintable(menuId), shownMs,
+                rowsMs, shownStallMs, stallMs);
     std::fflush(stdout);
     return 0;
 }
 
 struct Figures
 {
-    std::vector<double> shown, rows, stall;
+    std::vector<double> shown, rows, shownStall, stall;
 };
 
 std::optional<std::vector<double>> runChild(const QString &program, const QString &menuId)
@@ -307,9 +310,9 @@ std::optional<std::vector<double>> runChild(const QString &program, const QStrin
         if (!line.startsWith(resultPrefix))
             continue;
         const QList<QByteArray> parts = line.mid(resultPrefix.size()).split(' ');
-        if (parts.size() == 4)
+        if (parts.size() == 5)
             return std::vector<double>{parts[1].toDouble(), parts[2].toDouble(),
-                                       parts[3].toDouble()};
+                                       parts[3].toDouble(), parts[4].toDouble()};
     }
     return std::nullopt;
 }
@@ -370,10 +373,12 @@ int main(int argc, char *argv[])
                 Figures &f = figures[name + QLatin1Char(' ') + QLatin1String(page.menuId)];
                 f.shown.push_back((*result)[0]);
                 f.rows.push_back((*result)[1]);
-                f.stall.push_back((*result)[2]);
-                std::printf("run %2d %-8s %-16s shown %7.2f  rows %7.2f  stall %7.2f ms\n", run,
-                            qPrintable(name), page.menuId, (*result)[0], (*result)[1],
-                            (*result)[2]);
+                f.shownStall.push_back((*result)[2]);
+                f.stall.push_back((*result)[3]);
+                std::printf("run %2d %-8s %-16s shown %7.2f  rows %7.2f  stall to shown %7.2f  "
+                            "to rows %7.2f ms\n",
+                            run, qPrintable(name), page.menuId, (*result)[0], (*result)[1],
+                            (*result)[2], (*result)[3]);
                 std::fflush(stdout);
             }
         }
@@ -381,7 +386,8 @@ int main(int argc, char *argv[])
     for (const auto &[key, f] : figures) {
         printSeries(key + QStringLiteral(" shown"), f.shown);
         printSeries(key + QStringLiteral(" rows"), f.rows);
-        printSeries(key + QStringLiteral(" longest stall"), f.stall);
+        printSeries(key + QStringLiteral(" longest stall to shown"), f.shownStall);
+        printSeries(key + QStringLiteral(" longest stall to rows"), f.stall);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/dynamicFiles/frameSessionHooks.h"
 #include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/storage/sessionHooks.h"
+#include "app/lockedFiles/utils/pageIncubation.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
 #include "app/modules/homePage/controllers/homePageController.h"
 #include "support/frameWait.h"
@@ -44,6 +45,7 @@ protected:
         dashboardWarnings.clear();
         previousHandler = qInstallMessageHandler(recordWarnings);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        pageIncubation::installIn(engine);
     }
     void TearDown() override
     {

@@ -147,4 +147,21 @@ void DashboardController::showScreen(const ConnectedScreen &screen)
         return;
     m_currentScreen = screen.id;
     emit currentScreenChanged();
+    if (m_pages->isBuilt(screen.id))
+        setShownScreen(screen.id);
+}
+
+void DashboardController::pageBuilt(const QString &menuId)
+{
+    m_pages->markBuilt(menuId);
+    if (menuId == m_currentScreen)
+        setShownScreen(menuId);
+}
+
+void DashboardController::setShownScreen(const QString &menuId)
+{
+    if (m_shownScreen == menuId)
+        return;
+    m_shownScreen = menuId;
+    emit shownScreenChanged();
 }

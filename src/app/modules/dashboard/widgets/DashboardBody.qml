@@ -3,7 +3,8 @@ import QtQuick
 import Kovanta
 
 // The dashboard's body: every page chosen so far, each built once with its controller; the
-// current one shows.
+// shown one draws. The first page is built with the dashboard; a later one is built aside,
+// over several frames, while the page before it stays in view.
 Item {
     id: body
 
@@ -20,11 +21,18 @@ Item {
 
             objectName: "page " + menuId
             anchors.fill: parent
-            visible: body.controller !== null && body.controller.currentScreen === menuId
+            visible: body.controller !== null && body.controller.shownScreen === menuId
+            onStatusChanged: {
+                if (status === Loader.Ready || status === Loader.Error)
+                    body.controller.pageBuilt(menuId);
+            }
             // The controller is made before the page, so the page sees it from its first binding.
-            Component.onCompleted: setSource(pageUrl, {
-                    "controller": body.controller.pageController(menuId, page)
-                })
+            Component.onCompleted: {
+                asynchronous = body.controller.shownScreen !== "";
+                setSource(pageUrl, {
+                        "controller": body.controller.pageController(menuId, page)
+                    });
+            }
         }
     }
 }
