@@ -313,6 +313,10 @@ std::optional<std::vector<double>> runChild(const QString &program, const QStrin
         if (parts.size() == 5)
             return std::vector<double>{parts[1].toDouble(), parts[2].toDouble(),
                                        parts[3].toDouble(), parts[4].toDouble()};
+        // A build from before the stall to the page shown was counted apart.
+        if (parts.size() == 4)
+            return std::vector<double>{parts[1].toDouble(), parts[2].toDouble(), -1,
+                                       parts[3].toDouble()};
     }
     return std::nullopt;
 }
@@ -373,7 +377,8 @@ int main(int argc, char *argv[])
                 Figures &f = figures[name + QLatin1Char(' ') + QLatin1String(page.menuId)];
                 f.shown.push_back((*result)[0]);
                 f.rows.push_back((*result)[1]);
-                f.shownStall.push_back((*result)[2]);
+                if ((*result)[2] >= 0)
+                    f.shownStall.push_back((*result)[2]);
                 f.stall.push_back((*result)[3]);
                 std::printf("run %2d %-8s %-16s shown %7.2f  rows %7.2f  stall to shown %7.2f  "
                             "to rows %7.2f ms\n",

@@ -62,6 +62,16 @@ Item {
         // Only the rows in view are kept: on the software renderer every row kept beyond the
         // edges is walked in every frame, and a reused row costs less than that.
         cacheBuffer: 0
+        // The end of thousands of rows within reach: a bar to drag, and the list keys while
+        // the list (or a row of it) has the focus.
+        // Over the rows' right-hand padding, so the rows keep their width (and the bar's
+        // showing never lays them out anew).
+        ScrollBar.vertical: ListScrollBar {
+            view: list
+        }
+        Keys.onPressed: event => {
+            event.accepted = ListKeyScroll.scroll(list, event.key, event.modifiers);
+        }
 
         // The header and the footer are made by the list, out of reach of this file's ids:
         // the Binding and Connections objects below give them their state.
@@ -116,13 +126,33 @@ Item {
             }
         }
 
-        // A reloaded tab starts at its top, search row included. The list is hidden while the
-        // skeleton shows, so it is laid out (and the search row placed above its first row)
-        // only once the first page is shown: go to the top then too.
+        // A reloaded tab starts at its top, search row included, or, after an edit, at the
+        // edited record's row while it is still listed (the tab loads on to find it). The list
+        // is hidden while the skeleton shows, so it is laid out (and the search row placed
+        // above its first row) only once the first page is shown: place it then too.
         onModelChanged: toTop.restart()
         onFirstPageShownChanged: {
             if (firstPageShown)
                 toTop.restart();
+        }
+
+        function placeRows() {
+            const tab = area.tab;
+            const place = tab ? tab.placeToKeep : "";
+            if (place === "") {
+                list.positionViewAtBeginning();
+                return;
+            }
+            // The reload's rows are not all there yet.
+            if (tab.isLoading)
+                return;
+            const row = list.model && list.model.indexOfId ? list.model.indexOfId(place) : -1;
+            if (row < 0 || tab.seeksPlace)
+                list.positionViewAtBeginning();
+            else
+                list.positionViewAtIndex(row, ListView.Center);
+            if (!tab.seeksPlace)
+                tab.placeKept();
         }
         onContentYChanged: {
             if (area.tab && visible)
@@ -133,7 +163,7 @@ Item {
             id: toTop
 
             interval: 0
-            onTriggered: list.positionViewAtBeginning()
+            onTriggered: list.placeRows()
         }
     }
 
@@ -176,6 +206,16 @@ Item {
         target: list.footerItem
         property: "room"
         value: area.bottomRoom
+    }
+
+    // Each load of a reload that keeps a place may have brought its row.
+    Connections {
+        target: area.tab
+
+        function onIsLoadingChanged() {
+            if (!area.tab.isLoading && area.tab.placeToKeep !== "")
+                toTop.restart();
+        }
     }
 
     Connections {
