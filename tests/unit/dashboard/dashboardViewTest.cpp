@@ -180,9 +180,9 @@ TEST_F(DashboardView, TabsShowTheirPageAndRefreshItWhenTappedAgain)
     EXPECT_TRUE(shown("page saleStock"));
 }
 
-// A page opened after the first is built aside: the tap returns before it is built, the page
-// shown before stays drawn until then (never a blank body), and the new page shows its
-// controller's rows.
+// A page opened after the first is built aside, from its types compiled ahead: the tap returns
+// before it is built, the page shown before stays drawn until then (never a blank body), and
+// the new page shows its controller's rows.
 TEST_F(DashboardView, ALaterPageIsBuiltAsideAndShowsItsControllersRows)
 {
     registry.lazyPut<CurrentStockController>();
@@ -207,6 +207,14 @@ TEST_F(DashboardView, ALaterPageIsBuiltAsideAndShowsItsControllersRows)
                                                {"modelNumber", "A15"},
                                                {"minQty", 1},
                                                {"nowStock", {unit}}}}}}));
+
+    // The tab bar's pages are compiled aside once the home page shows.
+    const QObject *ahead = root->findChild<QObject *>(QStringLiteral("pagesAhead"));
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(dashboard->pagesAhead().size(), 5);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ahead->property("compiled").toInt() == dashboard->pagesAhead().size(); },
+        5000));
 
     click("topTab3");
     QQuickItem *slot = find("page currentStock");

@@ -25,6 +25,7 @@ DashboardController::DashboardController(QObject *parent)
     , m_business(new DashboardBusinessSettings(this))
 {
     global(); // the staff card follows the staff record from now on
+    connect(m_menu, &DashboardMenu::menuChanged, this, &DashboardController::pagesAheadChanged);
     onInit();
 }
 
@@ -149,6 +150,16 @@ void DashboardController::showScreen(const ConnectedScreen &screen)
     emit currentScreenChanged();
     if (m_pages->isBuilt(screen.id))
         setShownScreen(screen.id);
+}
+
+QList<QUrl> DashboardController::pagesAhead() const
+{
+    QList<QUrl> urls;
+    for (const ConnectedScreen &screen : m_menu->topScreens()) {
+        if (screen.isEnabled && screen.view)
+            urls.append(screen.view->pageUrl);
+    }
+    return urls;
 }
 
 void DashboardController::pageBuilt(const QString &menuId)

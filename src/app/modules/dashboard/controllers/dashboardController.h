@@ -36,6 +36,8 @@ class DashboardController : public QObject
     // before the first page is built.
     Q_PROPERTY(QString shownScreen READ shownScreen NOTIFY shownScreenChanged)
     Q_PROPERTY(DashboardPageSlots *pages READ pages CONSTANT)
+    // The pages of the tab bar's entries the login may open: what the body compiles ahead.
+    Q_PROPERTY(QList<QUrl> pagesAhead READ pagesAhead NOTIFY pagesAheadChanged)
 
     // The staff card of the settings panel and the version under it.
     Q_PROPERTY(QString staffName READ staffName NOTIFY staffChanged)
@@ -84,6 +86,7 @@ public:
     QString currentScreen() const { return m_currentScreen; }
     QString shownScreen() const { return m_shownScreen; }
     DashboardPageSlots *pages() const { return m_pages; }
+    QList<QUrl> pagesAhead() const;
 
     QString staffName() const;
     QString staffContact() const;
@@ -100,6 +103,7 @@ signals:
     void endDrawerModeChanged();
     void currentScreenChanged();
     void shownScreenChanged();
+    void pagesAheadChanged();
     void staffChanged();
     void versionTextChanged();
     // What the page frame does: open the end drawer or the side menu unless they are open,

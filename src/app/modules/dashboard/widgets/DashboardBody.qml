@@ -10,6 +10,14 @@ Item {
 
     property DashboardController controller: null
 
+    // Once the first page shows, the tab bar's pages are compiled aside: a tap on a tab then
+    // only builds its page.
+    ComponentsAhead {
+        objectName: "pagesAhead"
+        active: body.controller !== null && body.controller.shownScreen !== ""
+        urls: body.controller ? body.controller.pagesAhead : []
+    }
+
     Repeater {
         model: body.controller ? body.controller.pages : null
 
