@@ -67,41 +67,6 @@ using benchQuick::waitForSwap;
 
 constexpr int fillTimeoutMs = 60000;
 
-// units of `models` models of brand "Nova", as "custom/getCurrentStock" answers them.
-Json stockData(int units, int models)
-{
-    Json groups = Json::array();
-    for (int model = 0; model < models; ++model) {
-        Json nowStock = Json::array();
-        const int count = units / models + (model < units % models ? 1 : 0);
-        for (int unit = 0; unit < count; ++unit) {
-            const int n = model * 100000 + unit;
-            char id[25];
-            std::snprintf(id, sizeof id, "65f0a1b2c3d4e5f6%08x", unsigned(n));
-            char sku[16];
-            std::snprintf(sku, sizeof sku, "NV%02d%08d", model, unit);
-            char date[32];
-            std::snprintf(date, sizeof date, "2026-%02d-%02dT10:30:00.000Z", 1 + unit % 12,
-                          1 + unit % 28);
-            nowStock.push_back(
-                {{"_id", id},
-                 {"pcolorId", unit % 2 ? "65f0c0100000000000000001" : "65f0c0100000000000000002"},
-                 {"pcolor", unit % 2 ? "Black" : "Ocean Blue"},
-                 {"sku", sku},
-                 {"trueValue", 10000 + (unit % 500) * 37.5},
-                 {"isDemo", unit % 50 == 0},
-                 {"purchaseDate", date}});
-        }
-        groups.push_back({{"productType", "Mobile"},
-                          {"brand", "Nova"},
-                          {"modelName", "Nova " + std::to_string(model + 1) + " Pro"},
-                          {"modelNumber", "NV-" + std::to_string(model + 1)},
-                          {"minQty", 2},
-                          {"nowStock", std::move(nowStock)}});
-    }
-    return groups;
-}
-
 // The exchange alone: the same request, the whole answer received and dropped unread.
 double exchangeMs(QNetworkAccessManager &network, const QUrl &url)
 {
@@ -257,7 +222,7 @@ int main(int argc, char *argv[])
     if (!waitForTask(session.global->fetchRecords()))
         return 1;
 
-    Json data = stockData(units, models);
+    Json data = benchPages::currentStockData(units, models);
     const long long dataBytes = static_cast<long long>(data.dump().size());
     const QByteArray bytes = QByteArray::fromStdString(
         Json{{"message", "Stock Info List"}, {"data", std::move(data)}}.dump());

@@ -78,34 +78,6 @@ struct PageCase
 const PageCase pageCases[] = {
     {"saleStock", 4}, {"purchaseStock", 2}, {"registerEnquiry", 1}, {"currentStock", 3}};
 
-// The widest gap between two ticks of a 1 ms timer on this thread while it runs.
-class StallWatch
-{
-public:
-    StallWatch()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_widest = std::max(m_widest, now - m_last);
-            m_last = now;
-        });
-        m_clock.start();
-        m_timer.start();
-    }
-    double widestMs() const
-    {
-        return double(std::max(m_widest, m_clock.nsecsElapsed() - m_last)) / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_widest = 0;
-};
-
 // count records made from a fixture, their ids distinct.
 Json docsOf(const std::string &fixtureName, int count)
 {
@@ -121,36 +93,6 @@ Json docsOf(const std::string &fixtureName, int count)
     return docs;
 }
 
-// units of `models` models of brand b1, as "custom/getCurrentStock" answers them.
-Json stockData(int units, int models)
-{
-    Json groups = Json::array();
-    for (int model = 0; model < models; ++model) {
-        Json nowStock = Json::array();
-        const int count = units / models + (model < units % models ? 1 : 0);
-        for (int unit = 0; unit < count; ++unit) {
-            char id[25];
-            std::snprintf(id, sizeof id, "65f0a1b2c3d4e5f6%08x", unsigned(model * 100000 + unit));
-            char sku[16];
-            std::snprintf(sku, sizeof sku, "NV%02d%08d", model, unit);
-            nowStock.push_back({{"_id", id},
-                                {"pcolorId", "65f0c0100000000000000001"},
-                                {"pcolor", "Black"},
-                                {"sku", sku},
-                                {"trueValue", 10000 + (unit % 500) * 37.5},
-                                {"isDemo", unit % 50 == 0},
-                                {"purchaseDate", "2026-11-02T10:30:00.000Z"}});
-        }
-        groups.push_back({{"productType", "Mobile"},
-                          {"brand", "Nova"},
-                          {"modelName", "Nova " + std::to_string(model + 1) + " Pro"},
-                          {"modelNumber", "NV-" + std::to_string(model + 1)},
-                          {"minQty", 2},
-                          {"nowStock", std::move(nowStock)}});
-    }
-    return groups;
-}
-
 // The list answers of the page: a first page of records (10,000 units for Current Stock).
 void answerListsOf(TestServer &server, const QString &menuId)
 {
@@ -164,9 +106,10 @@ void answerListsOf(TestServer &server, const QString &menuId)
         docs = docsOf("memberInfo", listRecords);
     server.answer("common/getAll", benchPages::uncompressed(ScriptedAnswer::fromJson(
                                        benchPages::listAnswer(std::move(docs)))));
-    server.answer("custom/getCurrentStock", benchPages::uncompressed(ScriptedAnswer::fromJson(
-                                                {{"message", "Stock Info List"},
-                                                 {"data", stockData(stockUnits, stockModels)}})));
+    server.answer("custom/getCurrentStock",
+                  benchPages::uncompressed(ScriptedAnswer::fromJson(
+                      {{"message", "Stock Info List"},
+                       {"data", benchPages::currentStockData(stockUnits, stockModels)}})));
 }
 
 // The Loader of the dashboard's body that holds the entry's page.
@@ -262,7 +205,7 @@ int openOnce(const QString &menuId)
     window.update();
     waitForSwap(&window);
 
-    const StallWatch watch;
+    const benchQuick::StallWatch watch;
     QElapsedTimer sinceTap;
     sinceTap.start();
     dashboard->menu()->topBottomSelected(found->tabIndex);
@@ -278,12 +221,12 @@ int openOnce(const QString &menuId)
         const double swappedMs = double(sinceTap.nsecsElapsed()) / 1e6;
         if (shownBefore && shownMs < 0) {
             shownMs = swappedMs;
-            shownStallMs = watch.widestMs();
+            shownStallMs = watch.longestMs();
         }
         if (rowsBefore)
             rowsMs = swappedMs;
     }
-    const double stallMs = watch.widestMs();
+    const double stallMs = watch.longestMs();
     if (rowsMs < 0) {
         std::fprintf(stderr, "%s: the rows did not show\n", qPrintable(menuId));
         return 1;

@@ -52,6 +52,19 @@ protected:
         }
         return nullptr;
     }
+    // A brand of 2,000 units of one model (u0 to u1999) and one demo unit of another (s1):
+    // 2,003 rows.
+    void answerThousandsOfUnits()
+    {
+        std::vector<Json> units;
+        for (int i = 0; i < 2000; ++i)
+            units.push_back(nowStock("u" + std::to_string(i), "SKU" + std::to_string(10000 + i),
+                                     false, 100, "2026-12-01"));
+        server.answer("custom/getCurrentStock",
+                      stockAnswer({stockGroup("Galaxy A15", std::move(units)),
+                                   stockGroup("Galaxy S24", {nowStock("s1", "SKU0001", true, 900,
+                                                                      "2026-12-01")})}));
+    }
     // The Current Stock page of one Samsung model: a plain unit u1 and a demo unit u2.
     CurrentStockController *showCurrentStock()
     {
@@ -110,14 +123,7 @@ class GroupedRowsInView : public StockViewTest, public ::testing::WithParamInter
 TEST_P(GroupedRowsInView, OnlyTheRowsInViewAreMade)
 {
     signInWith();
-    std::vector<Json> units;
-    for (int i = 0; i < 2000; ++i)
-        units.push_back(nowStock("u" + std::to_string(i), "SKU" + std::to_string(10000 + i), false,
-                                 100, "2026-12-01"));
-    server.answer("custom/getCurrentStock",
-                  stockAnswer({stockGroup("Galaxy A15", std::move(units)),
-                               stockGroup("Galaxy S24",
-                                          {nowStock("s1", "SKU0001", true, 900, "2026-12-01")})}));
+    answerThousandsOfUnits();
     StockGroupsController *stock = nullptr;
     if (GetParam() == GroupedPage::currentStock) {
         stock = make<CurrentStockController>();
@@ -208,14 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, GroupedRowsInView,
 TEST_F(StockViewTest, TheEndOfThousandsOfUnitsIsWithinReachAndAnEditKeepsItsPlace)
 {
     signInWith();
-    std::vector<Json> units;
-    for (int i = 0; i < 2000; ++i)
-        units.push_back(nowStock("u" + std::to_string(i), "SKU" + std::to_string(10000 + i), false,
-                                 100, "2026-12-01"));
-    server.answer("custom/getCurrentStock",
-                  stockAnswer({stockGroup("Galaxy A15", std::move(units)),
-                               stockGroup("Galaxy S24",
-                                          {nowStock("s1", "SKU0001", true, 900, "2026-12-01")})}));
+    answerThousandsOfUnits();
     auto *stock = make<CurrentStockController>();
     ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
     ASSERT_TRUE(view.waitFor(QStringLiteral("unitRow0_0")));
@@ -223,6 +222,11 @@ TEST_F(StockViewTest, TheEndOfThousandsOfUnitsIsWithinReachAndAnEditKeepsItsPlac
     ASSERT_NE(list, nullptr);
     QQuickItem *bar = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listScrollBar"));
     EXPECT_TRUE(support::scrollBarDrawn(bar));
+    // A click on a row (it copies the SKU) gives the list the focus: End reaches the last row.
+    view.click(view.itemIn(QStringLiteral("unitRow0_1"), QStringLiteral("unitSku")));
+    ASSERT_TRUE(view.waitFor([list] { return list->hasActiveFocus(); }));
+    view.press(Qt::Key_End);
+    EXPECT_TRUE(view.waitFor([list] { return support::rowInView(list, 2002); }));
     EXPECT_TRUE(support::reachesEndsByKeys(view.window(), list));
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(support::dragsToTheEnd(view.window(), bar, list));

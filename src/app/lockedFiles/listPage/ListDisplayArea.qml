@@ -72,6 +72,7 @@ Item {
         Keys.onPressed: event => {
             event.accepted = ListKeyScroll.scroll(list, event.key, event.modifiers);
         }
+        Component.onCompleted: ListKeyScroll.takeFocusOnPress(list)
 
         // The header and the footer are made by the list, out of reach of this file's ids:
         // the Binding and Connections objects below give them their state.

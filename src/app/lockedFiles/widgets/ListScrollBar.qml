@@ -9,10 +9,12 @@ ScrollBar {
     id: bar
 
     // The list it scrolls (the one it is attached to).
-    property Item view: null
+    property Flickable view: null
 
     objectName: "listScrollBar"
-    policy: bar.size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+    // A list that would scroll by no more than a few pixels (its footer's room) draws none,
+    // nor one not laid out yet (Material keeps a bar that was on drawn for seconds).
+    policy: bar.view && bar.view.height > 0 && bar.view.contentHeight > bar.view.height + 8 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     interactive: true
     minimumSize: bar.height > 0 ? Math.min(1, 32 / bar.height) : 0
     Accessible.name: "Scroll bar"

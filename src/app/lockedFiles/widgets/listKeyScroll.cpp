@@ -1,6 +1,11 @@
 #include "listKeyScroll.h"
 
+#include <QEventPoint>
+#include <QPointer>
+#include <QPointingDevice>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -21,7 +26,47 @@ void toEnd(QQuickItem *view, bool last, qreal top, qreal bottom)
         view->setProperty("contentY", last ? bottom : top);
 }
 
+bool holds(const QQuickItem *view, const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == view)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void ListKeyScroll::takeFocusOnPress(QQuickItem *view)
+{
+    if (!view)
+        return;
+    for (const QInputDevice *device : QInputDevice::devices()) {
+        const auto *pointing = qobject_cast<const QPointingDevice *>(device);
+        if (!pointing)
+            continue;
+        QObject::connect(pointing, &QPointingDevice::grabChanged, view,
+                         [view](QObject *grabber, QPointingDevice::GrabTransition transition) {
+                             if (transition != QPointingDevice::GrabExclusive ||
+                                 !holds(view, qobject_cast<QQuickItem *>(grabber)))
+                                 return;
+                             // Once the press (or the click) is delivered: what took the focus
+                             // meanwhile, a field or a drawer the click opened, keeps it.
+                             QQuickWindow *window = view->window();
+                             if (!window)
+                                 return;
+                             QTimer::singleShot(
+                                 0, view,
+                                 [view = QPointer<QQuickItem>(view),
+                                  before = QPointer<QQuickItem>(window->activeFocusItem())] {
+                                     QQuickWindow *shown = view ? view->window() : nullptr;
+                                     if (shown && view->isVisible() &&
+                                         shown->activeFocusItem() == before && !holds(view, before))
+                                         view->forceActiveFocus(Qt::MouseFocusReason);
+                                 });
+                         });
+    }
+}
 
 bool ListKeyScroll::scroll(QQuickItem *view, int key, int modifiers)
 {
