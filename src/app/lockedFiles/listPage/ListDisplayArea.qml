@@ -26,6 +26,10 @@ Item {
 
     readonly property ListTab tab: controller ? controller.tab(tabIndex) : null
     readonly property bool connected: !controller || controller.connectionStatus !== 0
+    // The rows come once the area is in a frame: a page built aside is drawn in one frame and
+    // its first rows in the next, not both in one long frame; a hidden tab makes its rows
+    // when it is first shown.
+    property bool framed: false
 
     signal filterPressed
 
@@ -55,7 +59,7 @@ Item {
         visible: area.connected && area.tab && !area.tab.showsSkeleton
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        model: area.tab && area.tab.showsRows ? (area.rowModel ? area.rowModel : area.tab.data) : null
+        model: area.framed && area.tab && area.tab.showsRows ? (area.rowModel ? area.rowModel : area.tab.data) : null
         delegate: area.rowDelegate
         // Rows scrolled out are given the next rows' values instead of being made anew.
         reuseItems: true
@@ -207,6 +211,16 @@ Item {
         target: list.footerItem
         property: "room"
         value: area.bottomRoom
+    }
+
+    Connections {
+        target: area.framed ? null : area.Window.window
+
+        function onAfterAnimating() {
+            // A tab not shown yet makes its rows when it is first shown.
+            if (area.visible)
+                area.framed = true;
+        }
     }
 
     // Each load of a reload that keeps a place may have brought its row.
