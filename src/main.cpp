@@ -4,6 +4,7 @@
 #include "app/lockedFiles/platform/platformLayer.h"
 #include "app/lockedFiles/storage/localStore.h"
 #include "app/lockedFiles/storage/myStorage.h"
+#include "app/lockedFiles/utils/pageIncubation.h"
 #include "app/lockedFiles/utils/runAside.h"
 #include "app/modules/splash/controllers/splashLogo.h"
 #include "app/routes/openRoute.h"
@@ -98,6 +99,7 @@ int main(int argc, char *argv[])
     // Qt 6.4 does not look in the resource prefix of our QML module by itself.
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     splashLogo::installIn(engine);
+    pageIncubation::installIn(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

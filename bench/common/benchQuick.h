@@ -89,38 +89,44 @@ inline bool waitForSwap(QQuickWindow *window)
     return result == 0;
 }
 
-// The widest gap between two ticks of a 1 ms timer on this thread while it runs.
+// Watches the window's thread: the longest gap between two ticks of a 1 ms timer (two turns
+// of its event loop) since it was made or last started.
 class StallWatch
 {
 public:
     StallWatch()
     {
+        m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_widest = std::max(m_widest, now - m_last);
+            m_longest = std::max(m_longest, now - m_last);
             m_last = now;
         });
+        start();
     }
     void start()
     {
-        m_widest = 0;
+        m_longest = 0;
         m_clock.start();
         m_last = 0;
         m_timer.start();
     }
+    double longestMs() const
+    {
+        return double(std::max(m_longest, m_clock.nsecsElapsed() - m_last)) / 1e6;
+    }
     double stopMs()
     {
         m_timer.stop();
-        const qint64 now = m_clock.nsecsElapsed();
-        return double(std::max(m_widest, now - m_last)) / 1e6;
+        return longestMs();
     }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
-    qint64 m_widest = 0;
+    qint64 m_longest = 0;
 };
 
 inline double percentile(std::vector<double> values, double p)

@@ -68,29 +68,6 @@ struct Timing
     double stall = 0; // the longest the window's thread went without turning its event loop
 };
 
-// Watches the window's thread: the longest gap between two turns of its event loop.
-class StallWatch
-{
-public:
-    StallWatch()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, clockMs(CLOCK_MONOTONIC) - m_last);
-            m_last = clockMs(CLOCK_MONOTONIC);
-        });
-        m_last = clockMs(CLOCK_MONOTONIC);
-        m_timer.start();
-    }
-    double longestMs() const { return std::max(m_longest, clockMs(CLOCK_MONOTONIC) - m_last); }
-
-private:
-    QTimer m_timer;
-    double m_last = 0;
-    double m_longest = 0;
-};
-
 // The sale page's controller, its answer handed over as the network layer hands it.
 class BenchSale final : public AllSaleController
 {
@@ -119,7 +96,7 @@ public:
 std::optional<Timing> answerToRows(BenchSale &sale, const QByteArray &bytes, int bills)
 {
     sale.reset();
-    const StallWatch watch;
+    const benchQuick::StallWatch watch;
     const double wall = clockMs(CLOCK_MONOTONIC);
     const double cpu = clockMs(CLOCK_PROCESS_CPUTIME_ID);
     const auto toRows = [&]() -> QCoro::Task<bool> {
@@ -142,7 +119,7 @@ std::optional<Timing> answerToRows(BenchSale &sale, const QByteArray &bytes, int
 // The drawer's filter chosen: the controller's own request, answered by the loopback server.
 std::optional<Timing> roundTrip(BenchSale &sale, int bills)
 {
-    const StallWatch watch;
+    const benchQuick::StallWatch watch;
     const double wall = clockMs(CLOCK_MONOTONIC);
     const double cpu = clockMs(CLOCK_PROCESS_CPUTIME_ID);
     sale.filterHelper(QString());

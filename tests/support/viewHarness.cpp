@@ -1,6 +1,7 @@
 #include "viewHarness.h"
 #include "frameWait.h"
 
+#include "app/lockedFiles/utils/pageIncubation.h"
 #include "app/theme/appResponsiveWidget.h"
 
 #include <QQmlComponent>
@@ -80,6 +81,8 @@ ViewHarness::ViewHarness()
     m_earlierHandler = qInstallMessageHandler(recordWarning);
     installedEarlier = m_earlierHandler;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // What is built aside is built as in the app.
+    pageIncubation::installIn(engine);
 }
 
 ViewHarness::~ViewHarness()

@@ -1,6 +1,7 @@
 #include "dashboardViewFixture.h"
 
 #include "app/lockedFiles/storage/sessionHooks.h"
+#include "app/lockedFiles/utils/pageIncubation.h"
 #include "app/modules/homePage/controllers/homePageController.h"
 #include "support/frameWait.h"
 
@@ -29,6 +30,7 @@ void DashboardView::SetUp()
     dashboardWarnings.clear();
     previousHandler = qInstallMessageHandler(recordWarnings);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    pageIncubation::installIn(engine);
 }
 
 void DashboardView::TearDown()

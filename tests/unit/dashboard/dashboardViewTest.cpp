@@ -4,6 +4,8 @@
 #include "app/dynamicFiles/shellWiring.h"
 #include "app/lockedFiles/storage/sessionHooks.h"
 #include "app/lockedFiles/widgets/confirmationService.h"
+#include "app/modules/currentStock/controllers/currentStockController.h"
+#include "support/catalogueRecords.h"
 #include "support/frameWait.h"
 #include "support/recordFixtures.h"
 #include "support/viewHarness.h"
@@ -108,6 +110,69 @@ TEST_F(DashboardView, DrawsNothingAtRest)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return shown("page saleStock") && !sale->tab1()->isLoading(); }, 3000));
     EXPECT_LE(framesAtRest(window.get()), 1) << "a list page";
+}
+
+// A page opened after the first is built aside, from its types compiled ahead: the tap returns
+// before it is built, the page shown before stays drawn until then (never a blank body), and
+// the new page shows its controller's rows.
+TEST_F(DashboardView, ALaterPageIsBuiltAsideAndShowsItsControllersRows)
+{
+    registry.lazyPut<CurrentStockController>();
+    show(1024);
+    support::CatalogueLists lists;
+    lists.brands = {support::namedValueRecord("b1", "brand", "Samsung")};
+    server.answer("common/getMultipleAll", support::catalogueListsAnswer(lists));
+    ASSERT_TRUE(waitForTask(global->fetchRecords()));
+    const ordered_json unit{{"_id", "u1"},
+                            {"pcolorId", "c1"},
+                            {"pcolor", "Black"},
+                            {"sku", "SKU0001"},
+                            {"trueValue", 100},
+                            {"isDemo", false},
+                            {"purchaseDate", "2026-12-01T10:30:00.000Z"}};
+    server.answer("custom/getCurrentStock",
+                  ScriptedAnswer::fromJson({{"message", "Stock Info List"},
+                                            {"data",
+                                             {{{"productType", "Mobile"},
+                                               {"brand", "Samsung"},
+                                               {"modelName", "Galaxy A15"},
+                                               {"modelNumber", "A15"},
+                                               {"minQty", 1},
+                                               {"nowStock", {unit}}}}}}));
+
+    // The tab bar's pages are compiled aside once the home page shows.
+    const QObject *ahead = root->findChild<QObject *>(QStringLiteral("pagesAhead"));
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(dashboard->pagesAhead().size(), 5);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ahead->property("compiled").toInt() == dashboard->pagesAhead().size(); },
+        5000));
+
+    click("topTab3");
+    QQuickItem *slot = find("page currentStock");
+    ASSERT_TRUE(slot);
+    constexpr int loading = 2; // Loader.Loading
+    EXPECT_EQ(slot->property("status").toInt(), loading) << "the page was built in one go";
+    EXPECT_TRUE(shown("page home"));
+    bool blank = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            blank = blank || (!shown("page home") && !shown("page currentStock"));
+            return shown("page currentStock");
+        },
+        5000));
+    EXPECT_FALSE(blank) << "the body was left blank while the page was built";
+    EXPECT_FALSE(shown("page home"));
+
+    auto *stock = pageControllerOf<CurrentStockController>(QStringLiteral("currentStock"));
+    ASSERT_TRUE(stock);
+    auto *pageItem = slot->property("item").value<QQuickItem *>();
+    ASSERT_TRUE(pageItem);
+    EXPECT_EQ(pageItem->property("controller").value<QObject *>(), stock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("tab1Row0", slot) != nullptr; }, 5000));
+    EXPECT_EQ(find("groupTitle", find("tab1Row0", slot))->property("text").toString(),
+              QStringLiteral("Galaxy A15"));
+    EXPECT_TRUE(find("unitRow0_0", slot));
 }
 
 // At the narrowest desktop width the side bar's long titles are whole, and while a side page

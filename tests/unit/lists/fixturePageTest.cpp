@@ -3,6 +3,7 @@
 #include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
 #include "app/routes/navigator.h"
 
+#include "support/longListChecks.h"
 #include "support/viewHarness.h"
 
 #include <QQmlComponent>
@@ -135,6 +136,74 @@ TEST_F(FixturePageTest, SearchScrollOpenARowAndSave)
     ASSERT_TRUE(server.waitForRequests(5));
     EXPECT_EQ(server.lastRequest().json().value("usePage", 0), 1);
     EXPECT_EQ(banners.shown().back(), (Banner{"success", "Staff Updated"}));
+}
+
+// A long list has its end within reach: a scroll bar that is drawn, offered to the
+// accessibility tree and dragged to the last row, and the list keys.
+TEST_F(FixturePageTest, ALongListHasAScrollBarAndTheListKeys)
+{
+    server.answer("common/getAll", listAnswer(docs(0, 200), false));
+    page.start();
+    ASSERT_TRUE(view.waitFor(QStringLiteral("row0")));
+    QQuickItem *list = item(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->property("count").toInt() == 200; }, 5000));
+    QQuickItem *bar = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listScrollBar"));
+    EXPECT_TRUE(support::scrollBarDrawn(bar));
+    EXPECT_TRUE(support::reachesEndsByKeys(view.window(), list));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(support::dragsToTheEnd(view.window(), bar, list));
+
+    // A short list draws no bar.
+    server.answer("common/getAll", listAnswer(docs(0, 2), false));
+    page.reload(0, QStringLiteral("topTabBar"));
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->property("count").toInt() == 2; }, 5000));
+    EXPECT_TRUE(view.waitFor(
+        [&] { return bar->property("contentItem").value<QQuickItem *>()->opacity() == 0; }));
+}
+
+// The reload after a save comes back at the saved record's row, a paged list loading on
+// until the row is among its rows again; a record that has left the list leaves the reload at
+// the top.
+TEST_F(FixturePageTest, AnEditsReloadComesBackToTheEditedRow)
+{
+    server.answerOnce("common/getAll", listAnswer(docs(0, 40), true, 2));
+    server.answerOnce("common/getAll", listAnswer(docs(40, 40), false));
+    server.answer("common/updateOne", ScriptedAnswer::json(R"({"message":"Staff Updated"})"));
+    page.start();
+    ASSERT_TRUE(view.waitFor(QStringLiteral("row0")));
+    QQuickItem *list = item(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    list->forceActiveFocus();
+    view.press(Qt::Key_End); // the next page comes with the end
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page.tab1()->data()->count() == 80; }, 5000));
+    view.press(Qt::Key_End);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return support::rowInView(list, 78); }, 5000));
+
+    const auto saveRow = [&](int row) {
+        click(item(QStringLiteral("row") + QString::number(row)));
+        ASSERT_TRUE(view.waitFor(QStringLiteral("saveButton")));
+        click(item(QStringLiteral("staffName")));
+        typeText("X");
+        click(item(QStringLiteral("saveButton")));
+        ASSERT_TRUE(view.waitFor([this] { return item(QStringLiteral("saveButton")) == nullptr; }));
+    };
+    server.answerOnce("common/getAll", listAnswer(docs(0, 40), true, 2));
+    server.answerOnce("common/getAll", listAnswer(docs(40, 40), false));
+    saveRow(78);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.tab1()->placeToKeep().isEmpty() && !page.tab1()->isLoading(); }, 5000));
+    EXPECT_EQ(page.tab1()->data()->count(), 80) << "the reload loaded on to the edited row";
+    EXPECT_TRUE(view.waitFor([&] { return support::rowInView(list, 78); }));
+    EXPECT_FALSE(support::rowInView(list, 0));
+
+    // Gone from the list: the reload stays at its top, with its first page only.
+    server.answerOnce("common/getAll", listAnswer(docs(0, 40), true, 2));
+    server.answerOnce("common/getAll", listAnswer(docs(40, 30), false));
+    saveRow(79);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page.tab1()->placeToKeep().isEmpty() && !page.tab1()->isLoading(); }, 5000));
+    EXPECT_TRUE(view.waitFor([&] { return support::rowInView(list, 0); }));
 }
 
 // A reload the server does not answer keeps the rows on show with a note and "Try Again"

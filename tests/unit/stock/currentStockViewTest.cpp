@@ -11,6 +11,7 @@
 #include "app/modules/stockShared/controllers/stockRowsModel.h"
 
 #include "support/frameWait.h"
+#include "support/longListChecks.h"
 #include "support/modulePageView.h"
 
 #include <QAccessible>
@@ -51,6 +52,19 @@ protected:
                 return child;
         }
         return nullptr;
+    }
+    // A brand of 2,000 units of one model (u0 to u1999) and one demo unit of another (s1):
+    // 2,003 rows.
+    void answerThousandsOfUnits()
+    {
+        std::vector<Json> units;
+        for (int i = 0; i < 2000; ++i)
+            units.push_back(nowStock("u" + std::to_string(i), "SKU" + std::to_string(10000 + i),
+                                     false, 100, "2026-12-01"));
+        server.answer("custom/getCurrentStock",
+                      stockAnswer({stockGroup("Galaxy A15", std::move(units)),
+                                   stockGroup("Galaxy S24", {nowStock("s1", "SKU0001", true, 900,
+                                                                      "2026-12-01")})}));
     }
     // The Current Stock page of one Samsung model: a plain unit u1 and a demo unit u2.
     CurrentStockController *showCurrentStock()
@@ -119,14 +133,7 @@ class GroupedRowsInView : public StockViewTest, public ::testing::WithParamInter
 TEST_P(GroupedRowsInView, OnlyTheRowsInViewAreMade)
 {
     signInWith();
-    std::vector<Json> units;
-    for (int i = 0; i < 2000; ++i)
-        units.push_back(nowStock("u" + std::to_string(i), "SKU" + std::to_string(10000 + i), false,
-                                 100, "2026-12-01"));
-    server.answer("custom/getCurrentStock",
-                  stockAnswer({stockGroup("Galaxy A15", std::move(units)),
-                               stockGroup("Galaxy S24",
-                                          {nowStock("s1", "SKU0001", true, 900, "2026-12-01")})}));
+    answerThousandsOfUnits();
     StockGroupsController *stock = nullptr;
     if (GetParam() == GroupedPage::currentStock) {
         stock = make<CurrentStockController>();
@@ -211,6 +218,48 @@ INSTANTIATE_TEST_SUITE_P(Pages, GroupedRowsInView,
                              return info.param == GroupedPage::currentStock ? "CurrentStock"
                                                                             : "AuditDetails";
                          });
+
+// Thousands of units: the list's scroll bar and keys reach the end, and the reload after the
+// save of a unit near the end comes back at that unit's row.
+TEST_F(StockViewTest, TheEndOfThousandsOfUnitsIsWithinReachAndAnEditKeepsItsPlace)
+{
+    signInWith();
+    answerThousandsOfUnits();
+    auto *stock = make<CurrentStockController>();
+    ASSERT_TRUE(push("currentStock/views/CurrentStockView.qml", stock));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("unitRow0_0")));
+    QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    QQuickItem *bar = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listScrollBar"));
+    EXPECT_TRUE(support::scrollBarDrawn(bar));
+    // A click on a row (it copies the SKU) gives the list the focus: End reaches the last row.
+    view.click(view.itemIn(QStringLiteral("unitRow0_1"), QStringLiteral("unitSku")));
+    ASSERT_TRUE(view.waitFor([list] { return list->hasActiveFocus(); }));
+    view.press(Qt::Key_End);
+    EXPECT_TRUE(view.waitFor([list] { return support::rowInView(list, 2002); }));
+    EXPECT_TRUE(support::reachesEndsByKeys(view.window(), list));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(support::dragsToTheEnd(view.window(), bar, list));
+
+    // The last unit of the first group, edited and saved: the reload shows its row again.
+    constexpr int unitRow = 2000;
+    ASSERT_TRUE(view.waitFor([&] { return support::rowInView(list, unitRow); }));
+    QQuickItem *box = unitDateBox(1999);
+    ASSERT_NE(box, nullptr);
+    view.click(box);
+    ASSERT_TRUE(view.waitFor(QStringLiteral("saveButton")));
+    server.clearRequests();
+    server.answer("common/updateOne",
+                  ScriptedAnswer::fromJson({{"message", "Stock Info Updated Successfully"}}));
+    view.click(QStringLiteral("saveButton"));
+    ASSERT_EQ(waitForRequests("custom/getCurrentStock").size(), 1u) << "the save reloads";
+    ASSERT_TRUE(view.waitFor([&] {
+        return stock->tab1()->placeToKeep().isEmpty() && !stock->tab1()->isLoading() &&
+               !view.item(QStringLiteral("saveButton"));
+    }));
+    EXPECT_TRUE(view.waitFor([&] { return support::rowInView(list, unitRow); }));
+    EXPECT_FALSE(support::rowInView(list, 0));
+}
 
 // Pages whose rows are records one for one, each record's row with its own few lines.
 enum class FlatPage { searchSku, exchanges };

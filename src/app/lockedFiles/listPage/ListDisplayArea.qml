@@ -26,6 +26,10 @@ Item {
 
     readonly property ListTab tab: controller ? controller.tab(tabIndex) : null
     readonly property bool connected: !controller || controller.connectionStatus !== 0
+    // The rows come once the area is in a frame: a page built aside is drawn in one frame and
+    // its first rows in the next, not both in one long frame; a hidden tab makes its rows
+    // when it is first shown.
+    property bool framed: false
 
     signal filterPressed
 
@@ -68,13 +72,24 @@ Item {
         visible: area.connected && area.tab && !area.tab.showsSkeleton
         clip: true
         boundsBehavior: Flickable.DragOverBounds
-        model: area.tab && area.tab.showsRows ? (area.rowModel ? area.rowModel : area.tab.data) : null
+        model: area.framed && area.tab && area.tab.showsRows ? (area.rowModel ? area.rowModel : area.tab.data) : null
         delegate: area.rowDelegate
         // Rows scrolled out are given the next rows' values instead of being made anew.
         reuseItems: true
         // Only the rows in view are kept: on the software renderer every row kept beyond the
         // edges is walked in every frame, and a reused row costs less than that.
         cacheBuffer: 0
+        // The end of thousands of rows within reach: a bar to drag, and the list keys while
+        // the list (or a row of it) has the focus.
+        // Over the rows' right-hand padding, so the rows keep their width (and the bar's
+        // showing never lays them out anew).
+        ScrollBar.vertical: ListScrollBar {
+            view: list
+        }
+        Keys.onPressed: event => {
+            event.accepted = ListKeyScroll.scroll(list, event.key, event.modifiers);
+        }
+        Component.onCompleted: ListKeyScroll.takeFocusOnPress(list)
 
         // The header and the footer are made by the list, out of reach of this file's ids:
         // the Binding and Connections objects below give them their state.
@@ -129,12 +144,14 @@ Item {
             }
         }
 
-        // A reloaded tab starts at its top, search row included. The list is hidden while the
-        // skeleton shows, so it is laid out (and the search row placed above its first row)
-        // only once the first page is shown: go to the top then too. Called later rather than
-        // from a Timer: a Timer left as the window's only animation warns when it stops
-        // (Qt 6.4), and 6.4's types declare callLater as a property, hence the lint comments.
-        onModelChanged: Qt.callLater(list.positionViewAtBeginning) // qmllint disable type
+        // A reloaded tab starts at its top, search row included, or, after an edit, at the
+        // edited record's row while it is still listed (the tab loads on to find it). The list
+        // is hidden while the skeleton shows, so it is laid out (and the search row placed
+        // above its first row) only once the first page is shown: place it then too. Called
+        // later rather than from a Timer: a Timer left as the window's only animation warns
+        // when it stops (Qt 6.4), and 6.4's types declare callLater as a property, hence the
+        // lint comments.
+        onModelChanged: Qt.callLater(list.placeRows) // qmllint disable type
         onVisibleChanged: {
             if (!visible || !area.searchFocusOwed)
                 return;
@@ -143,7 +160,26 @@ Item {
         }
         onFirstPageShownChanged: {
             if (firstPageShown)
-                Qt.callLater(list.positionViewAtBeginning); // qmllint disable type
+                Qt.callLater(list.placeRows); // qmllint disable type
+        }
+
+        function placeRows() {
+            const tab = area.tab;
+            const place = tab ? tab.placeToKeep : "";
+            if (place === "") {
+                list.positionViewAtBeginning();
+                return;
+            }
+            // The reload's rows are not all there yet.
+            if (tab.isLoading)
+                return;
+            const row = list.model && list.model.indexOfId ? list.model.indexOfId(place) : -1;
+            if (row < 0 || tab.seeksPlace)
+                list.positionViewAtBeginning();
+            else
+                list.positionViewAtIndex(row, ListView.Center);
+            if (!tab.seeksPlace)
+                tab.placeKept();
         }
         onContentYChanged: {
             if (area.tab && visible)
@@ -190,6 +226,26 @@ Item {
         target: list.footerItem
         property: "room"
         value: area.bottomRoom
+    }
+
+    Connections {
+        target: area.framed ? null : area.Window.window
+
+        function onAfterAnimating() {
+            // A tab not shown yet makes its rows when it is first shown.
+            if (area.visible)
+                area.framed = true;
+        }
+    }
+
+    // Each load of a reload that keeps a place may have brought its row.
+    Connections {
+        target: area.tab
+
+        function onIsLoadingChanged() {
+            if (!area.tab.isLoading && area.tab.placeToKeep !== "")
+                Qt.callLater(list.placeRows); // qmllint disable type
+        }
     }
 
     Connections {

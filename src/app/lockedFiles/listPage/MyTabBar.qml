@@ -15,6 +15,21 @@ TabBar {
 
     currentIndex: controller ? controller.selectedTab : 0
     implicitHeight: 50
+    // A bar built aside has its buttons added one by one, and an addition may move the
+    // current tab away from the selected one: it is marked again (a tap selects the tab at
+    // once, so it is left alone).
+    onCurrentIndexChanged: markSelected.restart()
+
+    Timer {
+        id: markSelected
+
+        interval: 0
+        onTriggered: {
+            const selected = bar.controller ? bar.controller.selectedTab : 0;
+            if (bar.currentIndex !== selected)
+                bar.setCurrentIndex(selected);
+        }
+    }
 
     Repeater {
         model: bar.controller ? bar.controller.totalTabs : 0

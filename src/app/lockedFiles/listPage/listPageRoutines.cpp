@@ -123,8 +123,12 @@ QCoro::Task<bool> sendFormRequest(QPointer<ListPageController> controller, int t
         if (formPage && FormPages::current().pageOnTop() == formPage)
             FormPages::current().close();
         myMaterialBanner(message, QStringLiteral("success"));
-        if (controller)
-            resetThenFetchNewData(*controller, tabIndex, QStringLiteral("Server"));
+        if (!controller)
+            return;
+        // The list comes back at the saved record's row, while it is still listed.
+        if (ListTab *tab = controller->tab(tabIndex))
+            tab->keepPlaceOf(controller->formEditReference());
+        resetThenFetchNewData(*controller, tabIndex, QStringLiteral("Server"));
     };
     const std::optional<nlohmann::ordered_json> added =
         controller ? insertReadBack::addedFields(command, body) : std::nullopt;

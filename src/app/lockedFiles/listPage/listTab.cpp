@@ -54,8 +54,52 @@ void ListTab::setLoading(bool loading)
     if (loading == m_isLoading)
         return;
     m_isLoading = loading;
+    if (!loading)
+        seekPlace();
     emit isLoadingChanged();
     emit shownPartsChanged();
+}
+
+void ListTab::keepPlaceOf(const QString &recordId)
+{
+    const QString id = recordId == QLatin1String("0") ? QString() : recordId;
+    m_placeRowsBefore = m_data->count();
+    m_seeksPlace = false;
+    if (id == m_placeId)
+        return;
+    m_placeId = id;
+    emit placeToKeepChanged();
+}
+
+void ListTab::placeKept()
+{
+    if (m_placeId.isEmpty() && !m_seeksPlace)
+        return;
+    m_placeId.clear();
+    m_seeksPlace = false;
+    emit placeToKeepChanged();
+}
+
+void ListTab::seekPlace()
+{
+    const bool seeks = !m_placeId.isEmpty() && m_moreData && !loadFailed() &&
+                       m_data->count() < m_placeRowsBefore && m_data->indexOfId(m_placeId) < 0;
+    if (seeks != m_seeksPlace) {
+        m_seeksPlace = seeks;
+        emit placeToKeepChanged();
+    }
+    if (!seeks)
+        return;
+    // Once the fetch that just ended has wound up (its outcome noted).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_seeksPlace && !m_isLoading && m_moreData && !loadFailed())
+                emit loadMoreRequested();
+            else if (m_seeksPlace && !m_isLoading)
+                placeKept();
+        },
+        Qt::QueuedConnection);
 }
 
 void ListTab::setSearchText(const QString &text)

@@ -41,6 +41,12 @@ class ListTab : public QObject
     Q_PROPERTY(bool showsEmptyView READ showsEmptyView NOTIFY shownPartsChanged)
     // The failure came with no answer at all: the list loads again once the server answers.
     Q_PROPERTY(bool waitsForServer READ waitsForServer NOTIFY shownPartsChanged)
+    // The "_id" of the record whose row the list comes back to once a reload shows it (an
+    // edit's reload); empty when none. The list area positions its rows there and calls
+    // placeKept, or calls it when the reload ended without that row.
+    Q_PROPERTY(QString placeToKeep READ placeToKeep NOTIFY placeToKeepChanged)
+    // The reload goes on to the next page to find that row: the list waits for it.
+    Q_PROPERTY(bool seeksPlace READ seeksPlace NOTIFY placeToKeepChanged)
 
 public:
     // data: the tab's rows, owned by whoever made them (the tab itself, or the tab whose rows
@@ -107,6 +113,14 @@ public:
     // The "useMessage" of the last query: the tab's label and its forms' title.
     QString message() const;
 
+    // The next reload comes back to this record's row while it is still listed: a paged
+    // list loads on, page after page, until the row is among its rows or it holds as many
+    // rows as now. An empty id or "0" (no record) keeps no place.
+    void keepPlaceOf(const QString &recordId);
+    QString placeToKeep() const { return m_placeId; }
+    bool seeksPlace() const { return m_seeksPlace; }
+    Q_INVOKABLE void placeKept();
+
     // Bumped by every reset; answers of an older generation are dropped.
     int generation() const { return m_generation; }
     void nextGeneration()
@@ -145,6 +159,7 @@ signals:
     void shownPartsChanged();
     void loadMoreRequested();
     void retryRequested();
+    void placeToKeepChanged();
 
 private:
     int m_tabIndex;
@@ -168,5 +183,11 @@ private:
     qint64 m_receivedCount = 0;
     qint64 m_totalCount = -1;
     bool m_scrollTriggered = false;
+    QString m_placeId;
+    int m_placeRowsBefore = 0;
+    bool m_seeksPlace = false;
     FetchOutcome m_outcome = FetchOutcome::loaded;
+
+    // After a load ended: whether to load on to find the kept place's row.
+    void seekPlace();
 };

@@ -25,6 +25,7 @@ DashboardController::DashboardController(QObject *parent)
     , m_business(new DashboardBusinessSettings(this))
 {
     global(); // the staff card follows the staff record from now on
+    connect(m_menu, &DashboardMenu::menuChanged, this, &DashboardController::pagesAheadChanged);
     onInit();
 }
 
@@ -147,4 +148,31 @@ void DashboardController::showScreen(const ConnectedScreen &screen)
         return;
     m_currentScreen = screen.id;
     emit currentScreenChanged();
+    if (m_pages->isBuilt(screen.id))
+        setShownScreen(screen.id);
+}
+
+QList<QUrl> DashboardController::pagesAhead() const
+{
+    QList<QUrl> urls;
+    for (const ConnectedScreen &screen : m_menu->topScreens()) {
+        if (screen.isEnabled && screen.view)
+            urls.append(screen.view->pageUrl);
+    }
+    return urls;
+}
+
+void DashboardController::pageBuilt(const QString &menuId)
+{
+    m_pages->markBuilt(menuId);
+    if (menuId == m_currentScreen)
+        setShownScreen(menuId);
+}
+
+void DashboardController::setShownScreen(const QString &menuId)
+{
+    if (m_shownScreen == menuId)
+        return;
+    m_shownScreen = menuId;
+    emit shownScreenChanged();
 }

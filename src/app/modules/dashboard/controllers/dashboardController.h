@@ -31,7 +31,13 @@ class DashboardController : public QObject
     Q_PROPERTY(QString endDrawerMode READ endDrawerMode NOTIFY endDrawerModeChanged)
     // The menu id of the page shown in the body.
     Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY currentScreenChanged)
+    // The menu id of the page the body draws: the current one once its page is built, until
+    // then the one shown before (a page built aside never leaves the body blank). Empty
+    // before the first page is built.
+    Q_PROPERTY(QString shownScreen READ shownScreen NOTIFY shownScreenChanged)
     Q_PROPERTY(DashboardPageSlots *pages READ pages CONSTANT)
+    // The pages of the tab bar's entries the login may open: what the body compiles ahead.
+    Q_PROPERTY(QList<QUrl> pagesAhead READ pagesAhead NOTIFY pagesAheadChanged)
 
     // The staff card of the settings panel and the version under it.
     Q_PROPERTY(QString staffName READ staffName NOTIFY staffChanged)
@@ -57,6 +63,8 @@ public:
 
     // The controller of an entry's page, made for it when its page is built (owned by owner).
     Q_INVOKABLE QObject *pageController(const QString &menuId, QObject *owner);
+    // The body has built the entry's page (or failed to).
+    Q_INVOKABLE void pageBuilt(const QString &menuId);
 
     // Drawers: the end drawer in "setting" or "notify" mode; the side menu (under 960).
     Q_INVOKABLE void openMainEndDrawer(const QString &mode);
@@ -76,7 +84,9 @@ public:
     DashboardBusinessSettings *business() const { return m_business; }
     QString endDrawerMode() const { return m_endDrawerMode; }
     QString currentScreen() const { return m_currentScreen; }
+    QString shownScreen() const { return m_shownScreen; }
     DashboardPageSlots *pages() const { return m_pages; }
+    QList<QUrl> pagesAhead() const;
 
     QString staffName() const;
     QString staffContact() const;
@@ -92,6 +102,8 @@ signals:
     void showsSpinnerChanged();
     void endDrawerModeChanged();
     void currentScreenChanged();
+    void shownScreenChanged();
+    void pagesAheadChanged();
     void staffChanged();
     void versionTextChanged();
     // What the page frame does: open the end drawer or the side menu unless they are open,
@@ -104,6 +116,7 @@ private:
     GlobalController *global();
     void setLoading(bool loading);
     void showScreen(const ConnectedScreen &screen);
+    void setShownScreen(const QString &menuId);
     // The refresh of an entry that is chosen again.
     std::function<void()> refreshFor(const QString &menuId);
 
@@ -111,6 +124,7 @@ private:
     bool m_isLoading = true;
     QString m_endDrawerMode = QStringLiteral("setting");
     QString m_currentScreen;
+    QString m_shownScreen;
     DashboardPageSlots *m_pages;
     DashboardMenu *m_menu;
     DashboardNotify *m_notify;

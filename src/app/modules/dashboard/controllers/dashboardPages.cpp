@@ -90,6 +90,20 @@ void DashboardPageSlots::setController(const QString &menuId, QObject *controlle
     }
 }
 
+void DashboardPageSlots::markBuilt(const QString &menuId)
+{
+    for (Slot &slot : m_slots) {
+        if (slot.menuId == menuId)
+            slot.built = true;
+    }
+}
+
+bool DashboardPageSlots::isBuilt(const QString &menuId) const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(),
+                       [&](const Slot &slot) { return slot.menuId == menuId && slot.built; });
+}
+
 const ScreenPage *DashboardPageSlots::pageOf(const QString &menuId) const
 {
     const auto it = std::find_if(m_slots.begin(), m_slots.end(),

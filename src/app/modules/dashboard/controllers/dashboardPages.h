@@ -43,6 +43,9 @@ public:
     // The controller handed to the entry's page; null before it was built or once it is gone.
     QObject *controllerOf(const QString &menuId) const;
     void setController(const QString &menuId, QObject *controller);
+    // The entry's page is built (or could not be): the body may show it.
+    void markBuilt(const QString &menuId);
+    bool isBuilt(const QString &menuId) const;
     const ScreenPage *pageOf(const QString &menuId) const;
     // Drops every page but this entry's (sign-out: the next session builds its pages afresh).
     void keepOnly(const QString &menuId);
@@ -53,6 +56,7 @@ private:
         QString menuId;
         ScreenPage page;
         QPointer<QObject> controller;
+        bool built = false;
     };
     std::vector<Slot> m_slots;
 };

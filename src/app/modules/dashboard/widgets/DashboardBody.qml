@@ -3,21 +3,50 @@ import QtQuick
 import Kovanta
 
 // The dashboard's body: every page chosen so far, each built once with its controller; the
-// current one shows.
+// shown one draws. The first page is built with the dashboard; a later one is built aside,
+// over several frames, while the page before it stays in view.
 Item {
     id: body
 
     property DashboardController controller: null
 
-    // The shown page's first control takes the focus (a page opened from the side menu);
-    // false when it has none yet.
+    // A page opened from the side menu: its first control takes the focus once it shows. A
+    // later page is built aside, so it may show some frames after the press.
+    property bool focusOwed: false
+    property bool focusOwedByKeyboard: false
+
     function focusShownPage(byKeyboard) {
+        focusOwed = true;
+        focusOwedByKeyboard = byKeyboard;
+        giveOwedFocus();
+    }
+    function giveOwedFocus() {
+        if (!focusOwed || !controller || controller.shownScreen !== controller.currentScreen)
+            return;
+        focusOwed = false;
         for (let i = 0; i < pages.count; ++i) {
             const page = pages.itemAt(i);
-            if (page && page.visible)
-                return KeyboardFocus.focusFirstIn(page, byKeyboard);
+            if (page && page.visible) {
+                KeyboardFocus.focusFirstIn(page, focusOwedByKeyboard);
+                return;
+            }
         }
-        return false;
+    }
+
+    Connections {
+        target: body.controller
+
+        function onShownScreenChanged() {
+            body.giveOwedFocus();
+        }
+    }
+
+    // Once the first page shows, the tab bar's pages are compiled aside: a tap on a tab then
+    // only builds its page.
+    ComponentsAhead {
+        objectName: "pagesAhead"
+        active: body.controller !== null && body.controller.shownScreen !== ""
+        urls: body.controller ? body.controller.pagesAhead : []
     }
 
     Repeater {
@@ -33,11 +62,18 @@ Item {
 
             objectName: "page " + menuId
             anchors.fill: parent
-            visible: body.controller !== null && body.controller.currentScreen === menuId
+            visible: body.controller !== null && body.controller.shownScreen === menuId
+            onStatusChanged: {
+                if (status === Loader.Ready || status === Loader.Error)
+                    body.controller.pageBuilt(menuId);
+            }
             // The controller is made before the page, so the page sees it from its first binding.
-            Component.onCompleted: setSource(pageUrl, {
-                    "controller": body.controller.pageController(menuId, page)
-                })
+            Component.onCompleted: {
+                asynchronous = body.controller.shownScreen !== "";
+                setSource(pageUrl, {
+                        "controller": body.controller.pageController(menuId, page)
+                    });
+            }
         }
     }
 }

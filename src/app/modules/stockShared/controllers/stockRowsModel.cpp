@@ -89,6 +89,23 @@ QVariantMap StockRowsModel::textsAt(int row) const
     return texts;
 }
 
+int StockRowsModel::indexOfId(const QString &id) const
+{
+    if (!m_groups || id.isEmpty())
+        return -1;
+    const std::string wanted = id.toStdString();
+    for (std::size_t group = 0; group < m_groups->size(); ++group) {
+        if (!m_open[group])
+            continue;
+        const auto &units = (*m_groups)[group].nowStock;
+        const auto found = std::find_if(units.begin(), units.end(),
+                                        [&](const auto &unit) { return unit.id == wanted; });
+        if (found != units.end())
+            return m_headerRows[group] + 1 + int(found - units.begin());
+    }
+    return -1;
+}
+
 void StockRowsModel::toggleGroup(int row)
 {
     if (row < 0 || row >= m_count)

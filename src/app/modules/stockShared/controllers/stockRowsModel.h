@@ -41,6 +41,8 @@ public:
     // stockRows::groupTexts. A unit's: "kind" "unit", "group", "unit" (its index in the
     // group) and those of stockRows::unitTexts. Empty outside the rows.
     QVariantMap textsAt(int row) const;
+    // The row of the unit with this "_id" (its group open), or -1.
+    Q_INVOKABLE int indexOfId(const QString &id) const;
     // Opens a closed group or closes an open one, from its header row.
     Q_INVOKABLE void toggleGroup(int row);
 
