@@ -182,12 +182,16 @@ TEST_F(DashboardKeys, ArrowsMoveInTheTreeAndRightAndLeftOpenAndCloseAGroup)
     ASSERT_TRUE(pressUntil(Qt::Key_Down, "sideRow Hold & Pending"));
     press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page holdPurchase"); }, 2000));
-    EXPECT_TRUE(find("page holdPurchase")->isAncestorOf(focused()))
+    // The page is built aside: its first control takes the focus once it shows.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return find("page holdPurchase")->isAncestorOf(focused()); }, 2000))
         << "the page's first control takes the focus: " << focusedName();
     ASSERT_NO_FATAL_FAILURE(tabTo("sideRow Search"));
     press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page searchSku"); }, 2000));
-    EXPECT_TRUE(find("page searchSku")->isAncestorOf(focused())) << focusedName();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return find("page searchSku")->isAncestorOf(focused()); }, 2000))
+        << focusedName();
 }
 
 // Under desktop widths Down on Menu opens the drawer with its first row focused; Tab goes
@@ -225,7 +229,9 @@ TEST_F(DashboardKeys, TheMenuDrawerKeepsTheFocusUntilEscape)
     press(Qt::Key_Return);
     EXPECT_FALSE(opened("leftDrawer"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown("page searchSku"); }, 2000));
-    EXPECT_TRUE(find("page searchSku")->isAncestorOf(focused())) << focusedName();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return find("page searchSku")->isAncestorOf(focused()); }, 2000))
+        << focusedName();
 }
 
 // The settings drawer opened with Space: its first row takes the focus, Tab goes round its

@@ -25,8 +25,8 @@ Item {
             return;
         focusOwed = false;
         for (let i = 0; i < pages.count; ++i) {
-            const page = pages.itemAt(i);
-            if (page && page.visible) {
+            const page = pages.itemAt(i) as Loader;
+            if (page && page.objectName === "page " + controller.shownScreen) {
                 KeyboardFocus.focusFirstIn(page, focusOwedByKeyboard);
                 return;
             }
@@ -36,8 +36,9 @@ Item {
     Connections {
         target: body.controller
 
+        // Once the pages' visible bindings have followed the shown screen.
         function onShownScreenChanged() {
-            body.giveOwedFocus();
+            Qt.callLater(body.giveOwedFocus); // qmllint disable type
         }
     }
 
