@@ -69,6 +69,17 @@ Item {
                 required property color background
                 required property color foreground
 
+                // The label is part of the action: a press on it does what the icon does.
+                function trigger() {
+                    if (!actionButton.enabled)
+                        return;
+                    // Closing the dial destroys this row: what the call needs is read first.
+                    const actions = dial.actions;
+                    const index = action.index;
+                    dial.open = false;
+                    actions.trigger(index);
+                }
+
                 anchors.right: parent.right
                 spacing: 8
                 layoutDirection: Qt.RightToLeft
@@ -85,10 +96,7 @@ Item {
                     Material.background: action.background
                     Accessible.name: action.label
                     enabled: dial.actions !== null && !dial.actions.running
-                    onClicked: {
-                        dial.open = false;
-                        dial.actions.trigger(action.index);
-                    }
+                    onClicked: action.trigger()
                     Keys.onReturnPressed: KeyboardFocus.pressButton(actionButton)
                     Keys.onEnterPressed: KeyboardFocus.pressButton(actionButton)
                     Keys.onEscapePressed: {
@@ -107,6 +115,7 @@ Item {
                 }
 
                 Label {
+                    objectName: "speedDialLabel" + action.index
                     anchors.verticalCenter: parent.verticalCenter
                     text: action.label
                     textFormat: Text.PlainText
@@ -116,6 +125,10 @@ Item {
                     background: Rectangle {
                         radius: 4
                         color: action.background
+                    }
+
+                    TextTap {
+                        onTapped: action.trigger()
                     }
                 }
             }
@@ -129,6 +142,8 @@ Item {
         // The dial itself keeps the distance from the page's corner.
         anchors.margins: 0
         tip: dial.label
+        // Open, the button closes the dial: its tip would lie over the nearest action.
+        tipHeld: dial.open
         icon.source: dial.open ? CommonActions.assetUrl("assets/widgetIcons/close.svg") : dial.mainIcon
         icon.color: "white"
         onClicked: {
