@@ -1,6 +1,7 @@
 #include "banners.h"
 
 #include "bannerService.h"
+#include "retryBannerCause.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,12 @@ void myMaterialBanner(const nlohmann::ordered_json &messageMap, const QString &m
 void myMaterialRetryBanner(const QString &text)
 {
     requestBanner(QStringLiteral("retry"), text);
+}
+
+void retryBannerWithCause(const QString &text, const QString &cause)
+{
+    if (auto *service = BannerService::instance())
+        service->requestRetry(text, cause);
 }
 
 void withdrawRetryBanner(const QString &text)
