@@ -687,6 +687,7 @@ TEST_P(FloatingButtonsOverStockLists, NothingLiesUnderTheRoundButtonAtTheListsEn
     QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
     QQuickItem *button = view.item(QString::fromLatin1(page.button));
     ASSERT_TRUE(list && button);
+    EXPECT_EQ(ViewHarness::coveredAtRest(list, {button}), "") << "at rest";
     EXPECT_EQ(ViewHarness::coveredAtEnd(list, {button}), "");
     QQuickItem *last = view.item(QString::fromLatin1(page.lastRow));
     ASSERT_NE(last, nullptr) << "the last row is not shown at the list's end";

@@ -63,6 +63,8 @@ RoutePage {
 
             objectName: "cartBody"
             anchors.fill: parent
+            // The band of the "Save Bill" dial stays free of lines, at rest as scrolled.
+            anchors.bottomMargin: page.shop !== null && page.shop.showsSpeedDial ? Themes.floatingButtonRoom : 0
             contentWidth: width
             contentHeight: column.implicitHeight
             clip: true
@@ -116,10 +118,9 @@ RoutePage {
                     }
                 }
 
-                // Room under the last line for the speed dial.
                 Item {
                     width: 1
-                    height: Themes.floatingButtonRoom
+                    height: 8
                 }
             }
         }
