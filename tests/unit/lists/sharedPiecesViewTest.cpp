@@ -98,8 +98,8 @@ TEST_F(SharedPiecesViewTest, ASpeedDialLabelRunsItsActionOnce)
         view.click(dial);
         ASSERT_TRUE(view.waitFor(QString::fromLatin1(target)));
         view.click(QString::fromLatin1(target));
-        ASSERT_TRUE(view.waitFor([this] { return !view.item(QStringLiteral("speedDialAction0")); },
-                                 2000));
+        ASSERT_TRUE(
+            view.waitFor([this] { return !view.item(QStringLiteral("speedDialAction0")); }, 2000));
         EXPECT_EQ(page.dialRuns, 1);
     }
 }

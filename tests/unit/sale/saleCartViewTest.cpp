@@ -286,7 +286,8 @@ TEST_P(FloatingOverSalePages, NothingLiesUnderWhatFloatsAtTheEnd)
         ASSERT_TRUE(view.waitFor(QStringLiteral("cartLine1")));
         QQuickItem *dial = item(QStringLiteral("saveBillDial"));
         ASSERT_NE(dial, nullptr);
-        EXPECT_EQ(ViewHarness::coveredAtRest(item(QStringLiteral("cartBody")), {dial}), "") << "at rest";
+        EXPECT_EQ(ViewHarness::coveredAtRest(item(QStringLiteral("cartBody")), {dial}), "")
+            << "at rest";
         EXPECT_EQ(ViewHarness::coveredAtEnd(item(QStringLiteral("cartBody")), {dial}), "");
         break;
     }

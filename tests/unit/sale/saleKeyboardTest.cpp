@@ -147,8 +147,8 @@ TEST_P(ScannedUnofferedSku, EnterSaysWhatTheLookUpFound)
     typeKeys(QString::fromLatin1(c.code));
     view.press(Qt::Key_Return);
     if (looksUp)
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return !server.requestsTo("common/getOne").empty(); }, 3000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !server.requestsTo("common/getOne").empty(); }, 3000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return banners.lines() == c.banners &&
@@ -168,26 +168,24 @@ TEST_P(ScannedUnofferedSku, EnterSaysWhatTheLookUpFound)
     EXPECT_EQ(view.warnings(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScannedUnofferedSku,
-    ::testing::Values(
-        ScannedCase{"Sold",
-                    "356789012345609",
-                    R"({"data":null})",
-                    {"warning: 356789012345609 SKU Not Found"},
-                    ""},
-        ScannedCase{"OnlyAPartOfAnother",
-                    "3567890123456",
-                    unitAnswer("356789012345601"),
-                    {"warning: 3567890123456 SKU Not Found"},
-                    ""},
-        ScannedCase{"StillInStock",
-                    "356789012345601",
-                    unitAnswer("356789012345601"),
-                    {},
-                    "Samsung"},
-        ScannedCase{"TooShort", "35678", "", {}, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ScannedUnofferedSku,
+                         ::testing::Values(ScannedCase{"Sold",
+                                                       "356789012345609",
+                                                       R"({"data":null})",
+                                                       {"warning: 356789012345609 SKU Not Found"},
+                                                       ""},
+                                           ScannedCase{"OnlyAPartOfAnother",
+                                                       "3567890123456",
+                                                       unitAnswer("356789012345601"),
+                                                       {"warning: 3567890123456 SKU Not Found"},
+                                                       ""},
+                                           ScannedCase{"StillInStock",
+                                                       "356789012345601",
+                                                       unitAnswer("356789012345601"),
+                                                       {},
+                                                       "Samsung"},
+                                           ScannedCase{"TooShort", "35678", "", {}, ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Enter and Space both press a focused button, which shows its focus mark.
 TEST_F(SaleKeyboardTest, EnterAndSpacePressAFocusedButton)

@@ -630,7 +630,8 @@ void FormField::finishEnter()
     const TypeAheadSpec *lookUpSpec = m_spec.typeAheadSpec.get();
     const QString typed = m_text.trimmed();
     const bool picked = !isAbsent(m_value) && m_value.toString() == m_text;
-    if (lookUpSpec && m_suggestions.isEmpty() && !picked && typed.size() >= lookUpSpec->minimumChars)
+    if (lookUpSpec && m_suggestions.isEmpty() && !picked &&
+        typed.size() >= lookUpSpec->minimumChars)
         emit enteredUnoffered(typed);
 }
 
