@@ -48,6 +48,17 @@ Item {
         }
     }
 
+    // A plain card behind the open actions: nothing of the dimmed page (a line's delete
+    // button, a figure) shows between or behind them.
+    Rectangle {
+        objectName: "speedDialActionsCard"
+        anchors.fill: actionColumn
+        anchors.margins: -8
+        visible: dial.open
+        radius: 8
+        color: Material.backgroundColor
+    }
+
     Column {
         id: actionColumn
 
