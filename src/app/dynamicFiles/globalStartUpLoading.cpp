@@ -8,7 +8,7 @@
 #include "app/lockedFiles/api/apiLog.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "app/lockedFiles/banners/retryBannerCause.h"
+#include "app/lockedFiles/banners/standingBanners.h"
 #include "app/lockedFiles/storage/decodeToken.h"
 #include "app/lockedFiles/storage/myStorage.h"
 

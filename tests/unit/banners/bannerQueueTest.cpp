@@ -1,6 +1,6 @@
 #include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/banners/banners.h"
-#include "app/lockedFiles/banners/retryBannerCause.h"
+#include "app/lockedFiles/banners/standingBanners.h"
 #include "manualTimerSource.h"
 
 #include <QSignalSpy>
@@ -120,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {5000, message("A", "error")},
                    {30'000, hideNow}},
                   {{500, "R"}, {5500, "A"}, {6500, ""}, {6500, "R"}, {30'000, ""}}},
+        QueueCase{"ALastingWarningStaysUntilDismissed",
+                  {{0,
+                    [](BannerService &) {
+                        lastingBanner(QStringLiteral("Not kept"), QStringLiteral("warning"));
+                    }},
+                   {20'000, dismiss}},
+                  {{500, "Not kept"}, {20'000, ""}}},
         QueueCase{"AMessageStepsInFrontOfNoNetwork",
                   {{0, [](BannerService &) { noNetworkBanner(); }}, {100, message("A")}},
                   {{0, "No Network Connectivity!"},

@@ -49,6 +49,14 @@ void BannerService::requestRetry(const QString &step, const QString &cause)
     ask(Banner{m_nextId++, bannerStyleFor(kind, m_timings), step, cause});
 }
 
+void BannerService::requestLasting(const QString &kind, const QString &text)
+{
+    emit bannerRequested(kind, text);
+    BannerStyle style = bannerStyleFor(kind, m_timings);
+    style.visibleMs = 0;
+    ask(Banner{m_nextId++, std::move(style), text, {}});
+}
+
 void BannerService::ask(Banner banner)
 {
     if (!banner.style.delayed) {

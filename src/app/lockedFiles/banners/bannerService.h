@@ -46,6 +46,8 @@ public:
     void request(const QString &kind, const QString &text);
     // A failed start-up step's retry banner that also says why the step failed.
     void requestRetry(const QString &step, const QString &cause);
+    // A banner of that kind that stays until its button, whatever its kind's own time.
+    void requestLasting(const QString &kind, const QString &text);
 
     // Tests shorten the delays or drive them by hand.
     void setTimings(const BannerTimings &timings);

@@ -1,7 +1,7 @@
 #include "banners.h"
 
 #include "bannerService.h"
-#include "retryBannerCause.h"
+#include "standingBanners.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +50,12 @@ void retryBannerWithCause(const QString &text, const QString &cause)
 {
     if (auto *service = BannerService::instance())
         service->requestRetry(text, cause);
+}
+
+void lastingBanner(const QString &message, const QString &msgType)
+{
+    if (auto *service = BannerService::instance())
+        service->requestLasting(messageKind(msgType), message);
 }
 
 void withdrawRetryBanner(const QString &text)
