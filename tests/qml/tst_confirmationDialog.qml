@@ -107,6 +107,29 @@ TestCase {
         compare(ConfirmationService.current, null);
     }
 
+    // The answer ends the request at once; while the dialog fades out it keeps the texts,
+    // icon and button of the question it asked, never the default dialog's.
+    function test_keepsItsLookWhileClosing() {
+        const host = createTemporaryObject(hostComponent, testCase);
+        ConfirmationService.ask("Cancel Invoice", "You won't be able to revert this!", ConfirmationRequest.Delete);
+        tryCompare(host.dialog, "opened", true);
+        const confirm = findChild(host.dialog.contentItem, "confirmButton");
+        mouseClick(confirm);
+        verify(host.dialog.visible, "the dialog fades out");
+        let endedWhileShown = false;
+        let frames = 0;
+        while (host.dialog.visible) {
+            endedWhileShown = endedWhileShown || ConfirmationService.current === null;
+            compare(confirm.text, "Cancel Invoice");
+            compare(findChild(host.dialog.contentItem, "subText").text, "You won't be able to revert this!");
+            verify(host.dialog.deleteStyle);
+            wait(5);
+            frames += 1;
+            verify(frames < 1000, "the dialog closes");
+        }
+        verify(endedWhileShown, "the answer ends the request before the dialog has gone");
+    }
+
     name: "ConfirmationDialog"
     when: windowShown
     visible: true // mouse events reach only visible items

@@ -73,6 +73,45 @@ TestCase {
         tryCompare(tip, "visible", false);
     }
 
+    // Enter or Space on a hovered button spends its tip as a press does, so it does not stay
+    // over what the press opened; a held tip never shows.
+    function test_goesAtAKeyPress_data() {
+        return [{
+                "tag": "Enter",
+                "key": Qt.Key_Return
+            }, {
+                "tag": "Space",
+                "key": Qt.Key_Space
+            }];
+    }
+
+    function test_goesAtAKeyPress(data) {
+        const button = createTemporaryObject(floatingComponent, testCase);
+        verify(button !== null);
+        const tip = findChild(button, "hoverTip");
+        mouseMove(button, button.width / 2, button.height / 2);
+        tryCompare(tip, "visible", true);
+        button.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(data.key);
+        tryCompare(button, "presses", 1);
+        tryCompare(tip, "visible", false);
+        wait(50);
+        verify(!tip.visible, "shown again without leaving the button");
+    }
+
+    function test_aHeldTipNeverShows() {
+        const button = createTemporaryObject(floatingComponent, testCase, {
+                "tipHeld": true
+            });
+        const tip = findChild(button, "hoverTip");
+        mouseMove(button, button.width / 2, button.height / 2);
+        tryCompare(button, "hovered", true);
+        wait(50);
+        verify(!tip.visible);
+        button.tipHeld = false;
+        tryCompare(tip, "visible", true);
+    }
+
     name: "HoverTip"
     when: windowShown
     visible: true // mouse events reach only visible items
@@ -137,6 +176,18 @@ TestCase {
             HoverTip {
                 text: "Menu"
             }
+        }
+    }
+
+    Component {
+        id: floatingComponent
+
+        FloatingButton {
+            property int presses: 0
+
+            hoverEnabled: true
+            tip: "Save Bill"
+            onClicked: presses += 1
         }
     }
 }

@@ -291,6 +291,12 @@ std::string ViewHarness::coveredAtEnd(QQuickItem *scrollable,
                                       const std::vector<const QQuickItem *> &floating)
 {
     scrollToEnd(scrollable);
+    return coveredAtRest(scrollable, floating);
+}
+
+std::string ViewHarness::coveredAtRest(const QQuickItem *scrollable,
+                                       const std::vector<const QQuickItem *> &floating)
+{
     const QRectF shown = sceneRect(scrollable);
     std::vector<ShownPart> parts;
     for (const QQuickItem *child : scrollable->childItems())

@@ -74,6 +74,9 @@ public:
     // is drawn" when it shows none of these.
     static std::string coveredAtEnd(QQuickItem *scrollable,
                                     const std::vector<const QQuickItem *> &floating);
+    // The same where `scrollable` stands now (a first screen not yet scrolled).
+    static std::string coveredAtRest(const QQuickItem *scrollable,
+                                     const std::vector<const QQuickItem *> &floating);
 
     std::vector<std::string> warnings() const;
     // The warnings so far, each without the call frames added to it, forgotten after: a

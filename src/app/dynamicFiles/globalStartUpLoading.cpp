@@ -8,6 +8,7 @@
 #include "app/lockedFiles/api/apiLog.h"
 #include "app/lockedFiles/api/basicApiProvider.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/banners/standingBanners.h"
 #include "app/lockedFiles/storage/decodeToken.h"
 #include "app/lockedFiles/storage/myStorage.h"
 
@@ -37,12 +38,14 @@ const QString initStep = QStringLiteral("Data Loading Error1!");
 const QString userStep = QStringLiteral("Data Loading Error2!");
 const QString recordsStep = QStringLiteral("Data Loading Error3!");
 
-// A failed step shows its retry banner, unless the server refused the sign-in: the
-// sign-out under way leads to the signed-out pages, where a retry has nothing to load.
+// A failed step shows its retry banner with the failure's reason (a refused server address
+// or certificate holds until fixed: the reason must not go after a second), unless the
+// server refused the sign-in: the sign-out under way leads to the signed-out pages, where a
+// retry has nothing to load.
 void reportFailedStep(const QString &step, const ApiResult &answer)
 {
     if (!answer.startedSignOut())
-        myMaterialRetryBanner(step);
+        retryBannerWithCause(step, answer.errorText());
 }
 
 QString versionText(const ordered_json &value)

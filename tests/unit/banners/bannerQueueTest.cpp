@@ -1,5 +1,6 @@
 #include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/banners/standingBanners.h"
 #include "manualTimerSource.h"
 
 #include <QSignalSpy>
@@ -111,6 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {800, hideNow},
                    {800, [](BannerService &) { networkFoundBanner(QStringLiteral("Ethernet")); }}},
                   {{500, "A"}, {800, ""}, {800, "You are Connected to Ethernet"}, {2800, ""}}},
+        // A message asked for while a standing banner shows (a failed step's Retry, no
+        // network) is not left waiting behind it: it shows its second, then the standing
+        // banner comes back.
+        QueueCase{"AMessageStepsInFrontOfAStandingRetry",
+                  {{0, [](BannerService &) { myMaterialRetryBanner(QStringLiteral("R")); }},
+                   {5000, message("A", "error")},
+                   {30'000, hideNow}},
+                  {{500, "R"}, {5500, "A"}, {6500, ""}, {6500, "R"}, {30'000, ""}}},
+        QueueCase{"ALastingWarningStaysUntilDismissed",
+                  {{0,
+                    [](BannerService &) {
+                        lastingBanner(QStringLiteral("Not kept"), QStringLiteral("warning"));
+                    }},
+                   {20'000, dismiss}},
+                  {{500, "Not kept"}, {20'000, ""}}},
+        QueueCase{"AMessageStepsInFrontOfNoNetwork",
+                  {{0, [](BannerService &) { noNetworkBanner(); }}, {100, message("A")}},
+                  {{0, "No Network Connectivity!"},
+                   {600, "A"},
+                   {1600, ""},
+                   {1600, "No Network Connectivity!"}}},
         QueueCase{
             "NoNetworkStaysUntilTheNextChange",
             {{0, [](BannerService &) { noNetworkBanner(); }},
@@ -121,6 +143,26 @@ INSTANTIATE_TEST_SUITE_P(
              {9000, "You are Connected to Mobile Data"},
              {11'000, ""}}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A failed step's retry banner says why under its text, and keeps saying it when it comes
+// back after a message; the other banners have no cause.
+TEST_F(BannerQueue, ARetryBannerKeepsItsCause)
+{
+    const QString why =
+        QStringLiteral("The server's certificate was refused (self-signed). Nothing was sent.");
+    retryBannerWithCause(QStringLiteral("Data Loading Error1!"), why);
+    timers->advanceTo(500);
+    EXPECT_EQ(service.text(), QStringLiteral("Data Loading Error1!"));
+    EXPECT_EQ(service.cause(), why);
+    EXPECT_EQ(service.actionLabel(), QStringLiteral("Retry"));
+    myMaterialBanner(why, QStringLiteral("error")); // the same failure at Sign In
+    timers->advanceTo(1000);
+    EXPECT_EQ(service.text(), why);
+    EXPECT_EQ(service.cause(), QString());
+    timers->advanceTo(2000);
+    EXPECT_EQ(service.text(), QStringLiteral("Data Loading Error1!"));
+    EXPECT_EQ(service.cause(), why);
+}
 
 TEST_F(BannerQueue, RequestIsAnnouncedAtCallTimeBeforeAnyDelay)
 {

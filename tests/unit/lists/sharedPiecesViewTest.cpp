@@ -86,4 +86,22 @@ TEST_F(SharedPiecesViewTest, SpeedDialAndFiltersDrawer)
     EXPECT_NE(view.item(QStringLiteral("applyFilters")), nullptr);
 }
 
+// An action's label is pressed as its round icon is: each runs the action once and closes
+// the dial.
+TEST_F(SharedPiecesViewTest, ASpeedDialLabelRunsItsActionOnce)
+{
+    for (const char *target : {"speedDialAction0", "speedDialLabel0"}) {
+        SCOPED_TRACE(target);
+        page.dialRuns = 0;
+        QQuickItem *dial = view.item(QStringLiteral("speedDial"));
+        ASSERT_NE(dial, nullptr);
+        view.click(dial);
+        ASSERT_TRUE(view.waitFor(QString::fromLatin1(target)));
+        view.click(QString::fromLatin1(target));
+        ASSERT_TRUE(
+            view.waitFor([this] { return !view.item(QStringLiteral("speedDialAction0")); }, 2000));
+        EXPECT_EQ(page.dialRuns, 1);
+    }
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 #include "support/frameWait.h"
 #include "support/viewHarness.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJSValue>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -122,11 +124,23 @@ TEST_F(MemberPagesViewTest, ACustomersProfileLedgerAndANewPayment)
     ASSERT_TRUE(view.waitFor(QStringLiteral("option Media")));
     ASSERT_TRUE(server.waitForRequests(1));
     QTest::qWait(200);
+    QByteArray png; // the document's picture
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    server.answer("/kovanta/_media/shop1/documents/proof.jpg",
+                  ScriptedAnswer::text(200, png.toStdString(), "image/png"));
     server.answer("common/getAll", support::listAnswer({document("d1", "proof.jpg")}));
     view.click(QStringLiteral("option Media"));
     ASSERT_TRUE(view.waitFor(QStringLiteral("mediaRow0")));
     EXPECT_EQ(textOf(QStringLiteral("mediaTitle")), "Asha's Media");
     EXPECT_EQ(textOf(QStringLiteral("mediaDate")), "05-Mar-2024");
+
+    // A tap on the row's day (not only on its picture) shows the picture large.
+    EXPECT_EQ(view.item(QStringLiteral("enlargedPicture")), nullptr);
+    view.click(QStringLiteral("mediaDate"));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("enlargedPicture")));
+    EXPECT_EQ(view.item(QStringLiteral("formView")), nullptr) << "no form opens";
 }
 
 // A long customer name shrinks to the smallest size and then ends in an ellipsis, inside
@@ -217,6 +231,7 @@ TEST_P(MemberNameWidths, NothingLiesUnderAddNewAtTheRegistersEnd)
     QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
     QQuickItem *plus = view.item(QStringLiteral("addNewButton"));
     ASSERT_TRUE(list && plus);
+    EXPECT_EQ(ViewHarness::coveredAtRest(list, {plus}), "") << "at rest";
     EXPECT_EQ(ViewHarness::coveredAtEnd(list, {plus}), "");
     EXPECT_NE(view.item(QStringLiteral("memberRow13")), nullptr);
 }

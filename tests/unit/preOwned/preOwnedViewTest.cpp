@@ -143,6 +143,7 @@ TEST_P(FloatingOverPreOwnedPages, NothingLiesUnderTheRoundButtonAtTheEnd)
         QQuickItem *save = view.item(QStringLiteral("saveButton"));
         ASSERT_TRUE(form && save);
         EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, save), "");
+        EXPECT_EQ(ViewHarness::coveredAtRest(form, {save}), "") << "at rest";
         EXPECT_EQ(ViewHarness::coveredAtEnd(form, {save}), "");
         return;
     }
@@ -154,6 +155,7 @@ TEST_P(FloatingOverPreOwnedPages, NothingLiesUnderTheRoundButtonAtTheEnd)
         QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
         QQuickItem *plus = view.item(QStringLiteral("addNewButton"));
         ASSERT_TRUE(list && plus);
+        EXPECT_EQ(ViewHarness::coveredAtRest(list, {plus}), "") << "at rest";
         EXPECT_EQ(ViewHarness::coveredAtEnd(list, {plus}), "");
         EXPECT_NE(view.item(QStringLiteral("purchaseRow11")), nullptr);
         return;
@@ -167,6 +169,7 @@ TEST_P(FloatingOverPreOwnedPages, NothingLiesUnderTheRoundButtonAtTheEnd)
         QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
         QQuickItem *plus = view.item(QStringLiteral("addNewButton"));
         ASSERT_TRUE(list && plus);
+        EXPECT_EQ(ViewHarness::coveredAtRest(list, {plus}), "") << "at rest";
         EXPECT_EQ(ViewHarness::coveredAtEnd(list, {plus}), "");
         EXPECT_NE(view.item(QStringLiteral("saleRow11")), nullptr);
         return;

@@ -44,6 +44,7 @@ TEST_P(FloatingOverPurchasePages, NothingLiesUnderWhatFloatsAtTheEnd)
         QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
         QQuickItem *dial = item(QStringLiteral("optionsDial"));
         ASSERT_TRUE(list && dial);
+        EXPECT_EQ(ViewHarness::coveredAtRest(list, {dial}), "") << "the first screen";
         ViewHarness::scrollToEnd(list);
         ASSERT_NE(item(QStringLiteral("purchaseBillRow5")), nullptr);
         view.click(view.itemIn(QStringLiteral("purchaseBillRow5"), QStringLiteral("expandBill")));
@@ -74,6 +75,7 @@ TEST_P(FloatingOverPurchasePages, NothingLiesUnderWhatFloatsAtTheEnd)
         ASSERT_TRUE(form && save);
         ASSERT_NE(item(QStringLiteral("field memberAddress")), nullptr);
         EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, save), "");
+        EXPECT_EQ(ViewHarness::coveredAtRest(form, {save}), "") << "at rest";
         EXPECT_EQ(ViewHarness::coveredAtEnd(form, {save}), "");
         break;
     }

@@ -265,6 +265,7 @@ TEST_P(FloatingOverSalePages, NothingLiesUnderWhatFloatsAtTheEnd)
         QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
         QQuickItem *plus = item(QStringLiteral("saleStockButton"));
         ASSERT_TRUE(list && plus);
+        EXPECT_EQ(ViewHarness::coveredAtRest(list, {plus}), "") << "the first screen";
         ViewHarness::scrollToEnd(list);
         ASSERT_NE(item(QStringLiteral("saleRecordRow7")), nullptr);
         view.click(view.itemIn(QStringLiteral("saleRecordRow7"), QStringLiteral("expandBill")));
@@ -285,6 +286,8 @@ TEST_P(FloatingOverSalePages, NothingLiesUnderWhatFloatsAtTheEnd)
         ASSERT_TRUE(view.waitFor(QStringLiteral("cartLine1")));
         QQuickItem *dial = item(QStringLiteral("saveBillDial"));
         ASSERT_NE(dial, nullptr);
+        EXPECT_EQ(ViewHarness::coveredAtRest(item(QStringLiteral("cartBody")), {dial}), "")
+            << "at rest";
         EXPECT_EQ(ViewHarness::coveredAtEnd(item(QStringLiteral("cartBody")), {dial}), "");
         break;
     }
@@ -298,6 +301,7 @@ TEST_P(FloatingOverSalePages, NothingLiesUnderWhatFloatsAtTheEnd)
         QQuickItem *save = item(QStringLiteral("saveBill"));
         ASSERT_TRUE(form && save && item(QStringLiteral("field memberState")));
         EXPECT_EQ(ViewHarness::lastFieldsClearOf(form, save), "");
+        EXPECT_EQ(ViewHarness::coveredAtRest(form, {save}), "") << "at rest";
         EXPECT_EQ(ViewHarness::coveredAtEnd(form, {save}), "");
         break;
     }

@@ -4,6 +4,8 @@
 #include "support/billingRecords.h"
 #include "support/cartFlow.h"
 
+#include <nlohmann/json.hpp>
+
 // A cashier who bills from the keyboard, or with a scanner that types a code and Enter.
 namespace {
 
@@ -111,6 +113,79 @@ TEST_F(SaleKeyboardTest, EnterOnAPartOfASkuPicksNothing)
     EXPECT_TRUE(server.noRequestWithin(500ms, "common/getOne"));
     EXPECT_EQ(itemField("skuHelp")->text(), "3567890");
 }
+
+// A scanner's code and Enter that no in-stock unit offers is looked up at the Enter: a sold or
+// unknown SKU says so at once; a unit still in stock fills the form (its suggestion is still
+// to pick); a code too short to look up asks nothing.
+std::string unitAnswer(const std::string &sku)
+{
+    return Json{{"data", unit("u1", sku)}}.dump();
+}
+
+struct ScannedCase
+{
+    const char *name;
+    const char *code;
+    std::string answer; // the unit look-up's answer; "" for no look-up
+    std::vector<std::string> banners;
+    const char *brand;
+};
+
+class ScannedUnofferedSku : public SaleKeyboardTest,
+                            public ::testing::WithParamInterface<ScannedCase>
+{};
+
+TEST_P(ScannedUnofferedSku, EnterSaysWhatTheLookUpFound)
+{
+    const ScannedCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openCart());
+    ASSERT_TRUE(view.waitFor([this] { return hasFocus("skuHelp"); }, 3000));
+    const bool looksUp = !c.answer.empty();
+    if (looksUp)
+        server.answerOnce("common/getOne", ScriptedAnswer::json(c.answer));
+    banners.clear();
+    typeKeys(QString::fromLatin1(c.code));
+    view.press(Qt::Key_Return);
+    if (looksUp)
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !server.requestsTo("common/getOne").empty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return banners.lines() == c.banners &&
+                   itemField("brand")->text().toStdString() == c.brand;
+        },
+        3000))
+        << (banners.lines().empty() ? "" : banners.lines().front());
+    EXPECT_TRUE(server.noRequestWithin(400ms, "common/getOne"));
+    const auto lookUps = server.requestsTo("common/getOne");
+    ASSERT_EQ(lookUps.size(), looksUp ? 1u : 0u);
+    if (looksUp) {
+        EXPECT_EQ(lookUps.front().method, "POST");
+        EXPECT_EQ(lookUps.front().body, skuBody(c.code));
+    }
+    EXPECT_EQ(itemField("skuHelp")->value().toString(), "") << "nothing is picked";
+    EXPECT_EQ(sale->cart().count(), 0);
+    EXPECT_EQ(view.warnings(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScannedUnofferedSku,
+                         ::testing::Values(ScannedCase{"Sold",
+                                                       "356789012345609",
+                                                       R"({"data":null})",
+                                                       {"warning: 356789012345609 SKU Not Found"},
+                                                       ""},
+                                           ScannedCase{"OnlyAPartOfAnother",
+                                                       "3567890123456",
+                                                       unitAnswer("356789012345601"),
+                                                       {"warning: 3567890123456 SKU Not Found"},
+                                                       ""},
+                                           ScannedCase{"StillInStock",
+                                                       "356789012345601",
+                                                       unitAnswer("356789012345601"),
+                                                       {},
+                                                       "Samsung"},
+                                           ScannedCase{"TooShort", "35678", "", {}, ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Enter and Space both press a focused button, which shows its focus mark.
 TEST_F(SaleKeyboardTest, EnterAndSpacePressAFocusedButton)

@@ -15,6 +15,8 @@
 #include "support/modulePageView.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlProperty>
 #include <QtQml/QQmlExtensionPlugin>
 #include <functional>
@@ -388,6 +390,36 @@ TEST_F(StockViewTest, AllExchangeListsCancelsAndFilters)
     EXPECT_EQ(banners.shown().back().text, "Cancelled");
 }
 
+// A tap on an exchange's SKU copies it and does nothing else: the exchange it sits on, though
+// cancellable, asks nothing; a tap beside the SKU still asks to cancel.
+TEST_F(StockViewTest, ATapOnAnExchangesSkuOnlyCopiesIt)
+{
+    signInWith();
+    auto *exchanges = make<AllExchangeController>();
+    Json firm = support::recordFixture("memberInfo");
+    firm["_id"] = "f1";
+    Json kept = support::recordFixture("barterInfo");
+    kept["_id"] = "x1";
+    kept["barterType"] = "IN";
+    kept["stock"]["currentStatus"] = "inStock";
+    server.answerOnce("common/getAll", support::listAnswer({firm}));
+    server.answer("common/getAll", support::listAnswer({kept}));
+    ASSERT_TRUE(push("allExchange/views/AllExchangeView.qml", exchanges));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("exchangeRow0")));
+    QGuiApplication::clipboard()->clear();
+    view.click(view.itemIn(QStringLiteral("exchangeRow0"), QStringLiteral("sku")));
+    const std::string sku = kept["stock"]["sku"].get<std::string>();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QGuiApplication::clipboard()->text().toStdString() == sku; }, 3000));
+    EXPECT_FALSE(view.waitFor(QStringLiteral("confirmButton"), 400)) << "no cancel is asked";
+    EXPECT_EQ(ConfirmationService::instance()->current(), nullptr);
+
+    view.click(view.itemIn(QStringLiteral("exchangeRow0"), QStringLiteral("title")));
+    ASSERT_TRUE(view.waitFor(QStringLiteral("confirmButton")));
+    view.click(view.item(QStringLiteral("cancelButton")));
+    ASSERT_TRUE(view.waitFor([this] { return !view.item(QStringLiteral("confirmButton")); }));
+}
+
 TEST_F(StockViewTest, AuditRowsNameTheirBrandOnceTheBrandsArrive)
 {
     signInWith(false); // the brands are not there yet
@@ -746,6 +778,7 @@ TEST_P(FloatingButtonsOverStockLists, NothingLiesUnderTheRoundButtonAtTheListsEn
     QQuickItem *list = view.itemIn(QStringLiteral("tab1Area"), QStringLiteral("listView"));
     QQuickItem *button = view.item(QString::fromLatin1(page.button));
     ASSERT_TRUE(list && button);
+    EXPECT_EQ(ViewHarness::coveredAtRest(list, {button}), "") << "at rest";
     EXPECT_EQ(ViewHarness::coveredAtEnd(list, {button}), "");
     QQuickItem *last = view.item(QString::fromLatin1(page.lastRow));
     ASSERT_NE(last, nullptr) << "the last row is not shown at the list's end";

@@ -3,6 +3,7 @@
 // it cannot now), a slow read is never taken as "no token", and a sign-in that cannot be
 // kept says so once.
 #include "app/lockedFiles/api/basicApiProvider.h"
+#include "app/lockedFiles/banners/bannerService.h"
 #include "app/lockedFiles/storage/logoutActions.h"
 #include "app/lockedFiles/storage/memorySecretStore.h"
 #include "app/lockedFiles/storage/myStorage.h"
@@ -326,6 +327,16 @@ TEST_P(SignInNotKept, SaysSoOnceWithTheKeyringsCauseAndKeepsTheSignInForTheRun)
     EXPECT_EQ(banners.lines(), row.banners);
     EXPECT_EQ(getMyStorage(tokenKey).toString(), QStringLiteral("d.e.f"));
     EXPECT_TRUE(isLoggedIn());
+    if (row.banners.empty())
+        return;
+    // It holds for the run: it stays past a message's second, until dismissed.
+    BannerService *shown = BannerService::instance();
+    ASSERT_TRUE(QTest::qWaitFor([shown] { return shown->isVisible(); }, 3000));
+    QTest::qWait(1500);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ("warning: " + shown->text().toStdString(), row.banners.front());
+    shown->dismiss();
+    EXPECT_FALSE(shown->isVisible());
 }
 
 using Refusal = SecretStore::Refusal;

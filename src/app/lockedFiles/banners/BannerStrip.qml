@@ -12,7 +12,7 @@ Rectangle {
     implicitHeight: row.implicitHeight + 16
     color: BannerService.backgroundColor
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: BannerService.text
+    Accessible.name: BannerService.cause !== "" ? BannerService.text + " " + BannerService.cause : BannerService.text
 
     RowLayout {
         id: row
@@ -31,13 +31,29 @@ Rectangle {
             Accessible.ignored: true
         }
 
-        Label {
-            objectName: "bannerText"
-            text: BannerService.text
-            textFormat: Text.PlainText
-            color: BannerService.textColor
-            wrapMode: Text.Wrap
+        ColumnLayout {
+            spacing: 2
             Layout.fillWidth: true
+
+            Label {
+                objectName: "bannerText"
+                text: BannerService.text
+                textFormat: Text.PlainText
+                color: BannerService.textColor
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+
+            Label {
+                objectName: "bannerCause"
+                visible: BannerService.cause !== ""
+                text: BannerService.cause
+                textFormat: Text.PlainText
+                color: BannerService.textColor
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Accessible.name: text
+            }
         }
 
         Button {

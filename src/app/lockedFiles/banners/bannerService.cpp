@@ -39,7 +39,26 @@ void BannerService::setTimerSource(std::unique_ptr<BannerTimerSource> source)
 void BannerService::request(const QString &kind, const QString &text)
 {
     emit bannerRequested(kind, text);
-    Banner banner{m_nextId++, bannerStyleFor(kind, m_timings), text};
+    ask(Banner{m_nextId++, bannerStyleFor(kind, m_timings), text, {}});
+}
+
+void BannerService::requestRetry(const QString &step, const QString &cause)
+{
+    const QString kind = QStringLiteral("retry");
+    emit bannerRequested(kind, step);
+    ask(Banner{m_nextId++, bannerStyleFor(kind, m_timings), step, cause});
+}
+
+void BannerService::requestLasting(const QString &kind, const QString &text)
+{
+    emit bannerRequested(kind, text);
+    BannerStyle style = bannerStyleFor(kind, m_timings);
+    style.visibleMs = 0;
+    ask(Banner{m_nextId++, std::move(style), text, {}});
+}
+
+void BannerService::ask(Banner banner)
+{
     if (!banner.style.delayed) {
         enqueue(std::move(banner));
         return;
@@ -54,6 +73,15 @@ void BannerService::enqueue(Banner banner)
 {
     if (isWithdrawn(banner))
         return;
+    const bool standingShows = m_showing && m_showing->style.visibleMs <= 0;
+    if (standingShows && banner.style.visibleMs > 0) {
+        // The standing banner waits for the message's time, then shows again.
+        m_waiting.push_front(std::move(*m_showing));
+        m_showing.reset();
+        m_waiting.push_front(std::move(banner));
+        showNextIfIdle();
+        return;
+    }
     m_waiting.push_back(std::move(banner));
     showNextIfIdle();
 }
@@ -143,6 +171,11 @@ void BannerService::hideNow()
 QString BannerService::text() const
 {
     return m_showing ? m_showing->text : QString();
+}
+
+QString BannerService::cause() const
+{
+    return m_showing ? m_showing->cause : QString();
 }
 
 QString BannerService::kind() const

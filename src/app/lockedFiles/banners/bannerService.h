@@ -19,12 +19,15 @@ class BannerTimerSource;
 // page is open. A message shows 500 ms after it was asked for, or when the banner before
 // it hides, whichever is later, and hides 1 s after it became visible. The connected
 // banner shows at once and hides after 2 s; the retry banners stay until their button
-// or another hide.
+// or another hide. A standing banner (retry, no network) steps aside for a message that
+// comes while it shows and comes back after it, so no message waits behind it unread.
 class BannerService : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool visible READ isVisible NOTIFY bannerChanged)
     Q_PROPERTY(QString text READ text NOTIFY bannerChanged)
+    // Why a failed start-up step failed, under its text; "" for the other banners.
+    Q_PROPERTY(QString cause READ cause NOTIFY bannerChanged)
     Q_PROPERTY(QString kind READ kind NOTIFY bannerChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY bannerChanged)
     Q_PROPERTY(QColor textColor READ textColor NOTIFY bannerChanged)
@@ -41,6 +44,10 @@ public:
 
     // kind: "success", "warning", "error", "retry", "network" or "noNetwork".
     void request(const QString &kind, const QString &text);
+    // A failed start-up step's retry banner that also says why the step failed.
+    void requestRetry(const QString &step, const QString &cause);
+    // A banner of that kind that stays until its button, whatever its kind's own time.
+    void requestLasting(const QString &kind, const QString &text);
 
     // Tests shorten the delays or drive them by hand.
     void setTimings(const BannerTimings &timings);
@@ -48,6 +55,7 @@ public:
 
     bool isVisible() const { return m_showing.has_value(); }
     QString text() const;
+    QString cause() const;
     QString kind() const;
     QColor backgroundColor() const;
     QColor textColor() const;
@@ -83,8 +91,10 @@ private:
         quint64 id = 0;
         BannerStyle style;
         QString text;
+        QString cause;
     };
 
+    void ask(Banner banner);
     void enqueue(Banner banner);
     bool isWithdrawn(const Banner &banner) const;
     void showNextIfIdle();

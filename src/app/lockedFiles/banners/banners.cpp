@@ -1,6 +1,7 @@
 #include "banners.h"
 
 #include "bannerService.h"
+#include "standingBanners.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,18 @@ void myMaterialBanner(const nlohmann::ordered_json &messageMap, const QString &m
 void myMaterialRetryBanner(const QString &text)
 {
     requestBanner(QStringLiteral("retry"), text);
+}
+
+void retryBannerWithCause(const QString &text, const QString &cause)
+{
+    if (auto *service = BannerService::instance())
+        service->requestRetry(text, cause);
+}
+
+void lastingBanner(const QString &message, const QString &msgType)
+{
+    if (auto *service = BannerService::instance())
+        service->requestLasting(messageKind(msgType), message);
 }
 
 void withdrawRetryBanner(const QString &text)

@@ -602,7 +602,7 @@ void FormField::askSuggestions()
                field->m_awaitingSuggestions = false;
                field->setSuggestions(std::move(suggestions));
                if (std::exchange(field->m_pickOnAnswer, false))
-                   field->pickExactSuggestion();
+                   field->finishEnter();
            });
 }
 
@@ -620,7 +620,19 @@ void FormField::pickByEnter(int highlightedRow)
         m_pickOnAnswer = true;
         return;
     }
-    pickExactSuggestion();
+    finishEnter();
+}
+
+void FormField::finishEnter()
+{
+    if (pickExactSuggestion())
+        return;
+    const TypeAheadSpec *lookUpSpec = m_spec.typeAheadSpec.get();
+    const QString typed = m_text.trimmed();
+    const bool picked = !isAbsent(m_value) && m_value.toString() == m_text;
+    if (lookUpSpec && m_suggestions.isEmpty() && !picked &&
+        typed.size() >= lookUpSpec->minimumChars)
+        emit enteredUnoffered(typed);
 }
 
 bool FormField::pickExactSuggestion()

@@ -150,7 +150,8 @@ public:
     // Enter in the box: picks the suggestion at that row of the list; with none highlighted
     // (-1), the one suggestion that is the typed text itself (a scanner types a code and
     // Enter). Suggestions still to come for the typed text are asked now and the pick waits
-    // for them, so Enter sends no look-up that the pause would not have sent.
+    // for them, so Enter sends no look-up that the pause would not have sent. When the typed
+    // text got no suggestion at all, `enteredUnoffered` tells what holds the field.
     Q_INVOKABLE void pickByEnter(int highlightedRow);
     // Closes the suggestion list (Escape): the shown ones go and an answer on its way is
     // dropped; the text stays.
@@ -204,6 +205,9 @@ signals:
     void calendarDaysChanged();
     void focusRequested();
     void uploadRequested();
+    // Enter on a typed text (long enough to be looked up, never picked) that no suggestion
+    // offers: a scanned code of a unit no longer listed.
+    void enteredUnoffered(const QString &text);
 
 private:
     void setError(const QString &error);
@@ -211,6 +215,7 @@ private:
     void askSuggestions();
     void dropLookUps();
     bool pickExactSuggestion();
+    void finishEnter();
     QDate clampedMonth(QDate month) const;
     QVariant checkedValue() const;
 

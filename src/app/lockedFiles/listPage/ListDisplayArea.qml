@@ -20,8 +20,9 @@ Item {
     // The rows the list shows when they are not the tab's records one for one (a page that
     // lists the parts of its records); the tab still tells whether there are any.
     property QtObject rowModel: null
-    // Free room under the last row, so that a round button floating over the page's corner
-    // ("+", "XLS", a speed dial) leaves the last row's buttons and figures reachable.
+    // The band at the foot of the area kept free of rows, for the round button floating over
+    // the page's corner ("+", "XLS", a speed dial): no row's figure or button lies under it,
+    // on the first screen as scrolled to the end.
     property real bottomRoom: Themes.floatingButtonRoom
 
     readonly property ListTab tab: controller ? controller.tab(tabIndex) : null
@@ -69,6 +70,7 @@ Item {
 
         objectName: "listView"
         anchors.fill: parent
+        anchors.bottomMargin: area.bottomRoom
         visible: area.connected && area.tab && !area.tab.showsSkeleton
         clip: true
         boundsBehavior: Flickable.DragOverBounds
@@ -102,7 +104,6 @@ Item {
             id: footer
 
             property ListTab tab: null
-            property real room: 0
             readonly property real listHeight: ListView.view ? ListView.view.height : 0
             // Under the rows: the failure note, else the load-more spinner.
             readonly property real rowsNoteHeight: !footer.tab ? 0
@@ -111,7 +112,7 @@ Item {
 
             width: ListView.view ? ListView.view.width : 0
             height: footer.tab && !footer.tab.showsRows ? Math.max(footer.listHeight - 60, 300)
-                                                         : footer.rowsNoteHeight + footer.room
+                                                         : footer.rowsNoteHeight + 8
 
             BusyIndicator {
                 objectName: "loadMoreRow"
@@ -221,11 +222,6 @@ Item {
         target: list.footerItem
         property: "tab"
         value: area.tab
-    }
-    Binding {
-        target: list.footerItem
-        property: "room"
-        value: area.bottomRoom
     }
 
     Connections {

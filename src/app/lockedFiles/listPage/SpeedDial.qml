@@ -48,6 +48,17 @@ Item {
         }
     }
 
+    // A plain card behind the open actions: nothing of the dimmed page (a line's delete
+    // button, a figure) shows between or behind them.
+    Rectangle {
+        objectName: "speedDialActionsCard"
+        anchors.fill: actionColumn
+        anchors.margins: -8
+        visible: dial.open
+        radius: 8
+        color: Material.backgroundColor
+    }
+
     Column {
         id: actionColumn
 
@@ -69,6 +80,17 @@ Item {
                 required property color background
                 required property color foreground
 
+                // The label is part of the action: a press on it does what the icon does.
+                function trigger() {
+                    if (!actionButton.enabled)
+                        return;
+                    // Closing the dial destroys this row: what the call needs is read first.
+                    const actions = dial.actions;
+                    const index = action.index;
+                    dial.open = false;
+                    actions.trigger(index);
+                }
+
                 anchors.right: parent.right
                 spacing: 8
                 layoutDirection: Qt.RightToLeft
@@ -85,10 +107,7 @@ Item {
                     Material.background: action.background
                     Accessible.name: action.label
                     enabled: dial.actions !== null && !dial.actions.running
-                    onClicked: {
-                        dial.open = false;
-                        dial.actions.trigger(action.index);
-                    }
+                    onClicked: action.trigger()
                     Keys.onEscapePressed: {
                         dial.open = false;
                         mainButton.forceActiveFocus(Qt.TabFocusReason);
@@ -105,6 +124,7 @@ Item {
                 }
 
                 Label {
+                    objectName: "speedDialLabel" + action.index
                     anchors.verticalCenter: parent.verticalCenter
                     text: action.label
                     textFormat: Text.PlainText
@@ -114,6 +134,10 @@ Item {
                     background: Rectangle {
                         radius: 4
                         color: action.background
+                    }
+
+                    TextTap {
+                        onTapped: action.trigger()
                     }
                 }
             }
@@ -127,6 +151,8 @@ Item {
         // The dial itself keeps the distance from the page's corner.
         anchors.margins: 0
         tip: dial.label
+        // Open, the button closes the dial: its tip would lie over the nearest action.
+        tipHeld: dial.open
         icon.source: dial.open ? CommonActions.assetUrl("assets/widgetIcons/close.svg") : dial.mainIcon
         icon.color: "white"
         onClicked: {

@@ -1,6 +1,6 @@
 #include "localStore.h"
 
-#include "app/lockedFiles/banners/banners.h"
+#include "app/lockedFiles/banners/standingBanners.h"
 #include "keychainSecretStore.h"
 #include "memorySecretStore.h"
 #include "storageLog.h"
@@ -177,7 +177,9 @@ void LocalStore::keepForThisRunOnly(SecretStore::Refusal why)
     if (m_warnedNotKept)
         return;
     m_warnedNotKept = true; // once a run
-    myMaterialBanner(notKeptWarning(why), QStringLiteral("warning"));
+    // It holds for the whole run: it stays until dismissed, not the one second of a message
+    // that a sign-in's page change would hide.
+    lastingBanner(notKeptWarning(why), QStringLiteral("warning"));
 }
 
 QCoro::Task<> LocalStore::writeToken(std::shared_ptr<SecretStore> secrets, QString token)

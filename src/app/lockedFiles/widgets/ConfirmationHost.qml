@@ -11,20 +11,23 @@ Item {
 
     Component.onCompleted: ConfirmationService.attachHost()
     Component.onDestruction: ConfirmationService.detachHost()
+    // The dialog shows the request it opened with until it has closed: the answer ends the
+    // request at once, and the dialog must not turn into the default one while it fades.
     onRequestChanged: {
-        if (request)
-            dialog.open();
+        if (!request)
+            return;
+        dialog.action = request.action;
+        dialog.subText = request.subText;
+        dialog.deleteStyle = request.style === ConfirmationRequest.Delete;
+        dialog.noticeStyle = request.style === ConfirmationRequest.Notice;
+        dialog.heading = request.heading;
+        dialog.cancelText = request.cancelText;
+        dialog.open();
     }
 
     ConfirmationDialog {
         id: dialog
 
-        action: host.request ? host.request.action : ""
-        subText: host.request ? host.request.subText : ""
-        deleteStyle: host.request ? host.request.style === ConfirmationRequest.Delete : false
-        noticeStyle: host.request ? host.request.style === ConfirmationRequest.Notice : false
-        heading: host.request ? host.request.heading : "Are you sure?"
-        cancelText: host.request ? host.request.cancelText : "Cancel"
         onAccepted: {
             if (host.request)
                 host.request.answer(true);

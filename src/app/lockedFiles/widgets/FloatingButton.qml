@@ -9,6 +9,8 @@ RoundButton {
     id: button
 
     property string tip
+    // While true the tip stays hidden (what the press opened lies where it would show).
+    property bool tipHeld: false
 
     anchors.right: parent ? parent.right : undefined
     anchors.bottom: parent ? parent.bottom : undefined
@@ -17,9 +19,13 @@ RoundButton {
     height: Themes.floatingButtonSize
     highlighted: true
     Accessible.name: button.tip
+    // The second press of a double press does nothing: not a second save, nor (once the
+    // form it saved has closed) the button of the page beneath, which sits at the same place.
+    onDoubleClicked: {}
 
     HoverTip {
         text: button.tip
+        held: button.tipHeld
     }
 
     FocusMark {

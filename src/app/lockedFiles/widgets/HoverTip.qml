@@ -11,15 +11,26 @@ ToolTip {
 
     // Any kind of button: the styled ones share only the template type.
     readonly property T.AbstractButton button: parent as T.AbstractButton
+    // Kept hidden while true, whatever the pointer does.
+    property bool held: false
 
     objectName: "hoverTip"
     text: button ? button.Accessible.name : ""
-    visible: latch.shown && text !== ""
+    visible: latch.shown && text !== "" && !held
 
     HoverTipLatch {
         id: latch
 
         hovered: tip.button !== null && tip.button.hovered
         pressed: tip.button !== null && tip.button.pressed
+    }
+
+    // A press from the keyboard (Enter, Space) spends the tip as a pointer press does.
+    Connections {
+        target: tip.button
+
+        function onClicked() {
+            latch.spend();
+        }
     }
 }

@@ -9,6 +9,11 @@ Item {
     property url small
     property url large
 
+    // What holds the picture (a row) may open it on its own tap too.
+    function enlarge() {
+        enlarged.open();
+    }
+
     implicitWidth: thumbnail.implicitWidth
     implicitHeight: thumbnail.implicitHeight
     Accessible.role: Accessible.Button
@@ -52,6 +57,7 @@ Item {
         Image {
             id: picture
 
+            objectName: "enlargedPicture"
             anchors.fill: parent
 
             source: String(root.large) !== "" ? root.large : root.small

@@ -24,3 +24,11 @@ void HoverTipLatch::setPressed(bool pressed)
         m_pressedSinceEnter = true;
     emit shownChanged();
 }
+
+void HoverTipLatch::spend()
+{
+    if (!m_hovered || m_pressedSinceEnter)
+        return;
+    m_pressedSinceEnter = true;
+    emit shownChanged();
+}

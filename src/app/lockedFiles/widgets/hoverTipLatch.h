@@ -21,6 +21,8 @@ public:
     bool pressed() const { return m_pressed; }
     void setPressed(bool pressed);
     bool shown() const { return m_hovered && !m_pressed && !m_pressedSinceEnter; }
+    // The button acted without a pointer press (Enter, Space): the tip goes as at a press.
+    Q_INVOKABLE void spend();
 
 signals:
     void shownChanged();

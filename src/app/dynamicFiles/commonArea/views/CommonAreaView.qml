@@ -69,9 +69,13 @@ RoutePage {
     WrapPageWithUnfocusSafeArea {
         anchors.fill: parent
 
+        // The form ends above the round Save button's band: no field lies under it, at
+        // rest or scrolled.
         FormView {
             objectName: "formView"
             anchors.fill: parent
+            anchors.bottomMargin: Themes.floatingButtonRoom
+            bottomRoom: 16
             form: page.area ? page.area.formFields : null
         }
     }

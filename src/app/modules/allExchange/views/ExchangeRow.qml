@@ -56,7 +56,7 @@ ItemDelegate {
                 Accessible.role: Accessible.Button
                 Accessible.name: row.texts.contact ?? ""
 
-                TapHandler {
+                TextTap {
                     onTapped: row.controller.callFirm(row.texts.contact ?? "")
                 }
             }
@@ -97,7 +97,7 @@ ItemDelegate {
                     Accessible.role: Accessible.Button
                     Accessible.name: row.texts.sku ?? ""
 
-                    TapHandler {
+                    TextTap {
                         onTapped: row.controller.copySku(row.texts.sku ?? "")
                     }
                 }

@@ -109,6 +109,11 @@ FormModel *AllSaleController::makeItemForm()
                 lookUpStock(skuBox->text(), qobject_cast<FormModel *>(skuBox->parent()));
         });
     });
+    // A scanned code that no in-stock unit offers is looked up at the Enter, so a sold or
+    // unknown SKU says "SKU Not Found" at once rather than at "Add To Cart".
+    QPointer<FormModel> itemForm(form);
+    connect(sku, &FormField::enteredUnoffered, this,
+            [this, itemForm](const QString &typed) { lookUpStock(typed, itemForm); });
     return form;
 }
 

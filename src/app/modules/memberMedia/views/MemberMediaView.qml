@@ -53,12 +53,20 @@ RoutePage {
             width: ListView.view ? ListView.view.width : 0
             padding: 8
 
+            // A tap anywhere on the row (its day, its remarks) shows the picture; the edit
+            // icon keeps its own press.
+            TapHandler {
+                onTapped: picture.enlarge()
+            }
+
             RowLayout {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 spacing: 12
 
                 ZoomImage {
+                    id: picture
+
                     objectName: "mediaPicture"
                     small: row.texts.picture || ""
                     Layout.preferredWidth: 40

@@ -99,7 +99,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 elide: Text.ElideRight
 
-                TapHandler {
+                TextTap {
                     onTapped: row.dialTapped()
                 }
             }
@@ -157,7 +157,7 @@ ItemDelegate {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
 
-                TapHandler {
+                TextTap {
                     onTapped: row.skuTapped()
                 }
             }

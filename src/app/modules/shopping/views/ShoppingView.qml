@@ -63,6 +63,8 @@ RoutePage {
 
             objectName: "cartBody"
             anchors.fill: parent
+            // The band of the "Save Bill" dial stays free of lines, at rest as scrolled.
+            anchors.bottomMargin: page.shop !== null && page.shop.showsSpeedDial ? Themes.floatingButtonRoom : 0
             contentWidth: width
             contentHeight: column.implicitHeight
             clip: true
@@ -116,10 +118,9 @@ RoutePage {
                     }
                 }
 
-                // Room under the last line for the speed dial.
                 Item {
                     width: 1
-                    height: Themes.floatingButtonRoom
+                    height: 8
                 }
             }
         }
@@ -181,19 +182,34 @@ RoutePage {
                 Layout.fillHeight: true
             }
 
-            RmButton {
-                objectName: "saveBill"
-                width: Math.min(350, endDrawer.width - 24)
-                height: 35
-                fontSize: 15
-                text: page.host ? page.host.sideBarSaveBtn : ""
-                buttonState: page.shop ? page.shop.buttonState : "idle"
-                icon: CommonActions.assetUrl("assets/widgetIcons/send.svg")
-                onPressed: page.shop.saveBill()
-                Layout.alignment: Qt.AlignHCenter
-                Layout.preferredWidth: width
-                Layout.preferredHeight: height
-                Layout.bottomMargin: 16
+            // The save footer is a bar of its own under the form, with a rule at its top:
+            // the form ends above it, and a field cut at the form's edge reads as scrolled,
+            // not as lying under the button.
+            Rectangle {
+                objectName: "sideFooter"
+                color: Material.backgroundColor
+                Layout.fillWidth: true
+                Layout.preferredHeight: saveBill.height + 28
+
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Material.dividerColor
+                }
+
+                RmButton {
+                    id: saveBill
+
+                    objectName: "saveBill"
+                    anchors.centerIn: parent
+                    width: Math.min(350, endDrawer.width - 24)
+                    height: 35
+                    fontSize: 15
+                    text: page.host ? page.host.sideBarSaveBtn : ""
+                    buttonState: page.shop ? page.shop.buttonState : "idle"
+                    icon: CommonActions.assetUrl("assets/widgetIcons/send.svg")
+                    onPressed: page.shop.saveBill()
+                }
             }
         }
     }
