@@ -88,6 +88,9 @@ TestCase {
     function test_goesAtAKeyPress(data) {
         const button = createTemporaryObject(floatingComponent, testCase);
         verify(button !== null);
+        // Enter presses buttons through the window's key rules, as the app's page stack serves
+        // them to its window.
+        KeyboardFocus.serveWindowOf(button);
         const tip = findChild(button, "hoverTip");
         mouseMove(button, button.width / 2, button.height / 2);
         tryCompare(tip, "visible", true);
