@@ -1,3 +1,4 @@
+#include "../common/benchCommandLine.h"
 #include "../common/benchMemory.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
@@ -8,7 +9,6 @@
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -213,17 +213,12 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The sale list's answer to its rows against the bare parse, and the "
-                       "heap it keeps per bill."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Timed runs of each figure (11)."),
-                                        QStringLiteral("n"), QStringLiteral("11"));
-    parser.addOption(runsOption);
-    parser.process(app);
-    const int runs = std::max(1, parser.value(runsOption).toInt());
+    benchCommandLine::CommandLine commandLine(
+        "The sale list's answer to its rows against the bare parse, and the heap it keeps per "
+        "bill.",
+        "Timed runs of each figure", "11");
+    commandLine.process(app);
+    const int runs = commandLine.runCount();
 
     SignedInApp session;
     const std::string fixture = std::string(KOVANTA_RECORD_FIXTURES) + "/saleInvoice.json";
