@@ -50,21 +50,14 @@ constexpr int smallCount = 25;
 constexpr int fillTimeoutMs = 30000;
 const QString listPath = QStringLiteral("/kovanta/_api/common/getAll");
 
-double cpuMs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 double wallMs()
 {
-    return cpuMs(CLOCK_MONOTONIC);
+    return benchQuick::clockMs(CLOCK_MONOTONIC);
 }
 
 double processCpuMs()
 {
-    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    return benchQuick::clockMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 struct Timing

@@ -139,14 +139,7 @@ int main(int argc, char *argv[])
         return 1;
 
     const auto place = [&](QQmlComponent &component, const QVariantMap &properties) {
-        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
-        if (!item) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            return item;
-        }
-        item->setParentItem(window->contentItem());
-        item->setSize(window->contentItem()->size());
-        return item;
+        return benchQuick::placeIn(*window, component, properties);
     };
 
     QQmlComponent pageComponent(

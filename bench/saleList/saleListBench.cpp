@@ -54,12 +54,7 @@ constexpr int screenfulRows = 20;
 constexpr int fillTimeoutMs = 60000;
 const QString listPath = QStringLiteral("/kovanta/_api/common/getAll");
 
-double clockMs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+using benchQuick::clockMs;
 
 struct Timing
 {

@@ -165,15 +165,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<QQuickItem> spinner(qobject_cast<QQuickItem *>(spinnerComponent.create()));
     const auto place = [&](const char *path, QObject *controller) {
         QQmlComponent component(&engine, QUrl(QString::fromLatin1(path)));
-        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue(controller)}}));
-        if (!item) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            return std::unique_ptr<QQuickItem>();
-        }
-        item->setParentItem(window->contentItem());
-        item->setSize(window->contentItem()->size());
-        return std::unique_ptr<QQuickItem>(item);
+        return std::unique_ptr<QQuickItem>(benchQuick::placeIn(
+            *window, component, {{QStringLiteral("controller"), QVariant::fromValue(controller)}}));
     };
     if (spinner)
         spinner->setParentItem(window->contentItem());
