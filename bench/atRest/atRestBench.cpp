@@ -1,28 +1,22 @@
+#include "../common/benchApplication.h"
+#include "../common/benchCommandLine.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
+#include "../common/benchSession.h"
 #include "app/dynamicFiles/commonArea/controllers/commonAreaController.h"
-#include "app/dynamicFiles/shellWiring.h"
 #include "app/modules/allPurchase/controllers/allPurchaseController.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
-#include "app/modules/dashboard/controllers/dashboardController.h"
 #include "app/modules/dashboard/controllers/dashboardPages.h"
 #include "app/modules/homePage/controllers/homePageController.h"
 #include "app/modules/shopping/controllers/shoppingController.h"
-#include "app/routes/navigator.h"
-#include "support/catalogueRecords.h"
 #include "support/recordFixtures.h"
-#include "support/signedInApp.h"
-#include "support/taskWait.h"
 #include "support/testServer.h"
 #include "support/viewHarness.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -158,58 +152,33 @@ struct Page
 
 int main(int argc, char *argv[])
 {
-    benchQuick::useOffscreenSoftwareUnlessTold();
-    QApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Frames and CPU of the window left alone on the dashboard, a list, a "
-                       "cart and Current Stock."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Runs over every page (10)."),
-                                        QStringLiteral("n"), QStringLiteral("10"));
-    const QCommandLineOption settleOption(QStringLiteral("settle"),
-                                          QStringLiteral("Seconds left alone first (2)."),
-                                          QStringLiteral("s"), QStringLiteral("2"));
-    const QCommandLineOption watchOption(QStringLiteral("watch"),
-                                         QStringLiteral("Seconds watched (10)."),
-                                         QStringLiteral("s"), QStringLiteral("10"));
-    const QCommandLineOption unitsOption(QStringLiteral("units"),
-                                         QStringLiteral("Units in Current Stock (10000)."),
-                                         QStringLiteral("n"), QStringLiteral("10000"));
-    for (const auto &option : {runsOption, settleOption, watchOption, unitsOption})
-        parser.addOption(option);
-    parser.process(app);
-    const int runs = std::max(1, parser.value(runsOption).toInt());
-    const int settleMs = int(std::max(0.0, parser.value(settleOption).toDouble()) * 1000);
-    const int watchMs = int(std::max(0.1, parser.value(watchOption).toDouble()) * 1000);
-    const int units = std::max(1, parser.value(unitsOption).toInt());
+    benchQuick::Application app(argc, argv);
+    benchCommandLine::CommandLine commandLine(
+        "Frames and CPU of the window left alone on the dashboard, a list, a cart and Current "
+        "Stock.",
+        "Runs over every page", "10");
+    const QCommandLineOption settleOption =
+        benchCommandLine::valued("settle", "Seconds left alone first", "s", "2");
+    const QCommandLineOption watchOption =
+        benchCommandLine::valued("watch", "Seconds watched", "s", "10");
+    const QCommandLineOption unitsOption =
+        benchCommandLine::valued("units", "Units in Current Stock", "n", "10000");
+    commandLine.process(app, {settleOption, watchOption, unitsOption});
+    const int runs = commandLine.runCount();
+    const int settleMs = int(commandLine.number(settleOption, 0.0) * 1000);
+    const int watchMs = int(commandLine.number(watchOption, 0.1) * 1000);
+    const int units = commandLine.count(unitsOption);
 
     // A signed-in owner with every page, the dashboard wired as at start-up, the brand "Nova".
-    SignedInApp session;
-    auto *dashboard = new DashboardController;
-    session.registry.put(dashboard);
-    Navigator navigator(&session.registry);
-    shellWiring::connectStartUp(*session.global, dashboard, navigator);
-    session.registry.lazyPut<HomePageController>();
-    session.registry.lazyPut<AllPurchaseController>();
-    session.registry.lazyPut<CurrentStockController>();
-    session.registry.lazyPut<ShoppingController>();
-    session.registry.lazyPut<CommonAreaController>();
-    Json staff = support::recordFixture("singleStaffInfo");
-    staff["accessLevel"]["pageControls"] = Json::object();
+    benchSession::Session session;
+    auto *dashboard =
+        session.wireDashboard<HomePageController, AllPurchaseController, CurrentStockController,
+                              ShoppingController, CommonAreaController>();
+    Navigator &navigator = session.navigator;
+    Json staff = benchSession::everyPageStaff();
     staff["accessLevel"]["activityControls"]["add_data"] = true;
     TestServer &server = session.server;
-    if (!session.signIn(staff, support::recordFixture("businessInfo"))) {
-        std::fprintf(stderr, "the sign-in did not end\n");
-        return 1;
-    }
-    support::CatalogueLists lists;
-    lists.brands = {support::namedValueRecord("b1", "brand", "Nova")};
-    server.answer("common/getMultipleAll", support::catalogueListsAnswer(lists));
-    if (!waitForTask(session.global->fetchRecords()))
+    if (!session.signInWithBrands(staff))
         return 1;
     server.answer("custom/dashboardData", support::dashboardFiguresAnswer());
     server.answer("common/getAll", benchPages::uncompressed(ScriptedAnswer::fromJson(

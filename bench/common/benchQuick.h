@@ -1,7 +1,7 @@
 #pragma once
 
 // What the Qt Quick benchmarks share: the offscreen window set-up, waiting for frames, the
-// items of a page by name and the figures of a series.
+// items of a page by name, the clocks and the figures of a series.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,9 +12,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +52,20 @@ inline std::unique_ptr<QQuickWindow> openWindow(QQmlEngine &engine)
     if (!window)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
     return window;
+}
+
+// The component's item over the whole window; null (the error printed) when it cannot be made.
+inline QQuickItem *placeIn(QQuickWindow &window, QQmlComponent &component,
+                           const QVariantMap &properties)
+{
+    auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return item;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(window.contentItem()->size());
+    return item;
 }
 
 inline QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -128,6 +144,14 @@ private:
     qint64 m_last = 0;
     qint64 m_longest = 0;
 };
+
+// That clock's time (CLOCK_MONOTONIC, CLOCK_PROCESS_CPUTIME_ID, ...) in milliseconds.
+inline double clockMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 inline double percentile(std::vector<double> values, double p)
 {

@@ -1,17 +1,14 @@
+#include "../common/benchApplication.h"
+#include "../common/benchCommandLine.h"
 #include "../common/benchMemory.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
+#include "../common/benchSession.h"
 #include "app/lockedFiles/listPage/listTab.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/stockShared/controllers/stockRowsModel.h"
-#include "app/routes/navigator.h"
-#include "support/catalogueRecords.h"
-#include "support/signedInApp.h"
-#include "support/taskWait.h"
 #include "support/testServer.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,7 +16,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -126,52 +122,28 @@ std::optional<std::vector<double>> scrollFrames(QQuickWindow *window, QQuickItem
 
 int main(int argc, char *argv[])
 {
-    benchQuick::useOffscreenSoftwareUnlessTold();
-    QApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The Current Stock page with 10,000 units of one brand."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Timed runs of each side (11)."),
-                                        QStringLiteral("n"), QStringLiteral("11"));
-    const QCommandLineOption unitsOption(QStringLiteral("units"),
-                                         QStringLiteral("Units of the brand (10000)."),
-                                         QStringLiteral("n"), QStringLiteral("10000"));
-    const QCommandLineOption modelsOption(QStringLiteral("models"),
-                                          QStringLiteral("Models they belong to (1)."),
-                                          QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption framesOption(QStringLiteral("frames"),
-                                          QStringLiteral("Scrolled frames per pass (400)."),
-                                          QStringLiteral("n"), QStringLiteral("400"));
-    const QCommandLineOption stepOption(QStringLiteral("step"),
-                                        QStringLiteral("Pixels scrolled per frame (40)."),
-                                        QStringLiteral("px"), QStringLiteral("40"));
-    for (const auto &option : {runsOption, unitsOption, modelsOption, framesOption, stepOption})
-        parser.addOption(option);
-    parser.process(app);
-    const int runs = std::max(1, parser.value(runsOption).toInt());
-    const int units = std::max(1, parser.value(unitsOption).toInt());
-    const int models = std::clamp(parser.value(modelsOption).toInt(), 1, units);
-    const int frames = std::max(1, parser.value(framesOption).toInt());
-    const double stepPx = std::max(1.0, parser.value(stepOption).toDouble());
+    benchQuick::Application app(argc, argv);
+    benchCommandLine::CommandLine commandLine(
+        "The Current Stock page with 10,000 units of one brand.", "Timed runs of each side", "11");
+    const QCommandLineOption unitsOption =
+        benchCommandLine::valued("units", "Units of the brand", "n", "10000");
+    const QCommandLineOption modelsOption =
+        benchCommandLine::valued("models", "Models they belong to", "n", "1");
+    const QCommandLineOption framesOption =
+        benchCommandLine::valued("frames", "Scrolled frames per pass", "n", "400");
+    const QCommandLineOption stepOption =
+        benchCommandLine::valued("step", "Pixels scrolled per frame", "px", "40");
+    commandLine.process(app, {unitsOption, modelsOption, framesOption, stepOption});
+    const int runs = commandLine.runCount();
+    const int units = commandLine.count(unitsOption);
+    const int models = std::clamp(commandLine.parser.value(modelsOption).toInt(), 1, units);
+    const int frames = commandLine.count(framesOption);
+    const double stepPx = commandLine.number(stepOption, 1.0);
 
     // A signed-in session whose brands hold "Nova", served by a loopback server.
-    SignedInApp session;
-    Navigator navigator(&session.registry);
+    benchSession::Session session;
     TestServer &server = session.server;
-    if (!session.signIn(support::recordFixture("singleStaffInfo"),
-                        support::recordFixture("businessInfo"))) {
-        std::fprintf(stderr, "the sign-in did not end\n");
-        return 1;
-    }
-    support::CatalogueLists lists;
-    lists.brands = {support::namedValueRecord("b1", "brand", "Nova"),
-                    support::namedValueRecord("b2", "brand", "Orbit")};
-    server.answer("common/getMultipleAll", support::catalogueListsAnswer(lists));
-    if (!waitForTask(session.global->fetchRecords()))
+    if (!session.signInWithBrands(support::recordFixture("singleStaffInfo"), {"Nova", "Orbit"}))
         return 1;
 
     Json data = benchPages::currentStockGroups(units, models);
@@ -190,14 +162,7 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     const auto place = [&](QQmlComponent &component, const QVariantMap &properties) {
-        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
-        if (!item) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            return item;
-        }
-        item->setParentItem(window->contentItem());
-        item->setSize(window->contentItem()->size());
-        return item;
+        return benchQuick::placeIn(*window, component, properties);
     };
 
     // The page shown, its first load answered with nothing.

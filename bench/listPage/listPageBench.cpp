@@ -1,24 +1,22 @@
+#include "../common/benchApplication.h"
+#include "../common/benchCommandLine.h"
 #include "../common/benchMemory.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
+#include "../common/benchSession.h"
 #include "app/dataModels/saleInvoice.h"
 #include "app/lockedFiles/api/answerBody.h"
 #include "app/lockedFiles/listPage/listPageController.h"
 #include "app/lockedFiles/listPage/listPageRoutines.h"
 #include "app/lockedFiles/utils/runAside.h"
 #include "app/modules/loginControls/controllers/loginControlsController.h"
-#include "app/routes/navigator.h"
-#include "support/signedInApp.h"
 #include "support/taskWait.h"
 #include "support/testServer.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -52,21 +50,14 @@ constexpr int smallCount = 25;
 constexpr int fillTimeoutMs = 30000;
 const QString listPath = QStringLiteral("/kovanta/_api/common/getAll");
 
-double cpuMs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 double wallMs()
 {
-    return cpuMs(CLOCK_MONOTONIC);
+    return benchQuick::clockMs(CLOCK_MONOTONIC);
 }
 
 double processCpuMs()
 {
-    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    return benchQuick::clockMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 struct Timing
@@ -134,25 +125,16 @@ struct Opening
 
 int main(int argc, char *argv[])
 {
-    benchQuick::useOffscreenSoftwareUnlessTold();
-    QApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A list page's answer to its rows against the bare parse, and its "
-                       "opening with 1000 rows against 25."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Timed runs of each side (11)."),
-                                        QStringLiteral("n"), QStringLiteral("11"));
-    parser.addOption(runsOption);
-    parser.process(app);
-    const int runs = std::max(1, parser.value(runsOption).toInt());
+    benchQuick::Application app(argc, argv);
+    benchCommandLine::CommandLine commandLine(
+        "A list page's answer to its rows against the bare parse, and its opening with 1000 rows "
+        "against 25.",
+        "Timed runs of each side", "11");
+    commandLine.process(app);
+    const int runs = commandLine.runCount();
 
     // A signed-in session with the app-wide controller, served by a loopback server.
-    SignedInApp session;
-    Navigator navigator(&session.registry);
+    benchSession::Session session;
     TestServer &server = session.server;
 
     const std::string fixtures = KOVANTA_RECORD_FIXTURES;

@@ -1,19 +1,17 @@
+#include "../common/benchApplication.h"
+#include "../common/benchCommandLine.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
+#include "../common/benchSession.h"
 #include "app/lockedFiles/listPage/listTab.h"
 #include "app/modules/loginControls/controllers/loginControlsController.h"
-#include "app/routes/navigator.h"
-#include "support/signedInApp.h"
 #include "support/testServer.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTimer>
@@ -115,33 +113,22 @@ const char *graphicsApiName(QSGRendererInterface::GraphicsApi api)
 
 int main(int argc, char *argv[])
 {
-    benchQuick::useOffscreenSoftwareUnlessTold();
-    QApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Scrolling the staff-logins list against a bare ListView of one Text per row."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Passes of each list (3)."),
-                                        QStringLiteral("n"), QStringLiteral("3"));
-    const QCommandLineOption stepOption(QStringLiteral("step"),
-                                        QStringLiteral("Pixels scrolled per frame (40)."),
-                                        QStringLiteral("px"), QStringLiteral("40"));
+    benchQuick::Application app(argc, argv);
+    benchCommandLine::CommandLine commandLine(
+        "Scrolling the staff-logins list against a bare ListView of one Text per row.",
+        "Passes of each list", "3");
+    const QCommandLineOption stepOption =
+        benchCommandLine::valued("step", "Pixels scrolled per frame", "px", "40");
     // A diagnosis, not the shipped state: the same lists with their delegates reused.
     const QCommandLineOption reuseOption(QStringLiteral("reuse-items"),
                                          QStringLiteral("Both lists reuse their delegates."));
-    parser.addOption(reuseOption);
-    parser.addOption(runsOption);
-    parser.addOption(stepOption);
-    parser.process(app);
-    const int runs = std::max(1, parser.value(runsOption).toInt());
-    const double stepPx = std::max(1.0, parser.value(stepOption).toDouble());
+    commandLine.process(app, {reuseOption, commandLine.runs, stepOption});
+    const QCommandLineParser &parser = commandLine.parser;
+    const int runs = commandLine.runCount();
+    const double stepPx = commandLine.number(stepOption, 1.0);
 
     // A signed-in session with the app-wide controller, served by a loopback server.
-    SignedInApp session;
-    Navigator navigator(&session.registry);
+    benchSession::Session session;
     TestServer &server = session.server;
     server.answer("common/getAll", staffAnswer());
     LoginControlsController controller;
@@ -152,14 +139,7 @@ int main(int argc, char *argv[])
         return 1;
 
     const auto place = [&](QQmlComponent &component, const QVariantMap &properties) {
-        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
-        if (!item) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            return item;
-        }
-        item->setParentItem(window->contentItem());
-        item->setSize(window->contentItem()->size());
-        return item;
+        return benchQuick::placeIn(*window, component, properties);
     };
 
     QQmlComponent pageComponent(

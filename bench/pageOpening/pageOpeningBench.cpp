@@ -1,6 +1,8 @@
+#include "../common/benchApplication.h"
+#include "../common/benchCommandLine.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
-#include "app/dynamicFiles/shellWiring.h"
+#include "../common/benchSession.h"
 #include "app/lockedFiles/listPage/listPageController.h"
 #include "app/modules/allPurchase/controllers/allPurchaseController.h"
 #include "app/modules/allSale/controllers/allSaleController.h"
@@ -9,24 +11,17 @@
 #include "app/modules/dashboard/controllers/dashboardMenuPart.h"
 #include "app/modules/homePage/controllers/homePageController.h"
 #include "app/modules/registerEnquiry/controllers/registerEnquiryController.h"
-#include "app/routes/navigator.h"
 #include "app/theme/appResponsiveWidget.h"
-#include "support/catalogueRecords.h"
-#include "support/signedInApp.h"
-#include "support/taskWait.h"
 #if __has_include("app/lockedFiles/utils/pageIncubation.h")
 #include "app/lockedFiles/utils/pageIncubation.h"
 #define KOVANTA_BENCH_PAGE_INCUBATION 1
 #endif
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -143,31 +138,22 @@ int openOnce(const QString &menuId)
         std::fprintf(stderr, "no page %s\n", qPrintable(menuId));
         return 2;
     }
-    SignedInApp session;
+    benchSession::Session session;
     AppResponsiveWidget widths;
     widths.setWindowWidth(1024);
-    Navigator navigator(&session.registry);
-    auto *dashboard = new DashboardController;
-    session.registry.put(dashboard);
-    shellWiring::connectStartUp(*session.global, dashboard, navigator);
-    session.registry.lazyPut<HomePageController>();
-    session.registry.lazyPut<AllSaleController>();
-    session.registry.lazyPut<AllPurchaseController>();
-    session.registry.lazyPut<RegisterEnquiryController>();
-    session.registry.lazyPut<CurrentStockController>();
+    Navigator &navigator = session.navigator;
+    auto *dashboard =
+        session.wireDashboard<HomePageController, AllSaleController, AllPurchaseController,
+                              RegisterEnquiryController, CurrentStockController>();
 
     TestServer &server = session.server;
-    Json staff = support::recordFixture("singleStaffInfo");
-    staff["accessLevel"]["pageControls"] = Json::object();
-    if (!session.signIn(staff, support::recordFixture("businessInfo")) ||
-        !dashboard->menu()->hasMenu()) {
+    if (!session.signInAs(benchSession::everyPageStaff()))
+        return 1;
+    if (!dashboard->menu()->hasMenu()) {
         std::fprintf(stderr, "the sign-in did not end with a menu\n");
         return 1;
     }
-    support::CatalogueLists lists;
-    lists.brands = {support::namedValueRecord("b1", "brand", "Nova")};
-    server.answer("common/getMultipleAll", support::catalogueListsAnswer(lists));
-    if (!waitForTask(session.global->fetchRecords()))
+    if (!session.fetchBrands())
         return 1;
     answerListsOf(server, menuId);
 
@@ -276,18 +262,11 @@ void printSeries(const QString &what, std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    benchQuick::useOffscreenSoftwareUnlessTold();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QApplication app(argc, argv);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The first opening of the dashboard's list pages: the longest stall of "
-                       "the window's thread and the time until the page shows."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Runs of each page (10)."),
-                                        QStringLiteral("n"), QStringLiteral("10"));
+    benchQuick::Application app(argc, argv);
+    benchCommandLine::CommandLine commandLine(
+        "The first opening of the dashboard's list pages: the longest stall of the window's "
+        "thread and the time until the page shows.",
+        "Runs of each page", "10");
     const QCommandLineOption pageOption(
         QStringLiteral("page"), QStringLiteral("Open this menu entry's page once (a child run)."),
         QStringLiteral("menuId"));
@@ -295,14 +274,12 @@ int main(int argc, char *argv[])
         QStringLiteral("against"),
         QStringLiteral("Another build of this benchmark, run in turn with this one."),
         QStringLiteral("path"));
-    parser.addOption(runsOption);
-    parser.addOption(pageOption);
-    parser.addOption(againstOption);
-    parser.process(app);
+    commandLine.process(app, {pageOption, againstOption});
+    const QCommandLineParser &parser = commandLine.parser;
     if (parser.isSet(pageOption))
         return openOnce(parser.value(pageOption));
 
-    const int runs = std::max(1, parser.value(runsOption).toInt());
+    const int runs = commandLine.runCount();
     std::vector<std::pair<QString, QString>> programs{
         {QStringLiteral("this"), QCoreApplication::applicationFilePath()}};
     if (parser.isSet(againstOption))

@@ -1,3 +1,4 @@
+#include "../common/benchCommandLine.h"
 #include "../common/benchMemory.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
@@ -8,7 +9,6 @@
 #include "support/signedInApp.h"
 #include "support/taskWait.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -54,12 +54,7 @@ constexpr int screenfulRows = 20;
 constexpr int fillTimeoutMs = 60000;
 const QString listPath = QStringLiteral("/kovanta/_api/common/getAll");
 
-double clockMs(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+using benchQuick::clockMs;
 
 struct Timing
 {
@@ -213,17 +208,12 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The sale list's answer to its rows against the bare parse, and the "
-                       "heap it keeps per bill."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Timed runs of each figure (11)."),
-                                        QStringLiteral("n"), QStringLiteral("11"));
-    parser.addOption(runsOption);
-    parser.process(app);
-    const int runs = std::max(1, parser.value(runsOption).toInt());
+    benchCommandLine::CommandLine commandLine(
+        "The sale list's answer to its rows against the bare parse, and the heap it keeps per "
+        "bill.",
+        "Timed runs of each figure", "11");
+    commandLine.process(app);
+    const int runs = commandLine.runCount();
 
     SignedInApp session;
     const std::string fixture = std::string(KOVANTA_RECORD_FIXTURES) + "/saleInvoice.json";

@@ -1,5 +1,8 @@
+#include "../common/benchApplication.h"
+#include "../common/benchCommandLine.h"
 #include "../common/benchPages.h"
 #include "../common/benchQuick.h"
+#include "../common/benchSession.h"
 #include "app/lockedFiles/export/saveXlsx.h"
 #include "app/lockedFiles/export/sheetExport.h"
 #include "app/lockedFiles/export/xlsxWorkbook.h"
@@ -7,20 +10,14 @@
 #include "app/modules/allPurchase/controllers/allPurchaseController.h"
 #include "app/modules/currentStock/controllers/currentStockController.h"
 #include "app/modules/stockShared/controllers/stockRowsModel.h"
-#include "app/routes/navigator.h"
-#include "support/catalogueRecords.h"
-#include "support/signedInApp.h"
 #include "support/taskWait.h"
 #include "support/testServer.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
@@ -137,39 +134,20 @@ Json purchaseDocs(const Json &sample, int first, int count)
 
 int main(int argc, char *argv[])
 {
-    benchQuick::useOffscreenSoftwareUnlessTold();
-    QApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Spreadsheets of Current Stock and of a purchase date range."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Timed runs of each figure (11)."),
-                                        QStringLiteral("n"), QStringLiteral("11"));
-    const QCommandLineOption billsOption(QStringLiteral("bills"),
-                                         QStringLiteral("Bills of the date range (10000)."),
-                                         QStringLiteral("n"), QStringLiteral("10000"));
-    parser.addOption(runsOption);
-    parser.addOption(billsOption);
-    parser.process(app);
-    const int runs = std::max(1, parser.value(runsOption).toInt());
-    const int bills = std::max(1, parser.value(billsOption).toInt());
+    benchQuick::Application app(argc, argv);
+    benchCommandLine::CommandLine commandLine(
+        "Spreadsheets of Current Stock and of a purchase date range.", "Timed runs of each figure",
+        "11");
+    const QCommandLineOption billsOption =
+        benchCommandLine::valued("bills", "Bills of the date range", "n", "10000");
+    commandLine.process(app, {billsOption});
+    const int runs = commandLine.runCount();
+    const int bills = commandLine.count(billsOption);
     constexpr int billsPerPage = 1000;
 
-    SignedInApp session;
-    Navigator navigator(&session.registry);
+    benchSession::Session session;
     TestServer &server = session.server;
-    if (!session.signIn(support::recordFixture("singleStaffInfo"),
-                        support::recordFixture("businessInfo"))) {
-        std::fprintf(stderr, "the sign-in did not end\n");
-        return 1;
-    }
-    support::CatalogueLists lists;
-    lists.brands = {support::namedValueRecord("b1", "brand", "Nova")};
-    server.answer("common/getMultipleAll", support::catalogueListsAnswer(lists));
-    if (!waitForTask(session.global->fetchRecords()))
+    if (!session.signInWithBrands())
         return 1;
     QTemporaryDir downloads;
     setXlsxDownloadsFolder(downloads.path());
@@ -187,15 +165,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<QQuickItem> spinner(qobject_cast<QQuickItem *>(spinnerComponent.create()));
     const auto place = [&](const char *path, QObject *controller) {
         QQmlComponent component(&engine, QUrl(QString::fromLatin1(path)));
-        auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("controller"), QVariant::fromValue(controller)}}));
-        if (!item) {
-            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-            return std::unique_ptr<QQuickItem>();
-        }
-        item->setParentItem(window->contentItem());
-        item->setSize(window->contentItem()->size());
-        return std::unique_ptr<QQuickItem>(item);
+        return std::unique_ptr<QQuickItem>(benchQuick::placeIn(
+            *window, component, {{QStringLiteral("controller"), QVariant::fromValue(controller)}}));
     };
     if (spinner)
         spinner->setParentItem(window->contentItem());

@@ -1,4 +1,5 @@
-#include <QCommandLineParser>
+#include "../common/benchCommandLine.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,16 +108,11 @@ double median(std::vector<double> values)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Start-up to first splash frame of kovanta against a bare ApplicationWindow."));
-    parser.addHelpOption();
-    const QCommandLineOption runsOption(QStringLiteral("runs"),
-                                        QStringLiteral("Timed runs of each program (7)."),
-                                        QStringLiteral("n"), QStringLiteral("7"));
-    parser.addOption(runsOption);
-    parser.process(app);
-    const int runs = std::max(1, parser.value(runsOption).toInt());
+    benchCommandLine::CommandLine commandLine(
+        "Start-up to first splash frame of kovanta against a bare ApplicationWindow.",
+        "Timed runs of each program", "7");
+    commandLine.process(app);
+    const int runs = commandLine.runCount();
 
     std::vector<Program> programs{{"app", QStringLiteral(KOVANTA_APP_BINARY), {}, {}},
                                   {"bare", QStringLiteral(KOVANTA_BARE_WINDOW_BINARY), {}, {}}};
