@@ -1,9 +1,8 @@
 #include "roundTo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace kovanta::money {
@@ -12,7 +11,8 @@ double roundTo(double x, int decimals)
 {
     if (!std::isfinite(x) || decimals < 0 || decimals > 300)
         return x;
-    // glibc prints a double's exact decimal expansion. A double f × 2^e (f in [0.5, 1), 53
+    // to_chars prints a double's exact decimal expansion, whatever the process's locale (a
+    // decimal comma there must not change a bill). A double f × 2^e (f in [0.5, 1), 53
     // bits) has at most 53 − e fraction digits (1074 at most) and 309 whole ones: printed
     // with that many, nothing is rounded. The digit after the kept ones decides, an exact
     // half (a 5 followed by zeros) going up in magnitude too.
@@ -20,11 +20,14 @@ double roundTo(double x, int decimals)
     std::frexp(x, &exponent);
     const int fractionDigits = std::clamp(53 - exponent, decimals + 1, 1100);
     char exact[1500];
-    const int length = std::snprintf(exact, sizeof exact, "%.*f", fractionDigits, std::fabs(x));
-    if (length <= 0 || length >= int(sizeof exact))
+    const auto printed = std::to_chars(exact, exact + sizeof exact, std::fabs(x),
+                                       std::chars_format::fixed, fractionDigits);
+    if (printed.ec != std::errc())
         return x;
-    std::string digits(exact, std::size_t(length));
+    const std::string digits(exact, printed.ptr);
     const auto point = digits.find('.');
+    if (point == std::string::npos)
+        return x;
     std::string kept = digits.substr(0, point) + digits.substr(point + 1, std::size_t(decimals));
     if (digits[point + 1 + std::size_t(decimals)] >= '5') {
         auto at = kept.size();
@@ -36,7 +39,9 @@ double roundTo(double x, int decimals)
             ++kept[at - 1];
     }
     kept.insert(kept.size() - std::size_t(decimals), ".");
-    const double rounded = std::strtod(kept.c_str(), nullptr);
+    double rounded = 0;
+    if (std::from_chars(kept.data(), kept.data() + kept.size(), rounded).ec != std::errc())
+        return x;
     return std::signbit(x) ? -rounded : rounded;
 }
 
