@@ -1,7 +1,9 @@
-// The sign-in page from the keyboard, drawn for real: its three links are Tab stops that
-// Enter presses, and Enter in the password signs in as the button does.
+// The entry pages from the keyboard, drawn for real: each opens with its first control
+// focused; the introduction's arrow and "Get Started" go on by Enter; the sign-in page's three
+// links are Tab stops that Enter presses, and Enter in the password signs in as the button does.
 #include "app/lockedFiles/forms/formField.h"
 #include "app/modules/login/controllers/loginController.h"
+#include "app/modules/walkthrough/controllers/walkthroughController.h"
 #include "entryFixture.h"
 #include "support/frameWait.h"
 
@@ -10,7 +12,8 @@
 
 namespace {
 
-class SignInKeys : public EntryTest
+// The page stack in a shown window.
+class EntryKeys : public EntryTest
 {
 protected:
     void SetUp() override
@@ -20,10 +23,6 @@ protected:
         root->setParentItem(window.contentItem());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        login = open<LoginController>(QStringLiteral("/login"));
-        ASSERT_TRUE(login);
-        ASSERT_TRUE(waitForFrame(&window));
-        server.clearRequests();
     }
     void TearDown() override
     {
@@ -37,7 +36,45 @@ protected:
     std::string focusedName() const
     {
         QQuickItem *item = window.activeFocusItem();
-        return item ? item->objectName().toStdString() : "<none>";
+        if (!item)
+            return "<none>";
+        return item->objectName().isEmpty() ? item->metaObject()->className()
+                                            : item->objectName().toStdString();
+    }
+    bool waitForFocusOn(const std::string &name)
+    {
+        return QTest::qWaitFor([&] { return focusedName() == name; }, 3000);
+    }
+
+    QQuickWindow window;
+};
+
+// The arrow has the focus as the introduction opens, Enter goes on slide by slide, and on the
+// last one "Get Started" takes the focus from it; its Enter opens the sign-in page, whose
+// first control then has the focus.
+TEST_F(EntryKeys, TheIntroductionGoesOnByEnterAlone)
+{
+    ASSERT_TRUE(open<WalkthroughController>(QStringLiteral("/walkthrough")));
+    ASSERT_TRUE(waitForFocusOn("forwardArrow")) << focusedName();
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(focusedName(), "forwardArrow");
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(waitForFocusOn("rmButton")) << focusedName(); // "Get Started"
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return currentRoute() == "/login"; }, 3000));
+    EXPECT_TRUE(waitForFocusOn("countrySelector")) << focusedName();
+}
+
+class SignInKeys : public EntryKeys
+{
+protected:
+    void SetUp() override
+    {
+        EntryKeys::SetUp();
+        login = open<LoginController>(QStringLiteral("/login"));
+        ASSERT_TRUE(login);
+        ASSERT_TRUE(waitForFrame(&window));
+        server.clearRequests();
     }
     // The names of the controls Tab reaches from the page's first one, in order, once round.
     std::vector<std::string> tabStops()
@@ -60,9 +97,13 @@ protected:
         return focusedName() == name;
     }
 
-    QQuickWindow window;
     LoginController *login = nullptr;
 };
+
+TEST_F(SignInKeys, ThePageOpensWithItsFirstControlFocused)
+{
+    EXPECT_TRUE(waitForFocusOn("countrySelector")) << focusedName();
+}
 
 TEST_F(SignInKeys, TheLinksAreTabStopsInThePagesOrder)
 {

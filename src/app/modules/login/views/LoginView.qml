@@ -13,6 +13,8 @@ RoutePage {
         if (page.ctl)
             page.ctl.onReady();
     }
+    // The first field has the focus as the page opens, as a form's has.
+    StackView.onActivated: KeyboardFocus.focusFirstIn(page, false)
 
     WrapPageWithUnfocusSafeArea {
         anchors.fill: parent

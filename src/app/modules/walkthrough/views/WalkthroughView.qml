@@ -14,6 +14,8 @@ RoutePage {
         if (page.ctl)
             page.ctl.onReady();
     }
+    // The arrow, not a slide, has the focus: Enter goes on at once.
+    StackView.onActivated: forwardArrow.forceActiveFocus()
 
     SwipeView {
         id: slides
@@ -115,6 +117,8 @@ RoutePage {
         height: 50
 
         RoundButton {
+            id: forwardArrow
+
             objectName: "forwardArrow"
             anchors.centerIn: parent
             width: 50
@@ -126,10 +130,19 @@ RoutePage {
             icon.height: 24
             Material.background: Themes.buttonColor
             Accessible.name: "Next"
-            onClicked: slides.incrementCurrentIndex()
+            onClicked: {
+                const hadFocus = forwardArrow.activeFocus;
+                const reason = forwardArrow.focusReason;
+                slides.incrementCurrentIndex();
+                // The arrow gives way to "Get Started" on the last slide: the focus goes on to it.
+                if (hadFocus && getStarted.visible)
+                    KeyboardFocus.focusFirstIn(getStarted, reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason);
+            }
         }
 
         RmButton {
+            id: getStarted
+
             objectName: "getStarted"
             anchors.fill: parent
             visible: page.ctl ? page.ctl.isLastPage : false
