@@ -259,6 +259,10 @@ TEST_F(FixturePageTest, TheKeyboardSearchesOpensARowsFormAndLeavesIt)
         QTest::qWaitFor([this] { return !page.tab1()->isLoading() && item("row1"); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("searchTab1") != nullptr; }, 3000));
     EXPECT_TRUE(item("searchTab1")->hasActiveFocus()) << "the box keeps the focus";
+    // Left and reached again by Tab, the box's search is selected: the next one replaces it.
+    item("row0")->forceActiveFocus(Qt::TabFocusReason);
+    item("searchTab1")->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_EQ(item("searchTab1")->property("selectedText").toString(), "Staff");
     // Emptied, the box reloads the list and keeps the focus too.
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(view.window(), Qt::Key_Backspace);

@@ -43,6 +43,8 @@ RowLayout {
         Layout.fillWidth: true
         onTextEdited: row.edited(text)
         onAccepted: row.submitted()
+        // Reached by Tab, the box's search is selected, so a new one replaces it.
+        onActiveFocusChanged: KeyboardFocus.selectIfTabbedInto(search)
 
         Label {
             anchors.left: parent.left
